@@ -1,0 +1,88 @@
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quilbo {
+
+SettingsFile::SettingsFile(QString programDirectory, QString userConfigDirectory)
+    : programDirectory_(std::move(programDirectory)),
+      userConfigDirectory_(std::move(userConfigDirectory)) {}
+
+SettingsFile SettingsFile::forThisProgram() {
+    return SettingsFile(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString SettingsFile::besideProgramPath() const {
+    return programDirectory_ + QLatin1Char('/') + kSettingsFileName;
+}
+
+QString SettingsFile::userConfigPath() const {
+    return userConfigDirectory_ + QLatin1Char('/') + kSettingsFileName;
+}
+
+QString SettingsFile::writePath() const {
+    const QFileInfo programFolder(programDirectory_);
+    return programFolder.isDir() && programFolder.isWritable() ? besideProgramPath()
+                                                               : userConfigPath();
+}
+
+QString SettingsFile::readDataDirectory() const {
+    for (const QString& path : {besideProgramPath(), userConfigPath()}) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        // Paths are stored in the platform's own encoding, the one file names use.
+        return QString::fromLocal8Bit(line);
+    }
+    return {};
+}
+
+SettingsFile::WriteResult SettingsFile::writeDataDirectory(const QString& directory) const {
+    WriteResult result;
+    const QString path = writePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        result.message = QStringLiteral("The settings could not be saved: the folder %1 could not "
+                                        "be created.")
+                             .arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    const QByteArray bytes = directory.toLocal8Bit() + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.message = QStringLiteral("The settings could not be saved to %1 (%2).")
+                             .arg(QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+void derivePaths(GameData& data) {
+    const QString separator = QDir::separator();
+    data.playersFilePath = data.dataDirectory + separator + QStringLiteral("players.dat");
+    data.teamsFilePath = data.dataDirectory + separator + QStringLiteral("teams.dat");
+}
+
+QString startUpWindowTitle(const QString& dataDirectory) {
+    return QStringLiteral("QUILBO editor (") + dataDirectory + QLatin1Char(')');
+}
+
+QString changedDirectoryWindowTitle(const QString& dataDirectory) {
+    return QStringLiteral("QUILBO Editor (") + dataDirectory + QLatin1Char(')');
+}
+
+} // namespace quilbo

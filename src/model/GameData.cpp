@@ -1,0 +1,22 @@
+#include "GameData.h"
+
+#include <algorithm>
+
+namespace quilbo {
+
+int GameData::lastScannedTeam() const noexcept {
+    return std::clamp<int>(teamCounter, 0, TeamTable::kSize);
+}
+
+int GameData::loadedTeamCount() const noexcept {
+    return std::clamp<int>(teamCounter - 2, 0, TeamTable::kSize);
+}
+
+void GameData::clearRecords() {
+    players = PlayerTable{};
+    teams = TeamTable{};
+    highestPlayerNumber = 0;
+    teamCounter = 0;
+}
+
+} // namespace quilbo

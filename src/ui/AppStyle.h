@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace quilbo::ui {
+
+// The style and font every window is laid out for: the controls' places are fixed in twips, so
+// the font must be small enough for every caption to fit its control.
+void applyApplicationStyle(QApplication& app);
+
+} // namespace quilbo::ui

@@ -1,0 +1,73 @@
+#include "ControlTable.h"
+
+#include "ClickablePicture.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quilbo::ui {
+
+QRect twipsRect(const ControlSpec& spec) {
+    return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                 twipsToPixels(spec.height));
+}
+
+QSize twipsSize(int width, int height) { return QSize(twipsToPixels(width), twipsToPixels(height)); }
+
+namespace {
+
+QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = spec.caption ? QString::fromUtf8(spec.caption) : QString();
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::DropDown: {
+        auto* box = new QComboBox(parent);
+        box->setEditable(false);
+        return box;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    case ControlKind::Picture:
+        return new ClickablePicture(parent);
+    case ControlKind::VLine:
+    case ControlKind::HLine: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(spec.kind == ControlKind::VLine ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+    case ControlKind::FilledBox: {
+        auto* box = new QFrame(parent);
+        box->setAutoFillBackground(true);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        box->setPalette(palette);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget* window, std::span<const ControlSpec> controls) {
+    for (const ControlSpec& spec : controls) {
+        QWidget* widget = createControl(spec, window);
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setGeometry(twipsRect(spec));
+    }
+}
+
+} // namespace quilbo::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/Feedback.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace quilbo::test {
+
+// Replaces every message box while alive: each box is recorded and answered from `answers` in
+// order; with no answer left, the box's default button (OK when it has none) is pressed.
+class ScriptedMessageBoxes {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+    QList<QMessageBox::StandardButton> answers;
+    QList<Box> boxes;
+    // Runs while a box is "shown", before it is answered (to look at the program's state then).
+    std::function<void(const Box&)> onShow;
+};
+
+// Counts beeps while alive.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    int count = 0;
+};
+
+// Records the web addresses that would have been opened while alive.
+class OpenedUrls {
+public:
+    OpenedUrls();
+    ~OpenedUrls();
+    QList<QUrl> urls;
+};
+
+// Runs `action` on the next modal window as soon as it is active; polls with a deadline, and when
+// no modal window comes, or the action leaves it open past the deadline, closes whatever modal
+// window is open so that no test can hang. Returns false (through `answered`) on a time-out.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+    ~ModalAnswer();
+    bool answered() const { return answered_; }
+    bool timedOut() const { return timedOut_; }
+
+private:
+    std::function<void(QWidget*)> action_;
+    bool answered_ = false;
+    bool timedOut_ = false;
+    class QTimer* timer_ = nullptr;
+};
+
+} // namespace quilbo::test
