@@ -1,0 +1,321 @@
+#include "NewPlayerWindow.h"
+
+#include "files/Windows1252.h"
+#include "info/HelpWindow.h"
+#include "info/StatisticRanges.h"
+#include "model/CodeLists.h"
+#include "model/NumberText.h"
+#include "model/SquadOperations.h"
+#include "ui/Feedback.h"
+#include "ui/MainWindowLinks.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+namespace quilbo::newplayer {
+namespace {
+
+using ui::ControlKind;
+
+constexpr std::array<ui::ControlSpec, 39> kControls = {{
+    {"Label2(1)", ControlKind::Label, 120, 240, 1500, 315, "Player Name"},
+    {"Label2(13)", ControlKind::Label, 120, 660, 1500, 255, "Date of birth"},
+    {"Label1", ControlKind::Label, 2055, 660, 225, 255, "/"},
+    {"Label4", ControlKind::Label, 2655, 660, 225, 255, "/"},
+    {"Label2(22)", ControlKind::Label, 120, 1020, 1500, 315, "Home Country"},
+    {"Label2(2)", ControlKind::Label, 120, 1440, 1500, 315, "Bat position"},
+    {"Label2(3)", ControlKind::Label, 120, 1860, 1500, 315, "Bats"},
+    {"Label2(4)", ControlKind::Label, 120, 2280, 1500, 255, "Bat skill"},
+    {"Label2(5)", ControlKind::Label, 120, 2640, 1500, 255, "Bat aggr."},
+    {"Label2(6)", ControlKind::Label, 3600, 300, 1260, 315, "Bowl Type"},
+    {"Label2(7)", ControlKind::Label, 3600, 720, 1260, 315, "Bowls"},
+    {"Label2(8)", ControlKind::Label, 3600, 1140, 1260, 255, "Bowl Skill"},
+    {"Label2(9)", ControlKind::Label, 3600, 1500, 1260, 255, "Bowl Economy"},
+    {"Label2(10)", ControlKind::Label, 3600, 1860, 1260, 255, "Field ability"},
+    {"Label2(11)", ControlKind::Label, 3600, 2220, 1260, 315, "Fields at"},
+    {"Label2(12)", ControlKind::Label, 3600, 2640, 1260, 255, "Potential"},
+    {"Text1(15)", ControlKind::TextBox, 1680, 240, 435, 315, nullptr},
+    {"Text1(7)", ControlKind::TextBox, 2160, 240, 1275, 315, nullptr},
+    {"Text1(0)", ControlKind::TextBox, 1680, 660, 375, 255, nullptr},
+    {"Text1(13)", ControlKind::TextBox, 2280, 660, 375, 255, nullptr},
+    {"Text1(14)", ControlKind::TextBox, 2880, 660, 555, 255, nullptr},
+    {"Combo3", ControlKind::DropDown, 1680, 1020, 1755, 315, nullptr},
+    {"Combo4(0)", ControlKind::DropDown, 1680, 1440, 1755, 315, nullptr},
+    {"Combo4(1)", ControlKind::DropDown, 1680, 1860, 1755, 315, nullptr},
+    {"Text1(1)", ControlKind::TextBox, 1680, 2280, 1695, 255, nullptr},
+    {"Text1(2)", ControlKind::TextBox, 1680, 2640, 1695, 255, nullptr},
+    {"Combo4(2)", ControlKind::DropDown, 4920, 300, 1695, 315, nullptr},
+    {"Combo4(3)", ControlKind::DropDown, 4920, 720, 1695, 315, nullptr},
+    {"Text1(3)", ControlKind::TextBox, 4920, 1140, 1695, 255, nullptr},
+    {"Text1(4)", ControlKind::TextBox, 4920, 1500, 1695, 255, nullptr},
+    {"Text1(5)", ControlKind::TextBox, 4920, 1860, 1695, 255, nullptr},
+    {"Combo4(4)", ControlKind::DropDown, 4920, 2220, 1695, 315, nullptr},
+    {"Text1(6)", ControlKind::TextBox, 4920, 2640, 1695, 255, nullptr},
+    {"Command1", ControlKind::Button, 1200, 3180, 1395, 375, "OK"},
+    {"Command2", ControlKind::Button, 3000, 3180, 1395, 375, "Cancel"},
+    {"Command3", ControlKind::Button, 4800, 3180, 1395, 375, "Help"},
+    // Receives the new player's number; hidden, and mostly outside the window.
+    {"Label3", ControlKind::Label, -300, 3240, 1635, 255, nullptr},
+}};
+
+constexpr std::array<const char*, 19> kTabOrder = {
+    "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
+    "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
+    "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",
+};
+constexpr const char* kLastInTabOrder = "Command3";
+
+// The drop-down lists, in the order in which the new record takes their codes.
+struct ListChoice {
+    const char* name;
+    const CodeList* list;
+    i16 PlayerRecord::*field;
+};
+constexpr std::array<ListChoice, 6> kListChoices = {{
+    {"Combo3", &CountryList, &PlayerRecord::nationality},
+    {"Combo4(0)", &BatPositionList, &PlayerRecord::batPosition},
+    {"Combo4(1)", &HandList, &PlayerRecord::batHand},
+    {"Combo4(2)", &BowlTypeList, &PlayerRecord::bowlType},
+    {"Combo4(3)", &HandList, &PlayerRecord::bowlHand},
+    {"Combo4(4)", &FieldingPositionList, &PlayerRecord::fieldingPosition},
+}};
+
+struct NumberBox {
+    const char* name;
+    int maxLength;
+    i16 PlayerRecord::*field;
+};
+constexpr std::array<NumberBox, 3> kDateBoxes = {{
+    {"Text1(0)", 2, &PlayerRecord::birthDate1},
+    {"Text1(13)", 2, &PlayerRecord::birthDate2},
+    {"Text1(14)", 4, &PlayerRecord::birthDate3},
+}};
+// In the order of info::kStatisticRanges.
+constexpr std::array<NumberBox, 6> kStatisticBoxes = {{
+    {"Text1(1)", 2, &PlayerRecord::batSkill},
+    {"Text1(2)", 2, &PlayerRecord::batAggression},
+    {"Text1(3)", 2, &PlayerRecord::bowlSkill},
+    {"Text1(4)", 2, &PlayerRecord::bowlEconomy},
+    {"Text1(5)", 2, &PlayerRecord::fieldSkill},
+    {"Text1(6)", 2, &PlayerRecord::potential},
+}};
+static_assert(kStatisticBoxes.size() == info::kStatisticRanges.size());
+
+const QString kWindowTitle = QStringLiteral("New Player");
+const QString kRangeErrorTitle = QStringLiteral("Error");
+const QString kRangeErrorText =
+    QStringLiteral("Data not in correct range.Please see help for correct range of data values.");
+const QString kTableFullText =
+    QStringLiteral("The player table is full: the game holds at most 2000 players.");
+const QString kSquadFullTitle = QStringLiteral("Maximum Players");
+const QString kSquadFullText =
+    QStringLiteral("You already have the maximum of 20 players in the squad.");
+
+// Keys that carry no printable text (arrows, backspace, Ctrl shortcuts such as paste) are
+// editing commands, not typed characters.
+bool isTypedText(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+bool isDigits(const QString& text) {
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// A name is saved as one line of a Windows-1252 file.
+bool isStorableInName(QChar c) {
+    return canEncodeWindows1252(c) && c.category() != QChar::Other_Control;
+}
+
+QLineEdit* textBox(const QWidget* window, const char* name) {
+    return ui::control<QLineEdit>(window, name);
+}
+
+} // namespace
+
+std::span<const ui::ControlSpec> NewPlayerWindow::controls() {
+    return kControls;
+}
+
+NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSquad& squad)
+    : QDialog(owner), data_(data), squad_(squad) {
+    setObjectName(QStringLiteral("nplayer"));
+    setWindowTitle(kWindowTitle);
+    ui::buildControls(this, kControls);
+    setFixedSize(ui::twipsSize(kClientWidth, kClientHeight));
+
+    ui::control<QLabel>(this, "Label1")->setAlignment(Qt::AlignCenter);
+    ui::control<QLabel>(this, "Label4")->setAlignment(Qt::AlignCenter);
+    ui::control<QLabel>(this, "Label3")->hide();
+
+    forenameBox_ = textBox(this, "Text1(15)");
+    surnameBox_ = textBox(this, "Text1(7)");
+    for (QLineEdit* nameBox : {forenameBox_, surnameBox_}) {
+        QFont bold = nameBox->font();
+        bold.setBold(true);
+        nameBox->setFont(bold);
+        nameBox->installEventFilter(this);
+        connect(nameBox, &QLineEdit::textEdited, this,
+                [this, nameBox] { keepNameStorable(nameBox); });
+    }
+    for (const auto& boxes :
+         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
+        for (const NumberBox& box : boxes) {
+            QLineEdit* edit = textBox(this, box.name);
+            edit->setMaxLength(box.maxLength);
+            edit->installEventFilter(this);
+        }
+    }
+
+    for (const ListChoice& choice : kListChoices) {
+        auto* combo = ui::control<QComboBox>(this, choice.name);
+        combo->addItems(choice.list->texts());
+        combo->setCurrentIndex(0);
+    }
+
+    QWidget* previous = nullptr;
+    for (const char* name : kTabOrder) {
+        QWidget* next = ui::control<QWidget>(this, name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, ui::control<QWidget>(this, kLastInTabOrder));
+
+    // No default button: Enter in a box must not create the player.
+    auto* ok = ui::control<QPushButton>(this, "Command1");
+    auto* cancel = ui::control<QPushButton>(this, "Command2");
+    auto* help = ui::control<QPushButton>(this, "Command3");
+    for (QPushButton* button : {ok, cancel, help})
+        button->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &NewPlayerWindow::createPlayer);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &NewPlayerWindow::showHelp);
+    ok->setFocus();
+}
+
+bool NewPlayerWindow::isNameBox(const QObject* box) const {
+    return box == forenameBox_ || box == surnameBox_;
+}
+
+bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (isTypedText(typed)) {
+            const bool allowed = isNameBox(watched) ? canEncodeWindows1252(typed) : isDigits(typed);
+            if (!allowed) {
+                ui::beep();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewPlayerWindow::keyPressEvent(QKeyEvent* event) {
+    // Only Cancel and the title bar close the window; Escape keeps what was typed.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Pasted or dropped text is not filtered key by key; what cannot be saved in a name (line breaks,
+// characters outside Windows-1252) is taken out again, with a beep.
+void NewPlayerWindow::keepNameStorable(QLineEdit* nameBox) {
+    const QString text = nameBox->text();
+    const int cursor = nameBox->cursorPosition();
+    QString kept;
+    kept.reserve(text.size());
+    int keptCursor = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isStorableInName(text[i]))
+            continue;
+        kept.append(text[i]);
+        if (i < cursor)
+            ++keptCursor;
+    }
+    if (kept.size() == text.size())
+        return;
+    nameBox->setText(kept);
+    nameBox->setCursorPosition(keptCursor);
+    ui::beep();
+}
+
+void NewPlayerWindow::createPlayer() {
+    const int number = data_.highestPlayerNumber + 1;
+    PlayerRecord* player = number >= 1 ? data_.players.find(number) : nullptr;
+    if (!player) {
+        ui::showInformation(this, kWindowTitle, kTableFullText);
+        return;
+    }
+
+    bool inRange = true;
+    for (const auto& boxes :
+         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
+        for (const NumberBox& box : boxes)
+            inRange = inRange && readTypedDecimal(textBox(this, box.name)->text()).has_value();
+    }
+    for (std::size_t i = 0; inRange && i < kStatisticBoxes.size(); ++i) {
+        const double value = *readTypedDecimal(textBox(this, kStatisticBoxes[i].name)->text());
+        inRange = info::kStatisticRanges[i].contains(value);
+    }
+    if (!inRange) {
+        ui::showInformation(this, kRangeErrorTitle, kRangeErrorText);
+        return;
+    }
+
+    // A squad from a file may hold numbers that the squad list does not show; the new player
+    // must not be given a club whose squad has no room.
+    const int teamNumber = squad_.currentTeamNumber();
+    TeamRecord* team = data_.teams.find(teamNumber);
+    if (team && firstEmptySlot(team->squad) < 0) {
+        ui::showInformation(this, kSquadFullTitle, kSquadFullText);
+        return;
+    }
+
+    ui::control<QLabel>(this, "Label3")->setText(QString::number(number));
+    data_.highestPlayerNumber = static_cast<i16>(number);
+
+    player->number = static_cast<i16>(number);
+    for (const ListChoice& choice : kListChoices)
+        player->*choice.field = static_cast<i16>(
+            choice.list->codeAt(ui::control<QComboBox>(this, choice.name)->currentIndex()));
+    for (const auto& boxes :
+         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
+        // A date part beyond 16 bits is not stored; the field keeps what it held.
+        for (const NumberBox& box : boxes) {
+            if (const std::optional<i16> value = readTypedNumber(textBox(this, box.name)->text()))
+                player->*box.field = *value;
+        }
+    }
+    player->forename = forenameBox_->text();
+    player->surname = surnameBox_->text();
+    player->club = team ? static_cast<i16>(teamNumber) : i16{0};
+
+    if (team)
+        putIntoFirstEmptySlot(team->squad, number);
+    squad_.showCurrentTeamAgain();
+    accept();
+}
+
+void NewPlayerWindow::showHelp() {
+    info::HelpWindow help(this);
+    help.exec();
+}
+
+} // namespace quilbo::newplayer
