@@ -1,12 +1,10 @@
-#include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "main/StartUp.h"
 #include "ui/AppStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QWidget>
-
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -16,25 +14,22 @@ int main(int argc, char* argv[]) {
     quilbo::ui::applyApplicationStyle(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Editor for the QUILBO game's teams and players."));
+    parser.setApplicationDescription(
+        QStringLiteral("Editor for the QUILBO game's teams and players."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("DIR"),
                                  QStringLiteral("Game directory to open for this run."));
     parser.process(app);
 
-    auto data = std::make_unique<quilbo::GameData>();
-    const QStringList arguments = parser.positionalArguments();
-    data->dataDirectory = arguments.isEmpty()
-                              ? quilbo::SettingsFile::forThisProgram().readDataDirectory()
-                              : QFileInfo(arguments.first()).absoluteFilePath();
-    if (data->dataDirectory.isEmpty())
-        return 0;
-    quilbo::derivePaths(*data);
-    quilbo::LoadGameFiles(*data);
+    quilbo::mainwindow::StartUpInputs inputs;
+    if (const QStringList arguments = parser.positionalArguments(); !arguments.isEmpty())
+        inputs.commandLineDirectory = QFileInfo(arguments.first()).absoluteFilePath();
 
-    QWidget window;
-    window.setWindowTitle(quilbo::startUpWindowTitle(data->dataDirectory));
-    window.show();
+    auto data = std::make_unique<quilbo::GameData>();
+    const std::unique_ptr<quilbo::mainwindow::MainWindow> window =
+        quilbo::mainwindow::startUp(*data, quilbo::SettingsFile::forThisProgram(), inputs);
+    if (!window)
+        return 0;
     return app.exec();
 }

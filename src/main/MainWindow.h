@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model/GameData.h"
+#include "ui/MainWindowLinks.h"
+
+#include <QMainWindow>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTimer;
+
+namespace quilbo::mainwindow {
+
+// The editor's main window `main`: the team browser (group and team lists, team panel, squad
+// list), the player sheet, the 100 ms write-back of both panels into the records, the menus and
+// the save and exit commands. It holds no records: it looks them up in GameData by number.
+class MainWindow : public QMainWindow, public ui::CurrentSquad, public ui::MainWindowReset {
+    Q_OBJECT
+public:
+    static constexpr int kWriteBackIntervalMs = 100;
+
+    explicit MainWindow(GameData& data, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The client area below the menu bar; every control is a child of it.
+    QWidget* clientArea() const { return client_; }
+
+    // Programmatic selections: each runs its list's handler exactly once, also when the entry is
+    // already selected; a position without an entry changes nothing and runs nothing.
+    void selectGroup(int position);
+    void selectTeamEntry(int position);
+
+    // The handlers of the three lists.
+    void chooseGroup();
+    void chooseTeam();
+    void showSelectedSquadMember();
+
+    // One tick of Timer1: copies the player sheet and the team panel into their records.
+    void writeBackEdits();
+
+    // The save command; true when both files were written.
+    bool saveGameFiles();
+
+    // The shown player and team (the numbers in Label3 and lblteamno); nullopt before any is shown.
+    std::optional<int> shownPlayerNumber() const { return shownPlayer_; }
+    std::optional<int> shownTeamNumber() const { return shownTeam_; }
+
+    // Centres the window on its screen and shows it.
+    void showCentred();
+
+    // ui::CurrentSquad
+    QWidget* ownerWindow() override { return this; }
+    int currentTeamNumber() const override;
+    int squadListSize() const override;
+    int selectedMemberPosition() const override;
+    int selectedMemberPlayerNumber() const override;
+    void showCurrentTeamAgain() override;
+    void selectSquadMember(int position) override;
+
+    // ui::MainWindowReset; also the end of start-up.
+    void setMainWindowTitle(const QString& title) override;
+    void showFirstGroupAfterReload() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void connectHandlers();
+    void fillSquadList(int teamNumber);
+    void showPlayerOnSheet(const PlayerRecord& player);
+    void showTeamInPanel(const TeamRecord& team);
+    void clearPlayerSheet();
+    void clearTeamPanel();
+    void writeBackPlayer(PlayerRecord& player);
+    void writeBackTeam(TeamRecord& team);
+    void showHelpMessage();
+    // Asks whether to save; true when the window may close.
+    bool askToSaveBeforeClosing();
+
+    GameData& data_;
+    QWidget* client_ = nullptr;
+    QTimer* writeBackTimer_ = nullptr;
+    std::optional<int> shownPlayer_;
+    std::optional<int> shownTeam_;
+    bool closeAnswered_ = false;
+
+    QComboBox* groupList_ = nullptr;
+    QComboBox* teamList_ = nullptr;
+    QListWidget* squadList_ = nullptr;
+    QLabel* teamNumberLabel_ = nullptr;
+    QLabel* playerNumberLabel_ = nullptr;
+};
+
+} // namespace quilbo::mainwindow

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ui/ControlTable.h"
+
+#include <array>
+
+namespace quilbo::mainwindow {
+
+using ui::ControlKind;
+using ui::ControlSpec;
+
+// The client area below the menu bar, in twips.
+inline constexpr int kClientWidth = 8640;
+inline constexpr int kClientHeight = 6030;
+
+// Every control of the main window. The labels of the player column carry the height of the field
+// beside them, so that both centre their text on the same line.
+inline constexpr ControlSpec kMainWindowControls[] = {
+    // Team column
+    {"Combo1", ControlKind::DropDown, 120, 120, 2895, 315, nullptr},
+    {"Combo2", ControlKind::DropDown, 120, 540, 2895, 315, nullptr},
+    {"Label2(15)", ControlKind::Label, 120, 960, 1215, 255, "Team number"},
+    {"lblteamno", ControlKind::Label, 1440, 960, 1515, 255, "123"},
+    {"Label2(14)", ControlKind::Label, 120, 1320, 1215, 255, "Team Name"},
+    {"Text1(8)", ControlKind::TextBox, 1440, 1320, 1515, 285, nullptr},
+    {"Label2(17)", ControlKind::Label, 120, 1680, 1215, 255, "Abbr."},
+    {"Text1(9)", ControlKind::TextBox, 1440, 1680, 1515, 285, nullptr},
+    {"Label2(16)", ControlKind::Label, 120, 2040, 1215, 315, "Home Country"},
+    {"Combo4(5)", ControlKind::DropDown, 1440, 2040, 1515, 315, nullptr},
+    {"Label2(18)", ControlKind::Label, 120, 2460, 1215, 255, "Reputation"},
+    {"Text1(10)", ControlKind::TextBox, 1440, 2460, 1515, 285, nullptr},
+    {"Label2(19)", ControlKind::Label, 120, 2820, 1215, 255, "Wealth"},
+    {"Text1(11)", ControlKind::TextBox, 1440, 2820, 1515, 285, nullptr},
+    {"Label2(20)", ControlKind::Label, 120, 3180, 1215, 255, "Support"},
+    {"Text1(12)", ControlKind::TextBox, 1440, 3180, 1515, 285, nullptr},
+    {"Image1", ControlKind::Picture, 240, 3600, 2535, 615, nullptr},
+    {"Image2", ControlKind::Picture, 240, 4320, 2535, 1575, nullptr},
+
+    // Squad column and the two separators
+    {"Line1", ControlKind::VLine, 3120, 60, 30, 5880, nullptr},
+    {"List1", ControlKind::ListBox, 3240, 120, 1875, 3765, nullptr},
+    {"Command3", ControlKind::Button, 3240, 4020, 1815, 375, "Add New Player"},
+    {"Command1", ControlKind::Button, 3240, 4500, 1815, 375, "Add Existing Player (s)"},
+    {"Command4", ControlKind::Button, 3240, 4980, 1815, 375, "Replace Player"},
+    {"Command2", ControlKind::Button, 3240, 5460, 1815, 375, "Delete player"},
+    {"Line2", ControlKind::VLine, 5220, 60, 30, 5820, nullptr},
+
+    // Player column
+    {"Label2(1)", ControlKind::Label, 5400, 120, 1335, 315, "Player Name"},
+    {"Text1(15)", ControlKind::TextBox, 6780, 120, 435, 315, nullptr},
+    {"Text1(7)", ControlKind::TextBox, 7260, 120, 1275, 315, nullptr},
+    {"Label2(13)", ControlKind::Label, 5400, 540, 1335, 255, "Date of birth"},
+    {"Text1(0)", ControlKind::TextBox, 6780, 540, 375, 255, nullptr},
+    {"Label1", ControlKind::Label, 7200, 540, 135, 255, "/"},
+    {"Text1(13)", ControlKind::TextBox, 7380, 540, 375, 255, nullptr},
+    {"Label4", ControlKind::Label, 7800, 540, 135, 255, "/"},
+    {"Text1(14)", ControlKind::TextBox, 7980, 540, 555, 255, nullptr},
+    {"Label2(22)", ControlKind::Label, 5400, 900, 1335, 315, "Home Country"},
+    {"Combo3", ControlKind::DropDown, 6780, 900, 1755, 315, nullptr},
+    {"Label2(2)", ControlKind::Label, 5400, 1320, 1335, 315, "Bat position"},
+    {"Combo4(0)", ControlKind::DropDown, 6780, 1320, 1755, 315, nullptr},
+    {"Label2(3)", ControlKind::Label, 5400, 1740, 1335, 315, "Bats"},
+    {"Combo4(1)", ControlKind::DropDown, 6780, 1740, 1755, 315, nullptr},
+    {"Label2(4)", ControlKind::Label, 5400, 2160, 1335, 255, "Bat skill"},
+    {"Text1(1)", ControlKind::TextBox, 6780, 2160, 1695, 255, nullptr},
+    {"Label2(5)", ControlKind::Label, 5400, 2520, 1335, 255, "Bat aggr."},
+    {"Text1(2)", ControlKind::TextBox, 6780, 2520, 1695, 255, nullptr},
+    {"Label2(6)", ControlKind::Label, 5400, 2880, 1335, 315, "Bowl Type"},
+    {"Combo4(2)", ControlKind::DropDown, 6780, 2880, 1695, 315, nullptr},
+    {"Label2(7)", ControlKind::Label, 5400, 3300, 1335, 315, "Bowls"},
+    {"Combo4(3)", ControlKind::DropDown, 6780, 3300, 1695, 315, nullptr},
+    {"Label2(8)", ControlKind::Label, 5400, 3720, 1335, 255, "Bowl Skill"},
+    {"Text1(3)", ControlKind::TextBox, 6780, 3720, 1695, 255, nullptr},
+    {"Label2(9)", ControlKind::Label, 5400, 4080, 1335, 255, "Bowl Economy"},
+    {"Text1(4)", ControlKind::TextBox, 6780, 4080, 1695, 255, nullptr},
+    {"Label2(10)", ControlKind::Label, 5400, 4440, 1335, 255, "Field ability"},
+    {"Text1(5)", ControlKind::TextBox, 6780, 4440, 1695, 255, nullptr},
+    {"Label2(11)", ControlKind::Label, 5400, 4800, 1335, 315, "Fields at"},
+    {"Combo4(4)", ControlKind::DropDown, 6780, 4800, 1695, 315, nullptr},
+    {"Label2(12)", ControlKind::Label, 5400, 5220, 1335, 255, "Potential"},
+    {"Text1(6)", ControlKind::TextBox, 6780, 5220, 1695, 255, nullptr},
+    {"Label3", ControlKind::Label, 5760, 5580, 1635, 255, ""},
+};
+
+// Keyboard order of the focusable controls; the squad list comes first and so has the focus when
+// the window opens.
+inline constexpr const char* kMainWindowTabOrder[] = {
+    "List1",     "Combo4(4)", "Text1(6)",  "Combo4(3)", "Combo4(2)", "Combo4(1)",
+    "Combo4(0)", "Text1(5)",  "Text1(4)",  "Text1(3)",  "Text1(2)",  "Text1(1)",
+    "Text1(0)",  "Text1(7)",  "Text1(8)",  "Text1(9)",  "Combo4(5)", "Text1(10)",
+    "Text1(11)", "Text1(12)", "Command1",  "Command2",  "Command3",  "Command4",
+    "Combo2",    "Combo1",    "Text1(13)", "Text1(14)", "Text1(15)", "Combo3",
+};
+
+// Menus and their items: objectName, caption, shortcut (empty for none).
+struct MenuItemSpec {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+inline constexpr MenuItemSpec kFileMenu{"file", "&File", ""};
+inline constexpr std::array<MenuItemSpec, 3> kFileMenuItems{{
+    {"opt", "&Options", ""},
+    {"updf", "&Update Player && Team data file", "Ctrl+S"},
+    {"exit", "E&xit", ""},
+}};
+inline constexpr MenuItemSpec kHelpMenu{"help", "&Help", ""};
+inline constexpr std::array<MenuItemSpec, 2> kHelpMenuItems{{
+    {"hoe", "Help On Editor", "F1"},
+    {"abt", "&About", ""},
+}};
+
+} // namespace quilbo::mainwindow
