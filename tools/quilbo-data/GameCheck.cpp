@@ -1,0 +1,362 @@
+#include "GameCheck.h"
+
+#include "model/SquadOperations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <vector>
+
+namespace quilbo::datatool {
+
+const std::array<StatisticRange, 6> kStatisticRanges = {{
+    {"Bat Skill", &PlayerRecord::batSkill, 0, 60},
+    {"Bat Aggression", &PlayerRecord::batAggression, 0, 20},
+    {"Bowl Skill", &PlayerRecord::bowlSkill, 0, 60},
+    {"Bowl Econ.", &PlayerRecord::bowlEconomy, 0, 20},
+    {"Field Skill", &PlayerRecord::fieldSkill, 10, 40},
+    {"Potential", &PlayerRecord::potential, 0, 20},
+}};
+
+namespace {
+
+const QString kPlayersFile = QStringLiteral("players.dat");
+const QString kTeamsFile = QStringLiteral("teams.dat");
+
+struct CodedField {
+    const char* label;
+    i16 PlayerRecord::*field;
+    const CodeList* list;
+};
+
+const std::array<CodedField, 6> kPlayerCodes = {{
+    {"nationality", &PlayerRecord::nationality, &CountryList},
+    {"batting position", &PlayerRecord::batPosition, &BatPositionList},
+    {"batting hand", &PlayerRecord::batHand, &HandList},
+    {"bowling type", &PlayerRecord::bowlType, &BowlTypeList},
+    {"bowling hand", &PlayerRecord::bowlHand, &HandList},
+    {"fielding position", &PlayerRecord::fieldingPosition, &FieldingPositionList},
+}};
+
+Finding fileFinding(const QString& file, const char* kind, const QString& message) {
+    Finding finding;
+    finding.file = file;
+    finding.kind = QLatin1String(kind);
+    finding.message = message;
+    return finding;
+}
+
+Finding playerFinding(const GameData& data, int number, const char* kind, const QString& message) {
+    Finding finding = fileFinding(kPlayersFile, kind, message);
+    finding.subject = Finding::Subject::Player;
+    finding.number = number;
+    if (number >= 1 && number <= data.highestPlayerNumber)
+        finding.name = playerName(*data.players.find(number));
+    return finding;
+}
+
+Finding teamFinding(const GameData& data, int number, const char* kind, const QString& message) {
+    Finding finding = fileFinding(kTeamsFile, kind, message);
+    finding.subject = Finding::Subject::Team;
+    finding.number = number;
+    if (number >= 1 && number <= data.loadedTeamCount())
+        finding.name = data.teams.find(number)->name;
+    return finding;
+}
+
+QString teamLabel(const GameData& data, int team) {
+    const TeamRecord* record = data.teams.find(team);
+    if (!record || record->name.isEmpty())
+        return QStringLiteral("team %1").arg(team);
+    return QStringLiteral("team %1 (%2)").arg(team).arg(record->name);
+}
+
+QString playerLabel(const GameData& data, int player) {
+    const QString name =
+        holdsNoPlayer(data, player) ? QString() : playerName(*data.players.find(player));
+    if (name.isEmpty())
+        return QStringLiteral("player %1").arg(player);
+    return QStringLiteral("player %1 (%2)").arg(player).arg(name);
+}
+
+QString joinedTeamLabels(const GameData& data, const QList<int>& teams) {
+    QStringList labels;
+    for (int team : teams)
+        labels.append(teamLabel(data, team));
+    const QString last = labels.takeLast();
+    return labels.isEmpty() ? last
+                            : labels.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString codeRange(const CodeList& list) {
+    return QStringLiteral("%1 to %2").arg(list.codeAt(0)).arg(list.codeAt(list.size() - 1));
+}
+
+void addLoadedFileFindings(const QString& file, const LoadReport::File& report, int endMarkerLines,
+                           QList<Finding>& findings) {
+    if (!report.opened) {
+        findings.append(fileFinding(file, "file-not-read",
+                                    QStringLiteral("could not be read: %1").arg(report.openError)));
+        return;
+    }
+    if (!report.endMarkerFound && !report.stoppedAtRepeat)
+        findings.append(fileFinding(
+            file, "end-marker-missing",
+            QStringLiteral("ends without its end marker of %1 empty lines; a record cut short at "
+                           "the end was taken as far as it goes")
+                .arg(endMarkerLines)));
+}
+
+// The teams whose squads hold each player number, once per team, in ascending team order.
+std::vector<QList<int>> holdingTeams(const GameData& data) {
+    std::vector<QList<int>> holders(PlayerTable::kSize);
+    for (int team = 1; team <= data.loadedTeamCount(); ++team) {
+        for (i16 player : data.teams.find(team)->squad) {
+            if (player == 0 || !PlayerTable::contains(player))
+                continue;
+            QList<int>& teams = holders[std::size_t(player)];
+            if (teams.isEmpty() || teams.last() != team)
+                teams.append(team);
+        }
+    }
+    return holders;
+}
+
+void addClubFindings(const GameData& data, int number, const QList<int>& holders,
+                     QList<Finding>& findings) {
+    const int club = data.players.find(number)->club;
+    if (holders.size() > 1)
+        findings.append(playerFinding(
+            data, number, "several-squads",
+            QStringLiteral("is held by the squads of %1; a player belongs to one squad at most")
+                .arg(joinedTeamLabels(data, holders))));
+
+    const bool clubIsTeam = club >= 1 && club <= data.loadedTeamCount();
+    const QString clubText =
+        club == 0    ? QStringLiteral("club is 0 (no club)")
+        : clubIsTeam ? QStringLiteral("club names %1").arg(teamLabel(data, club))
+                     : QStringLiteral("club is %1, which is no team of teams.dat").arg(club);
+    bool heldElsewhere = false;
+    for (int team : holders) {
+        if (team == club)
+            continue;
+        heldElsewhere = true;
+        findings.append(playerFinding(data, number, "squad-club-differs",
+                                      QStringLiteral("is held by the squad of %1, but %2")
+                                          .arg(teamLabel(data, team), clubText)));
+    }
+    if (club != 0 && !holders.contains(club) && !heldElsewhere)
+        findings.append(playerFinding(
+            data, number, "club-squad-lacks-player",
+            clubIsTeam
+                ? clubText + QStringLiteral(", but that team's squad does not hold the player")
+                : clubText));
+}
+
+void addStatisticAndCodeFindings(const GameData& data, int number, QList<Finding>& findings) {
+    const PlayerRecord& player = *data.players.find(number);
+    for (const StatisticRange& range : kStatisticRanges) {
+        const int value = player.*range.field;
+        if (value < range.lowest || value > range.highest)
+            findings.append(
+                playerFinding(data, number, "stat-out-of-range",
+                              QStringLiteral("%1 is %2, outside the game's range %3 - %4")
+                                  .arg(QLatin1String(range.label))
+                                  .arg(value)
+                                  .arg(range.lowest)
+                                  .arg(range.highest)));
+    }
+    for (const CodedField& coded : kPlayerCodes) {
+        const int code = player.*coded.field;
+        if (!coded.list->hasCode(code))
+            findings.append(
+                playerFinding(data, number, "unknown-code",
+                              QStringLiteral("%1 code %2 has no entry in its list (codes %3)")
+                                  .arg(QLatin1String(coded.label))
+                                  .arg(code)
+                                  .arg(codeRange(*coded.list))));
+    }
+}
+
+QString slotFault(const GameData& data, int player) {
+    if (player < 1 || player > PlayerTable::kHighestNumber)
+        return QStringLiteral("which is no player number (players are numbered 1 to %1)")
+            .arg(PlayerTable::kHighestNumber);
+    if (player > data.highestPlayerNumber)
+        return QStringLiteral("above the highest player number of players.dat (%1)")
+            .arg(data.highestPlayerNumber);
+    return QStringLiteral("which holds no player");
+}
+
+void addSquadFindings(const GameData& data, int team, QList<Finding>& findings) {
+    const Squad& squad = data.teams.find(team)->squad;
+    for (int slot = 0; slot < kSquadSlots; ++slot) {
+        const int player = squad[slot];
+        if (player == 0)
+            continue;
+        if (holdsNoPlayer(data, player)) {
+            findings.append(teamFinding(data, team, "slot-no-player",
+                                        QStringLiteral("squad slot %1 names player number %2, %3")
+                                            .arg(slot + 1)
+                                            .arg(player)
+                                            .arg(slotFault(data, player))));
+            continue;
+        }
+        if (slotOf(squad, player) != slot)
+            continue; // told once, at the player's first slot
+        QStringList slots{QString::number(slot + 1)};
+        for (int later = slot + 1; later < kSquadSlots; ++later) {
+            if (squad[later] == player)
+                slots.append(QString::number(later + 1));
+        }
+        if (slots.size() > 1)
+            findings.append(teamFinding(data, team, "repeated-in-squad",
+                                        QStringLiteral("the squad lists %1 in slots %2")
+                                            .arg(playerLabel(data, player), slots.join(u", "))));
+    }
+
+    const int empty = firstEmptySlot(squad);
+    if (empty >= 0 && memberCount(squad) > empty) {
+        int filled = empty + 1;
+        while (squad[filled] == 0)
+            ++filled;
+        findings.append(teamFinding(data, team, "squad-gap",
+                                    QStringLiteral("squad slot %1 is empty but slot %2 after it is "
+                                                   "filled; the members belong in the first slots")
+                                        .arg(empty + 1)
+                                        .arg(filled + 1)));
+    }
+
+    const int homeCountry = data.teams.find(team)->homeCountry;
+    if (!HomeCountryList.hasCode(homeCountry))
+        findings.append(teamFinding(data, team, "unknown-code",
+                                    QStringLiteral("home country code %1 has no entry in its list "
+                                                   "(codes %2)")
+                                        .arg(homeCountry)
+                                        .arg(codeRange(HomeCountryList))));
+}
+
+} // namespace
+
+QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data) {
+    QList<Finding> findings;
+    addLoadedFileFindings(kPlayersFile, report.players, kPlayerRecordLines, findings);
+    addLoadedFileFindings(kTeamsFile, report.teams, kTeamsEndMarkerLines, findings);
+
+    for (const LoadReport::Record& record : report.playersNotStored) {
+        Finding finding = playerFinding(
+            data, 0, "player-not-stored",
+            QStringLiteral("the record numbered %1 was not read: players are numbered 1 to %2")
+                .arg(record.number)
+                .arg(PlayerTable::kHighestNumber));
+        finding.number = record.number.toInt();
+        finding.line = record.line;
+        findings.append(finding);
+    }
+    for (const LoadReport::Record& record : report.teamsNotStored) {
+        Finding finding =
+            teamFinding(data, record.number.toInt(), "team-not-stored",
+                        QStringLiteral("the record was not read: the game holds %1 teams at most")
+                            .arg(TeamTable::kSize));
+        finding.line = record.line;
+        findings.append(finding);
+    }
+    for (qsizetype i = 0; i < report.playersReadTwice.size(); ++i) {
+        const LoadReport::Record& record = report.playersReadTwice[i];
+        const bool stoppedHere =
+            report.players.stoppedAtRepeat && i == report.playersReadTwice.size() - 1;
+        Finding finding = playerFinding(
+            data, record.number.toInt(), "player-read-twice",
+            stoppedHere ? QStringLiteral("the number is read a second time, right after the record "
+                                         "before it; that record was replaced and reading stopped "
+                                         "here, so nothing after it was read")
+                        : QStringLiteral("the number is read a second time; this record replaced "
+                                         "the earlier one"));
+        finding.line = record.line;
+        findings.append(finding);
+    }
+    return findings;
+}
+
+QList<Finding> recordFindings(const GameData& data) {
+    QList<Finding> findings;
+    const std::vector<QList<int>> holders = holdingTeams(data);
+    for (int number = 1; number <= data.highestPlayerNumber; ++number) {
+        if (holdsNoPlayer(data, number)) {
+            findings.append(playerFinding(
+                data, number, "no-player",
+                QStringLiteral("the number holds no player (a gap in the numbering); like an "
+                               "empty surname, it can end the finder's list of results")));
+            continue;
+        }
+        if (data.players.find(number)->surname.isEmpty())
+            findings.append(playerFinding(
+                data, number, "empty-surname",
+                QStringLiteral("the surname is empty; the finder's list of results ends at such "
+                               "a player")));
+        addClubFindings(data, number, holders[std::size_t(number)], findings);
+        addStatisticAndCodeFindings(data, number, findings);
+    }
+    for (int team = 1; team <= data.loadedTeamCount(); ++team)
+        addSquadFindings(data, team, findings);
+    return findings;
+}
+
+bool loadDroppedRecords(const LoadReport& report) {
+    return !report.playersNotStored.isEmpty() || !report.teamsNotStored.isEmpty() ||
+           !report.playersReadTwice.isEmpty() || report.players.stoppedAtRepeat;
+}
+
+bool holdsNoPlayer(const GameData& data, int playerNumber) {
+    if (playerNumber < 1 || playerNumber > data.highestPlayerNumber)
+        return true;
+    const PlayerRecord& player = *data.players.find(playerNumber);
+    PlayerRecord blank;
+    blank.number = player.number;
+    return player == blank;
+}
+
+QString playerName(const PlayerRecord& player) {
+    if (player.forename.isEmpty() || player.surname.isEmpty())
+        return player.forename + player.surname;
+    return player.forename + u' ' + player.surname;
+}
+
+QString findingLine(const Finding& finding) {
+    QString line = finding.file + QStringLiteral(": ");
+    if (finding.line > 0)
+        line += QStringLiteral("line %1: ").arg(finding.line);
+    if (finding.subject != Finding::Subject::File) {
+        line += finding.subject == Finding::Subject::Player ? QStringLiteral("player ")
+                                                            : QStringLiteral("team ");
+        line += QString::number(finding.number);
+        if (!finding.name.isEmpty())
+            line += QStringLiteral(" (%1)").arg(finding.name);
+        line += QStringLiteral(": ");
+    }
+    return line + finding.message;
+}
+
+QByteArray findingsJson(const QString& directory, const QList<Finding>& findings) {
+    QJsonArray list;
+    for (const Finding& finding : findings) {
+        QJsonObject entry{{QStringLiteral("file"), finding.file},
+                          {QStringLiteral("kind"), finding.kind},
+                          {QStringLiteral("message"), finding.message}};
+        if (finding.subject != Finding::Subject::File) {
+            entry.insert(finding.subject == Finding::Subject::Player ? QStringLiteral("player")
+                                                                     : QStringLiteral("team"),
+                         finding.number);
+            entry.insert(QStringLiteral("name"), finding.name);
+        }
+        if (finding.line > 0)
+            entry.insert(QStringLiteral("line"), qint64(finding.line));
+        list.append(entry);
+    }
+    const QJsonObject document{{QStringLiteral("directory"), directory},
+                               {QStringLiteral("findings"), list}};
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace quilbo::datatool

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "files/GameFiles.h"
+#include "model/CodeLists.h"
+#include "model/GameData.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace quilbo::datatool {
+
+// One thing wrong with a game directory, for a modder to mend by hand.
+struct Finding {
+    enum class Subject { File, Player, Team };
+
+    QString file; // "players.dat" or "teams.dat"
+    QString kind; // a stable identifier, e.g. "stat-out-of-range"
+    Subject subject = Subject::File;
+    int number = 0;     // the player or team number, when the subject is one
+    QString name;       // the player's or team's name, when known
+    qsizetype line = 0; // the record's first line in the file, when known
+    QString message;    // what is wrong, in plain words
+
+    bool operator==(const Finding&) const = default;
+};
+
+// The allowed range of each player statistic, as the game's help table lists them.
+struct StatisticRange {
+    const char* label;
+    i16 PlayerRecord::*field;
+    int lowest;
+    int highest;
+};
+extern const std::array<StatisticRange, 6> kStatisticRanges;
+
+// What the loader reported: files not read, missing end markers, records it could not store.
+QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data);
+
+// The loaded records themselves: squads against clubs, slots, statistics, codes, names and gaps.
+QList<Finding> recordFindings(const GameData& data);
+
+// True when the load left out records that the files hold, so that saving over the files would
+// lose them.
+bool loadDroppedRecords(const LoadReport& report);
+
+// A player number that holds no player: never loaded, or loaded as a blank record.
+bool holdsNoPlayer(const GameData& data, int playerNumber);
+
+// The name as the editor's squad list shows it, without the blank when a part is empty.
+QString playerName(const PlayerRecord& player);
+
+// "players.dat: player 5 (Ann Lee): Bat Skill is 61, outside the game's range 0 - 60."
+QString findingLine(const Finding& finding);
+
+// {"directory": ..., "findings": [{"file", "kind", "player" or "team", "name", "line", "message"}]}
+QByteArray findingsJson(const QString& directory, const QList<Finding>& findings);
+
+} // namespace quilbo::datatool

@@ -1,0 +1,17 @@
+// quilbo-data: checks, exports and rewrites a QUILBO game directory from the command line.
+#include "DataTool.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quilbo-data"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILBO_VERSION));
+    QFile out;
+    QFile err;
+    if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
+        return quilbo::datatool::kExitNothingDone;
+    return quilbo::datatool::runDataTool(QCoreApplication::arguments(), out, err);
+}
