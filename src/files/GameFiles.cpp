@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -127,9 +126,9 @@ void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
         PlayerRecord& player = *data.players.find(n);
         player.number = static_cast<i16>(n);
         if (reader.next(line) && reader.next(line)) { // line 2 is not stored
-            QString forename = player.forename;
-            readText(line, forename);
-            player.forename = trimSpaces(forename);
+            // An empty line keeps the forename as it was, untrimmed.
+            if (!line.isEmpty())
+                player.forename = trimSpaces(decodeWindows1252(line.chopped(1)));
             if (reader.next(line)) {
                 readText(line, player.surname);
                 for (i16 PlayerRecord::*field : kPlayerNumberFields) {
@@ -169,8 +168,8 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
         }
         QByteArrayView line;
         if (teamsRead == TeamTable::kSize) {
-            report.teamsNotStored.append({recordLine, QString::number(teamsRead + 1 +
-                                                                      report.teamsNotStored.size())});
+            report.teamsNotStored.append(
+                {recordLine, QString::number(teamsRead + 1 + report.teamsNotStored.size())});
             for (int i = 0; i < kSquadSlots && reader.next(line); ++i) {
             }
             continue;
@@ -200,10 +199,11 @@ void appendNumberLine(QByteArray& out, int value) {
     out.append("\r\n", 2);
 }
 
-// false when the text cannot be written as one line of the file.
+// false when the text cannot be written as one line of the file. A carriage return inside a
+// name is kept: the "#" marker always stands between it and the line end, so it reads back.
 bool appendTextLine(QByteArray& out, const QString& text) {
     const std::optional<QByteArray> bytes = encodeWindows1252(text);
-    if (!bytes || bytes->contains('\n') || bytes->contains('\r'))
+    if (!bytes || bytes->contains('\n'))
         return false;
     out.append(*bytes);
     out.append("#\r\n", 3);
@@ -285,17 +285,28 @@ SaveResult failure(const QString& fileName, const QString& reason, bool original
 
 } // namespace
 
+LoadReport loadGameFromBytes(GameData& data, const QByteArray& playersBytes,
+                             const QByteArray& teamsBytes) {
+    LoadReport report;
+    report.players.opened = true;
+    report.teams.opened = true;
+    loadPlayers(playersBytes, data, report);
+    loadTeams(teamsBytes, data, report);
+    return report;
+}
+
 LoadReport LoadGameFiles(GameData& data) {
     LoadReport report;
-    if (std::optional<QByteArray> bytes = readWholeFile(data.playersFilePath, report.players.openError)) {
-        report.players.opened = true;
-        loadPlayers(*bytes, data, report);
-    }
-    if (std::optional<QByteArray> bytes = readWholeFile(data.teamsFilePath, report.teams.openError)) {
-        report.teams.opened = true;
-        loadTeams(*bytes, data, report);
-    }
-    return report;
+    const std::optional<QByteArray> players =
+        readWholeFile(data.playersFilePath, report.players.openError);
+    const std::optional<QByteArray> teams =
+        readWholeFile(data.teamsFilePath, report.teams.openError);
+    report.players.opened = players.has_value();
+    report.teams.opened = teams.has_value();
+    // Both or neither: teams of one folder beside players of another would not belong together.
+    if (!players || !teams)
+        return report;
+    return loadGameFromBytes(data, *players, *teams);
 }
 
 FileBytes playersFileBytes(const GameData& data) {

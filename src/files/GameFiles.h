@@ -6,7 +6,6 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 namespace quilbo {
@@ -19,7 +18,7 @@ struct LoadReport {
     };
     struct File {
         bool opened = false;
-        QString openError;          // why the file could not be read, when !opened
+        QString openError; // why the file could not be read, when !opened
         bool endMarkerFound = false;
         bool stoppedAtRepeat = false; // players.dat only: a record repeated the one before it
     };
@@ -34,13 +33,18 @@ struct LoadReport {
 };
 
 // Reads players.dat, then teams.dat, from the paths in `data` into its tables. Entries the files
-// do not mention keep their contents. A file that cannot be read leaves the tables untouched.
+// do not mention keep their contents. When either file cannot be read, nothing is loaded from
+// either and the tables stay untouched; the report says which file failed.
 LoadReport LoadGameFiles(GameData& data);
+
+// The same load from file contents already in memory.
+LoadReport loadGameFromBytes(GameData& data, const QByteArray& playersBytes,
+                             const QByteArray& teamsBytes);
 
 struct SaveResult {
     bool ok = false;
-    QString failedFile;            // "players.dat" or "teams.dat" when !ok
-    QString message;               // for the user, when !ok
+    QString failedFile; // "players.dat" or "teams.dat" when !ok
+    QString message;    // for the user, when !ok
     bool originalsUnchanged = true;
     explicit operator bool() const { return ok; }
 };
