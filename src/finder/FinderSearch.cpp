@@ -2,6 +2,8 @@
 
 #include "model/SquadOperations.h"
 
+#include <algorithm>
+
 namespace quilbo::finder {
 
 const PlayerRecord& blankPlayer() {
@@ -50,6 +52,8 @@ int filterStage(const FinderList& input, FinderList& output, i16 PlayerRecord::*
         if (input[i]->*field == code)
             output[kept++] = input[i];
     }
+    // A search hands over a blank output; clearing the tail keeps a stage right on its own too.
+    std::fill(output.begin() + kept, output.end(), &blankPlayer());
     return kept;
 }
 
