@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace quilbo::datatool {
@@ -80,26 +81,26 @@ QString playerLabel(const GameData& data, int player) {
     return QStringLiteral("player %1 (%2)").arg(player).arg(name);
 }
 
+// "a", "a and b", "a, b and c".
+QString joinedWithAnd(QStringList items) {
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last
+                           : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString joinedTeamLabels(const GameData& data, const QList<int>& teams) {
     QStringList labels;
     for (int team : teams)
         labels.append(teamLabel(data, team));
-    const QString last = labels.takeLast();
-    return labels.isEmpty() ? last
-                            : labels.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return joinedWithAnd(labels);
 }
 
 QString codeRange(const CodeList& list) {
     return QStringLiteral("%1 to %2").arg(list.codeAt(0)).arg(list.codeAt(list.size() - 1));
 }
 
-void addLoadedFileFindings(const QString& file, const LoadReport::File& report, int endMarkerLines,
-                           QList<Finding>& findings) {
-    if (!report.opened) {
-        findings.append(fileFinding(file, "file-not-read",
-                                    QStringLiteral("could not be read: %1").arg(report.openError)));
-        return;
-    }
+void addEndMarkerFinding(const QString& file, const LoadReport::File& report, int endMarkerLines,
+                         QList<Finding>& findings) {
     if (!report.endMarkerFound && !report.stoppedAtRepeat)
         findings.append(fileFinding(
             file, "end-marker-missing",
@@ -213,7 +214,7 @@ void addSquadFindings(const GameData& data, int team, QList<Finding>& findings) 
         if (slots.size() > 1)
             findings.append(teamFinding(data, team, "repeated-in-squad",
                                         QStringLiteral("the squad lists %1 in slots %2")
-                                            .arg(playerLabel(data, player), slots.join(u", "))));
+                                            .arg(playerLabel(data, player), joinedWithAnd(slots))));
     }
 
     const int empty = firstEmptySlot(squad);
@@ -241,15 +242,25 @@ void addSquadFindings(const GameData& data, int team, QList<Finding>& findings) 
 
 QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data) {
     QList<Finding> findings;
-    addLoadedFileFindings(kPlayersFile, report.players, kPlayerRecordLines, findings);
-    addLoadedFileFindings(kTeamsFile, report.teams, kTeamsEndMarkerLines, findings);
+    if (!report.bothFilesOpened()) {
+        // The loader takes both files or neither, so nothing else was read.
+        for (const auto& [file, fileReport] :
+             {std::pair{kPlayersFile, &report.players}, std::pair{kTeamsFile, &report.teams}}) {
+            if (!fileReport->opened)
+                findings.append(fileFinding(
+                    file, "file-not-read",
+                    QStringLiteral("could not be read: %1").arg(fileReport->openError)));
+        }
+        return findings;
+    }
+    addEndMarkerFinding(kPlayersFile, report.players, kPlayerRecordLines, findings);
+    addEndMarkerFinding(kTeamsFile, report.teams, kTeamsEndMarkerLines, findings);
 
     for (const LoadReport::Record& record : report.playersNotStored) {
-        Finding finding = playerFinding(
-            data, 0, "player-not-stored",
-            QStringLiteral("the record numbered %1 was not read: players are numbered 1 to %2")
-                .arg(record.number)
-                .arg(PlayerTable::kHighestNumber));
+        Finding finding =
+            playerFinding(data, 0, "player-not-stored",
+                          QStringLiteral("the record was not read: players are numbered 1 to %1")
+                              .arg(PlayerTable::kHighestNumber));
         finding.number = record.number.toInt();
         finding.line = record.line;
         findings.append(finding);
