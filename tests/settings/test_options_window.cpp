@@ -1,0 +1,607 @@
+#include "SampleGame.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+#include "settings/OptionsWindow.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace quilbo;
+using quilbo::settings::OptionsWindow;
+using Mode = OptionsWindow::Mode;
+
+namespace {
+
+const QString kDesignNote = QStringLiteral(
+    "Please note that the files Players.dat and teams.dat must be present in the directory.");
+const QString kFound = QStringLiteral("Files teams.dat and players.dat found in this directory.");
+const QString kNotFound =
+    QStringLiteral("Files teams.dat and players.dat NOT found in current directory.");
+const QString kNotFoundFromMenu =
+    QStringLiteral("teams.dat and players.dat not found in current directory.");
+const QString kNotFoundAtStartUp =
+    QStringLiteral("teams.dat and players.dat not found in current directory.QUILBO ed will exit.");
+
+class FakeMainWindow : public ui::MainWindowReset {
+public:
+    explicit FakeMainWindow(const GameData& data) : data_(data) {}
+    void setMainWindowTitle(const QString& title) override {
+        calls.append(QStringLiteral("title ") + title);
+    }
+    void showFirstGroupAfterReload() override {
+        calls.append(QStringLiteral("show first group"));
+        teamCounterWhenShown = data_.teamCounter;
+    }
+    QStringList calls;
+    int teamCounterWhenShown = -1;
+
+private:
+    const GameData& data_;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes = {}) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A game of `teams` teams written into `directory`, which is created.
+void writeGame(const QString& directory, int teams, std::uint32_t seed) {
+    QVERIFY(QDir().mkpath(directory));
+    auto game = std::make_unique<GameData>();
+    SampleGameOptions options;
+    options.teams = teams;
+    options.seed = seed;
+    fillSampleGame(*game, options);
+    game->dataDirectory = directory;
+    derivePaths(*game);
+    QVERIFY(SaveGameFiles(*game).ok);
+}
+
+void loadGame(GameData& data, const QString& directory) {
+    data.dataDirectory = directory;
+    derivePaths(data);
+    QVERIFY(LoadGameFiles(data).bothFilesOpened());
+}
+
+QLabel* statusLine(const QWidget* window) {
+    return ui::control<QLabel>(window, "Label2(0)");
+}
+QListWidget* directoryList(const QWidget* window) {
+    return ui::control<QListWidget>(window, "Dir1");
+}
+QListWidget* fileList(const QWidget* window) {
+    return ui::control<QListWidget>(window, "File1");
+}
+QComboBox* driveList(const QWidget* window) {
+    return ui::control<QComboBox>(window, "Drive1");
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+QListWidgetItem* entryNamed(QListWidget* list, const QString& name) {
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+void clickEntry(QListWidget* list, const QString& name) {
+    QListWidgetItem* entry = entryNamed(list, name);
+    QVERIFY2(entry, qPrintable(name));
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+}
+
+void doubleClickEntry(QListWidget* list, const QString& name) {
+    QListWidgetItem* entry = entryNamed(list, name);
+    QVERIFY2(entry, qPrintable(name));
+    list->scrollToItem(entry);
+    // A double click is a press and a release, then the double-click event.
+    const QPoint centre = list->visualItemRect(entry).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+class OptionsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> temp_;
+    QString programDir_;
+    QString startingFolder_;
+
+    QString path(const QString& relative) const { return native(temp_->filePath(relative)); }
+    SettingsFile settings() const { return SettingsFile(programDir_, path("config")); }
+    QString editorDat() const { return programDir_ + QStringLiteral("/editor.dat"); }
+    // editor.dat cannot be written: no program folder, and the configuration folder lies under a
+    // regular file.
+    SettingsFile unwritableSettings() {
+        writeFile(temp_->filePath("plain-file"));
+        return SettingsFile(temp_->filePath("no-program-folder"),
+                            temp_->filePath("plain-file/config"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ui::applyApplicationStyle(*qApp); }
+
+    void init() {
+        startingFolder_ = QDir::currentPath();
+        temp_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(temp_->isValid());
+        programDir_ = temp_->filePath("program");
+        QVERIFY(QDir().mkpath(programDir_));
+    }
+    void cleanup() {
+        QDir::setCurrent(startingFolder_);
+        temp_.reset();
+    }
+
+    void builtFromTheControlTable_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("start-up") << int(Mode::StartUp);
+        QTest::newRow("menu") << int(Mode::Menu);
+    }
+    void builtFromTheControlTable() {
+        QFETCH(int, mode);
+        GameData data;
+        data.dataDirectory = QDir::currentPath();
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode(mode), data, file, &mainWindow, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.objectName(), QStringLiteral("opt1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(window.size(), ui::twipsSize(4740, 4485));
+        for (const ui::ControlSpec& spec : settings::kOptionsWindowControls) {
+            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(spec.name));
+            QVERIFY2(widget, spec.name);
+            QCOMPARE(widget->geometry(), ui::twipsRect(spec));
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                QCOMPARE(label->text(), QString::fromUtf8(spec.caption));
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+        }
+        const bool fromMenu = Mode(mode) == Mode::Menu;
+        QCOMPARE(ui::control<QPushButton>(&window, "Command1")->isVisible(), !fromMenu);
+        QCOMPARE(ui::control<QPushButton>(&window, "Command2")->isVisible(), fromMenu);
+
+        // Tab order: the shown OK, Drive1, Dir1, File1.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* ok = ui::control<QPushButton>(&window, fromMenu ? "Command2" : "Command1");
+        QCOMPARE(QApplication::focusWidget(), ok);
+        for (QWidget* next : {static_cast<QWidget*>(driveList(&window)),
+                              static_cast<QWidget*>(directoryList(&window)),
+                              static_cast<QWidget*>(fileList(&window)), ok}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // The design state opens at the working folder and keeps the note; so does a menu opening
+    // whose directory is already open there.
+    void opensAtTheWorkingFolderWithTheNote_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("start-up") << int(Mode::StartUp);
+        QTest::newRow("menu, same directory") << int(Mode::Menu);
+    }
+    void opensAtTheWorkingFolderWithTheNote() {
+        QFETCH(int, mode);
+        writeGame(temp_->filePath("game"), 20, 1);
+        QVERIFY(QDir::setCurrent(temp_->filePath("game")));
+        GameData data;
+        data.dataDirectory = path("game");
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode(mode), data, file, &mainWindow, nullptr);
+
+        QCOMPARE(window.chosenDirectory(), native(QDir::currentPath()));
+        QCOMPARE(texts(fileList(&window)), QStringList({"players.dat", "teams.dat"}));
+        QCOMPARE(statusLine(&window)->text(), kDesignNote);
+        QCOMPARE(directoryList(&window)->currentItem()->text(), QStringLiteral("game"));
+        QCOMPARE(driveList(&window)->currentData().toString(),
+                 native(QStorageInfo(QDir::currentPath()).rootPath()));
+    }
+
+    // What the file list shows of a folder and what the status line then says.
+    void statusLineFollowsTheFiles_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("both") << QStringList{"teams.dat", "players.dat"}
+                              << QStringList{"players.dat", "teams.dat"} << true;
+        QTest::newRow("teams.dat only")
+            << QStringList{"teams.dat"} << QStringList{"teams.dat"} << false;
+        QTest::newRow("players.dat only") << QStringList{"players.dat", "other.dat"}
+                                          << QStringList{"other.dat", "players.dat"} << false;
+        QTest::newRow("capital T") << QStringList{"Teams.dat", "players.dat"}
+                                   << QStringList{"players.dat", "Teams.dat"} << false;
+        QTest::newRow("capitals") << QStringList{"teams.dat", "PLAYERS.DAT"}
+                                  << QStringList{"PLAYERS.DAT", "teams.dat"} << false;
+        QTest::newRow("among others")
+            << QStringList{"Zeta.DAT",    "teams.dat", "notes.txt", "teams.dat.bak",
+                           "players.dat", "alpha.dat", "dat",       "players.dat.txt"}
+            << QStringList{"alpha.dat", "players.dat", "teams.dat", "Zeta.DAT"} << true;
+        QTest::newRow("nothing") << QStringList{"readme.txt"} << QStringList{} << false;
+    }
+    void statusLineFollowsTheFiles() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, found);
+        const QString folder = path("folder");
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : files)
+            writeFile(folder + QLatin1Char('/') + name);
+        // A folder with a data file's name is no file.
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/folder.dat")));
+
+        GameData data;
+        data.dataDirectory = folder;
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        QCOMPARE(window.chosenDirectory(), folder);
+        QCOMPARE(texts(fileList(&window)), listed);
+        QCOMPARE(statusLine(&window)->text(), found ? kFound : kNotFound);
+    }
+
+    // Dir1 lists the path from the root down, then the subfolders; a click only highlights, a
+    // double click or Enter opens.
+    void highlightedFolderIsNotTheChosenOne() {
+        const QString parent = path("parent");
+        writeGame(parent + QStringLiteral("/withGame"), 10, 2);
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("/empty")));
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("/Beta")));
+        writeFile(parent + QStringLiteral("/teams.dat"));
+
+        GameData data;
+        data.dataDirectory = parent;
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* directories = directoryList(&window);
+
+        QStringList pathFromRoot =
+            QDir::fromNativeSeparators(parent).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        pathFromRoot.prepend(native(QDir::rootPath()));
+        QCOMPARE(texts(directories), pathFromRoot + QStringList({"Beta", "empty", "withGame"}));
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+
+        clickEntry(directories, "withGame");
+        QCOMPARE(directories->currentItem()->text(), QStringLiteral("withGame"));
+        QCOMPARE(window.chosenDirectory(), parent);
+        QCOMPARE(texts(fileList(&window)), QStringList({"teams.dat"}));
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+
+        doubleClickEntry(directories, "withGame");
+        const QString withGame = parent + native(QStringLiteral("/withGame"));
+        QCOMPARE(window.chosenDirectory(), withGame);
+        QCOMPARE(texts(directories), pathFromRoot + QStringList({"withGame"}));
+        QCOMPARE(directories->currentItem()->text(), QStringLiteral("withGame"));
+        QCOMPARE(texts(fileList(&window)), QStringList({"players.dat", "teams.dat"}));
+        QCOMPARE(statusLine(&window)->text(), kFound);
+
+        // Up highlights the parent; Enter opens it and does not press OK.
+        test::ScriptedMessageBoxes boxes;
+        directories->setFocus();
+        QTest::keyClick(directories, Qt::Key_Up);
+        QCOMPARE(window.chosenDirectory(), withGame);
+        QTest::keyClick(directories, Qt::Key_Return);
+        QCOMPARE(window.chosenDirectory(), parent);
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+        QVERIFY(window.isVisible());
+        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(mainWindow.calls.isEmpty());
+    }
+
+    void highlightedFolderIsNotStoredAtStartUp() {
+        const QString game = path("game");
+        writeGame(game, 10, 3);
+        QVERIFY(QDir().mkpath(game + QStringLiteral("/sub")));
+        QVERIFY(QDir::setCurrent(game));
+        test::ScriptedMessageBoxes boxes;
+        GameData data;
+        test::ModalAnswer answer([](QWidget* window) {
+            clickEntry(directoryList(window), "sub");
+            QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        });
+        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, data, settings()), game);
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QCOMPARE(data.dataDirectory, game);
+        QCOMPARE(readFile(editorDat()), game.toLocal8Bit() + "\r\n");
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void startUpOk_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("closeBox"); // close the window instead of pressing OK
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("both files")
+            << QStringList{"teams.dat", "players.dat", "x.dat"} << false << true;
+        QTest::newRow("players.dat missing") << QStringList{"teams.dat"} << false << false;
+        QTest::newRow("Teams.dat") << QStringList{"Teams.dat", "players.dat"} << false << false;
+        QTest::newRow("close box") << QStringList{"teams.dat", "players.dat"} << true << false;
+    }
+    void startUpOk() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, accepted);
+        const QString folder = path("folder");
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : files)
+            writeFile(folder + QLatin1Char('/') + name);
+        QVERIFY(QDir::setCurrent(folder));
+
+        test::ScriptedMessageBoxes boxes;
+        GameData data;
+        test::ModalAnswer answer([closeBox](QWidget* window) {
+            if (closeBox)
+                window->close();
+            else
+                QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        });
+        const QString chosen = OptionsWindow::chooseAtStartUp(nullptr, data, settings());
+        QVERIFY(answer.answered() && !answer.timedOut());
+
+        QCOMPARE(chosen, accepted ? folder : QString());
+        QCOMPARE(data.dataDirectory, chosen);
+        if (accepted) {
+            QCOMPARE(readFile(editorDat()), folder.toLocal8Bit() + "\r\n");
+            QVERIFY(boxes.boxes.isEmpty());
+        } else {
+            QVERIFY(!QFile::exists(editorDat()));
+            QCOMPARE(boxes.boxes.size(), closeBox ? 0 : 1);
+        }
+        if (!closeBox && !accepted) {
+            const test::ScriptedMessageBoxes::Box& box = boxes.boxes.first();
+            QCOMPARE(box.title, QStringLiteral("Error"));
+            QCOMPARE(box.text, kNotFoundAtStartUp);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
+
+    // The directory still serves this run; the user is told that it was not remembered.
+    void startUpOkWhenEditorDatCannotBeWritten() {
+        const QString game = path("game");
+        writeGame(game, 10, 4);
+        QVERIFY(QDir::setCurrent(game));
+        const SettingsFile unwritable = unwritableSettings();
+        test::ScriptedMessageBoxes boxes;
+        GameData data;
+        test::ModalAnswer answer([](QWidget* window) {
+            QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        });
+        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, data, unwritable), game);
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QCOMPARE(data.dataDirectory, game);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("could not be saved")),
+                 qPrintable(boxes.boxes.first().text));
+        QVERIFY(boxes.boxes.first().text.contains(native(temp_->filePath("plain-file/config"))));
+    }
+
+    // From the menu: refusals keep the window open and change nothing.
+    void menuOkRefused_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("teams.dat only") << QStringList{"teams.dat", "extra.dat"};
+        QTest::newRow("PLAYERS.DAT") << QStringList{"teams.dat", "PLAYERS.DAT"};
+    }
+    void menuOkRefused() {
+        QFETCH(QStringList, files);
+        const QString oldGame = path("old");
+        writeGame(oldGame, 30, 5);
+        GameData data;
+        loadGame(data, oldGame);
+        writeFile(editorDat(), oldGame.toLocal8Bit() + "\r\n");
+        const QString folder = path("folder");
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : files)
+            writeFile(folder + QLatin1Char('/') + name);
+
+        test::ScriptedMessageBoxes boxes;
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        doubleClickEntry(directoryList(&window), QFileInfo(temp_->path()).fileName());
+        doubleClickEntry(directoryList(&window), "folder");
+        QCOMPARE(window.chosenDirectory(), folder);
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+
+        QTest::mouseClick(ui::control<QPushButton>(&window, "Command2"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().text, kNotFoundFromMenu);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(window.isVisible());
+        QCOMPARE(data.dataDirectory, oldGame);
+        QCOMPARE(data.teamCounter, 32);
+        QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
+        QVERIFY(mainWindow.calls.isEmpty());
+    }
+
+    // From a game of 120 teams to one of 90: afterwards the editor holds exactly the new game.
+    void menuOkReloadsTheNewGame() {
+        const QString bigGame = path("big");
+        const QString smallGame = path("small");
+        writeGame(bigGame, 120, 6);
+        writeGame(smallGame, 90, 7);
+        GameData data;
+        loadGame(data, bigGame);
+        QCOMPARE(data.teamCounter, 122);
+        writeFile(editorDat(), bigGame.toLocal8Bit() + "\r\n");
+        auto expected = std::make_unique<GameData>();
+        loadGame(*expected, smallGame);
+
+        test::ScriptedMessageBoxes boxes;
+        FakeMainWindow mainWindow(data);
+        test::ModalAnswer answer([this](QWidget* window) {
+            QCOMPARE(window->objectName(), QStringLiteral("opt1"));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Options"));
+            QCOMPARE(statusLine(window)->text(), kFound);
+            doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
+            doubleClickEntry(directoryList(window), "small");
+            QCOMPARE(statusLine(window)->text(), kFound);
+            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+        });
+        OptionsWindow::openFromMenu(nullptr, data, settings(), mainWindow);
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QVERIFY(boxes.boxes.isEmpty());
+
+        QCOMPARE(mainWindow.calls,
+                 QStringList({QStringLiteral("title QUILBO Editor (") + smallGame + ")",
+                              "show first group"}));
+        QCOMPARE(mainWindow.teamCounterWhenShown, 92);
+        QCOMPARE(data.dataDirectory, smallGame);
+        QCOMPARE(data.teamsFilePath, expected->teamsFilePath);
+        QCOMPARE(data.playersFilePath, expected->playersFilePath);
+        QCOMPARE(readFile(editorDat()), smallGame.toLocal8Bit() + "\r\n");
+        QCOMPARE(data.teamCounter, 92);
+        QCOMPARE(data.highestPlayerNumber, expected->highestPlayerNumber);
+        for (int team = 1; team <= TeamTable::kSize; ++team)
+            QVERIFY2(*data.teams.find(team) == *expected->teams.find(team),
+                     qPrintable(QString::number(team)));
+        QVERIFY(data.teams.find(91)->name.isEmpty());
+        for (int player = 0; player <= PlayerTable::kHighestNumber; ++player)
+            QVERIFY2(*data.players.find(player) == *expected->players.find(player),
+                     qPrintable(QString::number(player)));
+    }
+
+    // A refused menu OK (editor.dat not writable, or the files gone since they were listed)
+    // keeps the window open; closing it then leaves everything as it was.
+    void menuOkFailure_data() {
+        QTest::addColumn<bool>("unwritable");
+        QTest::addColumn<QString>("textPart");
+        QTest::newRow("editor.dat not writable") << true << QStringLiteral("could not be saved");
+        QTest::newRow("players.dat removed") << false << QStringLiteral("players.dat");
+    }
+    void menuOkFailure() {
+        QFETCH(bool, unwritable);
+        QFETCH(QString, textPart);
+        const QString oldGame = path("old");
+        const QString newGame = path("new");
+        writeGame(oldGame, 40, 8);
+        writeGame(newGame, 50, 9);
+        GameData data;
+        loadGame(data, oldGame);
+        const auto before = std::make_unique<GameData>(data);
+        const SettingsFile file = unwritable ? unwritableSettings() : settings();
+        if (!unwritable)
+            writeFile(editorDat(), oldGame.toLocal8Bit() + "\r\n");
+
+        test::ScriptedMessageBoxes boxes;
+        FakeMainWindow mainWindow(data);
+        test::ModalAnswer answer([&](QWidget* window) {
+            doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
+            doubleClickEntry(directoryList(window), "new");
+            QCOMPARE(statusLine(window)->text(), kFound);
+            if (!unwritable)
+                QVERIFY(QFile::remove(newGame + QStringLiteral("/players.dat")));
+            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            QVERIFY(window->isVisible());
+            window->close();
+        });
+        OptionsWindow::openFromMenu(nullptr, data, file, mainWindow);
+        QVERIFY(answer.answered() && !answer.timedOut());
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QVERIFY2(boxes.boxes.first().text.contains(textPart), qPrintable(boxes.boxes.first().text));
+        QVERIFY(mainWindow.calls.isEmpty());
+        QCOMPARE(data.dataDirectory, oldGame);
+        QCOMPARE(data.teamCounter, 42);
+        QVERIFY(*data.teams.find(1) == *before->teams.find(1));
+        QVERIFY(*data.players.find(1) == *before->players.find(1));
+        if (!unwritable)
+            QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
+    }
+
+    // A stored directory that no longer exists opens the nearest folder above it.
+    void menuOpensTheNearestExistingFolder() {
+        GameData data;
+        data.dataDirectory = path("gone/deeper");
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        QCOMPARE(window.chosenDirectory(), native(temp_->path()));
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+    }
+
+    void unreadableDriveKeepsTheLists() {
+        const QString game = path("game");
+        writeGame(game, 10, 10);
+        QVERIFY(QDir::setCurrent(game));
+        GameData data;
+        FakeMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::StartUp, data, file, &mainWindow, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QComboBox* drives = driveList(&window);
+        const int shown = drives->currentIndex();
+        const QString noVolume = path("no-such-volume");
+        drives->insertItem(shown + 1, QStringLiteral("absent"), noVolume);
+        const QStringList directoriesBefore = texts(directoryList(&window));
+
+        test::ScriptedMessageBoxes boxes;
+        drives->setFocus();
+        QTest::keyClick(drives, Qt::Key_Down);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes.first().text, QStringLiteral("Error reading Drive"));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(drives->currentData().toString(), noVolume);
+        QCOMPARE(window.chosenDirectory(), game);
+        QCOMPARE(texts(directoryList(&window)), directoriesBefore);
+        QCOMPARE(texts(fileList(&window)), QStringList({"players.dat", "teams.dat"}));
+        QCOMPARE(statusLine(&window)->text(), kDesignNote);
+
+        // Back to the working folder's drive: a change, which opens the working folder.
+        QVERIFY(QDir::setCurrent(temp_->path()));
+        QTest::keyClick(drives, Qt::Key_Up);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(window.chosenDirectory(), native(temp_->path()));
+        QCOMPARE(statusLine(&window)->text(), kNotFound);
+    }
+};
+
+QTEST_MAIN(OptionsWindowTest)
+#include "test_options_window.moc"
