@@ -16,16 +16,6 @@ bool samePath(const QString& a, const QString& b) {
     return internalPath(a) == internalPath(b);
 }
 
-bool isInside(const QString& path, const QString& folder) {
-    const QString inner = internalPath(path);
-    QString outer = internalPath(folder);
-    if (inner == outer)
-        return true;
-    if (!outer.endsWith(QLatin1Char('/')))
-        outer += QLatin1Char('/');
-    return inner.startsWith(outer);
-}
-
 } // namespace
 
 QString reportedDirectoryPath(const QString& path) {
@@ -34,7 +24,7 @@ QString reportedDirectoryPath(const QString& path) {
 }
 
 QList<DirectoryListEntry> directoryListEntries(const QString& openDirectory) {
-    // The folders from the open one up to the root, then turned round.
+    // The folders from the root down to the open one.
     QStringList openPath;
     QString folder = QDir::cleanPath(QFileInfo(internalPath(openDirectory)).absoluteFilePath());
     while (true) {
@@ -130,7 +120,7 @@ QString driveOf(const QString& path) {
 
 QString openingDirectoryOnDrive(const QString& rootPath) {
     const QString workingFolder = QDir::currentPath();
-    if (isInside(workingFolder, rootPath) && samePath(driveOf(workingFolder), rootPath))
+    if (samePath(driveOf(workingFolder), rootPath))
         return reportedDirectoryPath(workingFolder);
     return reportedDirectoryPath(rootPath);
 }
