@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/GameData.h"
+#include "ui/MainWindowLinks.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace quilbo::test {
+
+// Stands in for the main window: a selected team and a squad list rebuilt from its record the way
+// the team choice does (one entry per slot that names a player of the table, in slot order).
+class FakeCurrentSquad : public ui::CurrentSquad {
+public:
+    FakeCurrentSquad(GameData& data, int team) : data_(data), teamNumber(team) { rebuild(); }
+
+private:
+    GameData& data_;
+
+public:
+    QWidget owner;
+    int teamNumber;
+    QList<int> entries; // player numbers of the squad list
+    int selected = -1;
+    int timesShownAgain = 0;
+    QList<int> shownMembers; // players shown on the sheet by selectSquadMember
+
+    void rebuild() {
+        entries.clear();
+        if (const TeamRecord* team = data_.teams.find(teamNumber)) {
+            for (i16 number : team->squad)
+                if (number >= 1 && number <= PlayerTable::kHighestNumber)
+                    entries.append(number);
+        }
+    }
+    void select(int position) { selected = position; }
+
+    QWidget* ownerWindow() override { return &owner; }
+    int currentTeamNumber() const override { return teamNumber; }
+    int squadListSize() const override { return int(entries.size()); }
+    int selectedMemberPosition() const override { return selected; }
+    int selectedMemberPlayerNumber() const override {
+        return selected >= 0 && selected < entries.size() ? entries[selected] : 0;
+    }
+    void showCurrentTeamAgain() override {
+        ++timesShownAgain;
+        rebuild();
+        selected = -1;
+    }
+    void selectSquadMember(int position) override {
+        if (position < 0 || position >= entries.size())
+            return;
+        selected = position;
+        shownMembers.append(entries[position]);
+    }
+};
+
+} // namespace quilbo::test
