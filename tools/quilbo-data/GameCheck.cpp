@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <utility>
-#include <vector>
 
 namespace quilbo::datatool {
 
@@ -109,23 +108,8 @@ void addEndMarkerFinding(const QString& file, const LoadReport::File& report, in
                 .arg(endMarkerLines)));
 }
 
-// The teams whose squads hold each player number, once per team, in ascending team order.
-std::vector<QList<int>> holdingTeams(const GameData& data) {
-    std::vector<QList<int>> holders(PlayerTable::kSize);
-    for (int team = 1; team <= data.loadedTeamCount(); ++team) {
-        for (i16 player : data.teams.find(team)->squad) {
-            if (player == 0 || !PlayerTable::contains(player))
-                continue;
-            QList<int>& teams = holders[std::size_t(player)];
-            if (teams.isEmpty() || teams.last() != team)
-                teams.append(team);
-        }
-    }
-    return holders;
-}
-
-void addClubFindings(const GameData& data, int number, const QList<int>& holders,
-                     QList<Finding>& findings) {
+void addClubFindings(const GameData& data, int number, QList<Finding>& findings) {
+    const QList<int> holders = squadsHolding(data, number);
     const int club = data.players.find(number)->club;
     if (holders.size() > 1)
         findings.append(playerFinding(
@@ -292,7 +276,6 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
 
 QList<Finding> recordFindings(const GameData& data) {
     QList<Finding> findings;
-    const std::vector<QList<int>> holders = holdingTeams(data);
     for (int number = 1; number <= data.highestPlayerNumber; ++number) {
         if (holdsNoPlayer(data, number)) {
             findings.append(playerFinding(
@@ -306,7 +289,7 @@ QList<Finding> recordFindings(const GameData& data) {
                 data, number, "empty-surname",
                 QStringLiteral("the surname is empty; the finder's list of results ends at such "
                                "a player")));
-        addClubFindings(data, number, holders[std::size_t(number)], findings);
+        addClubFindings(data, number, findings);
         addStatisticAndCodeFindings(data, number, findings);
     }
     for (int team = 1; team <= data.loadedTeamCount(); ++team)
