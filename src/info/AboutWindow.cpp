@@ -15,7 +15,7 @@ using ui::ControlKind;
 
 // The two lines lie on the same row: the grey one, drawn last, covers the upper pixel of the
 // white one, which leaves a dark line over a light one (an etched separator).
-constexpr std::array<ui::ControlSpec, 9> kControls = {{
+constexpr auto kControls = std::to_array<ui::ControlSpec>({
     {"Image1", ControlKind::Picture, 120, 240, 765, 705, nullptr},
     {"lblTitle", ControlKind::Label, 1140, 180, 4125, 720, "QUILBO Team Editor  "},
     {"lblVersion(0)", ControlKind::Label, 1260, 840, 3585, 225, "Version  1.0.0"},
@@ -28,7 +28,7 @@ constexpr std::array<ui::ControlSpec, 9> kControls = {{
     {"Label1(1)", ControlKind::Label, 120, 2040, 5175, 435,
      "Thanks also to everyone who tested the editor."},
     {"cmdOK", ControlKind::Button, 3900, 1500, 1380, 375, "OK"},
-}};
+});
 
 void fillWith(QFrame* line, const QColor& colour) {
     QPalette palette = line->palette();

@@ -17,7 +17,7 @@ constexpr int rowTop(int row) {
 constexpr int kRowHeight = 255;
 
 // The ranges themselves come from kStatisticRanges, in the order of these rows.
-constexpr std::array<ui::ControlSpec, 14> kControls = {{
+constexpr auto kControls = std::to_array<ui::ControlSpec>({
     {"Label1", ControlKind::Label, 120, 120, 1875, 855,
      "The ranges for the different player statistics are as follows:"},
     {"Label2(0)", ControlKind::Label, 120, rowTop(0), 1215, kRowHeight, "Bat Skill"},
@@ -33,7 +33,7 @@ constexpr std::array<ui::ControlSpec, 14> kControls = {{
     {"Label3(4)", ControlKind::Label, 1440, rowTop(4), 555, kRowHeight, nullptr},
     {"Label3(5)", ControlKind::Label, 1440, rowTop(5), 555, kRowHeight, nullptr},
     {"Command1", ControlKind::Button, 420, 3300, 1275, 375, "OK"},
-}};
+});
 
 } // namespace
 

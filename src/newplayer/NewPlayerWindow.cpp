@@ -21,7 +21,7 @@ namespace {
 
 using ui::ControlKind;
 
-constexpr std::array<ui::ControlSpec, 39> kControls = {{
+constexpr auto kControls = std::to_array<ui::ControlSpec>({
     {"Label2(1)", ControlKind::Label, 120, 240, 1500, 315, "Player Name"},
     {"Label2(13)", ControlKind::Label, 120, 660, 1500, 255, "Date of birth"},
     {"Label1", ControlKind::Label, 2055, 660, 225, 255, "/"},
@@ -60,7 +60,7 @@ constexpr std::array<ui::ControlSpec, 39> kControls = {{
     {"Command3", ControlKind::Button, 4800, 3180, 1395, 375, "Help"},
     // Receives the new player's number; hidden, and mostly outside the window.
     {"Label3", ControlKind::Label, -300, 3240, 1635, 255, nullptr},
-}};
+});
 
 constexpr std::array<const char*, 19> kTabOrder = {
     "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
@@ -115,9 +115,14 @@ const QString kSquadFullTitle = QStringLiteral("Maximum Players");
 const QString kSquadFullText =
     QStringLiteral("You already have the maximum of 20 players in the squad.");
 
-// Keys that carry no printable text (arrows, backspace, Ctrl shortcuts such as paste) are
-// editing commands, not typed characters.
-bool isTypedText(const QString& text) {
+// Keys that carry no printable text (arrows, backspace) and shortcuts (Ctrl+V pastes) are editing
+// commands, not typed characters. Ctrl and Alt together are AltGr on some keyboards, which types.
+bool isTypedCharacter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers commandKeys =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (commandKeys != Qt::NoModifier && commandKeys != (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString text = key.text();
     if (text.isEmpty())
         return false;
     for (QChar c : text) {
@@ -185,6 +190,12 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
         combo->addItems(choice.list->texts());
         combo->setCurrentIndex(0);
     }
+    // The country list's longest entry, "Papau New Guinea", is 3 pixels wider than the box's text
+    // area; letters set a third of a pixel closer make it fit without a smaller font.
+    auto* countries = ui::control<QComboBox>(this, "Combo3");
+    QFont closer = countries->font();
+    closer.setLetterSpacing(QFont::AbsoluteSpacing, -0.35);
+    countries->setFont(closer);
 
     QWidget* previous = nullptr;
     for (const char* name : kTabOrder) {
@@ -213,8 +224,9 @@ bool NewPlayerWindow::isNameBox(const QObject* box) const {
 
 bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (isTypedText(typed)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (isTypedCharacter(key)) {
+            const QString typed = key.text();
             const bool allowed = isNameBox(watched) ? canEncodeWindows1252(typed) : isDigits(typed);
             if (!allowed) {
                 ui::beep();

@@ -1,0 +1,682 @@
+#include "files/Windows1252.h"
+#include "info/WindowChecks.h"
+#include "model/GameData.h"
+#include "newplayer/NewPlayerWindow.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+#include "ui/MainWindowLinks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace quilbo;
+using newplayer::NewPlayerWindow;
+using Box = test::ScriptedMessageBoxes::Box;
+
+namespace {
+
+// The main window as the new-player window sees it.
+class FakeSquad : public ui::CurrentSquad {
+public:
+    QWidget* ownerWindow() override { return nullptr; }
+    int currentTeamNumber() const override { return teamNumber; }
+    int squadListSize() const override { return listSize; }
+    int selectedMemberPosition() const override { return -1; }
+    int selectedMemberPlayerNumber() const override { return 0; }
+    void showCurrentTeamAgain() override { ++shownAgain; }
+    void selectSquadMember(int) override {}
+
+    int teamNumber = 7;
+    int listSize = 2;
+    int shownAgain = 0;
+};
+
+constexpr int kTeam = 7;
+
+QLineEdit* box(const QWidget* window, const QString& name) {
+    return window->findChild<QLineEdit*>(name);
+}
+
+// Each character as its own key press, as the keyboard would send it.
+void typeInto(QLineEdit* edit, const QString& keys) {
+    edit->setFocus();
+    for (QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void pasteInto(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void clear(QLineEdit* edit) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+void chooseEntry(QComboBox* combo, int position) {
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < position; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+void click(const QWidget* window, const char* button) {
+    QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+// A complete entry inside every range.
+void fillValidEntry(const QWidget* window, const QString& forename = QStringLiteral("Ann"),
+                    const QString& surname = QStringLiteral("Lee")) {
+    const QList<QPair<const char*, QString>> entries = {
+        {"Text1(15)", forename}, {"Text1(7)", surname}, {"Text1(0)", "7"},  {"Text1(13)", "11"},
+        {"Text1(14)", "1990"},   {"Text1(1)", "30"},    {"Text1(2)", "10"}, {"Text1(3)", "31"},
+        {"Text1(4)", "11"},      {"Text1(5)", "25"},    {"Text1(6)", "12"},
+    };
+    for (const auto& [name, text] : entries)
+        typeInto(box(window, QLatin1String(name)), text);
+}
+
+QMap<QString, QString> boxTexts(const QWidget* window) {
+    QMap<QString, QString> texts;
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        texts.insert(edit->objectName(), edit->text());
+    return texts;
+}
+
+i16 PlayerRecord::*fieldOfBox(const QString& name) {
+    static const QMap<QString, i16 PlayerRecord::*> fields = {
+        {"Text1(0)", &PlayerRecord::birthDate1},    {"Text1(13)", &PlayerRecord::birthDate2},
+        {"Text1(14)", &PlayerRecord::birthDate3},   {"Text1(1)", &PlayerRecord::batSkill},
+        {"Text1(2)", &PlayerRecord::batAggression}, {"Text1(3)", &PlayerRecord::bowlSkill},
+        {"Text1(4)", &PlayerRecord::bowlEconomy},   {"Text1(5)", &PlayerRecord::fieldSkill},
+        {"Text1(6)", &PlayerRecord::potential},
+    };
+    return fields.value(name);
+}
+
+bool sameRecords(const GameData& a, const GameData& b) {
+    if (a.highestPlayerNumber != b.highestPlayerNumber || a.teamCounter != b.teamCounter)
+        return false;
+    for (int n = 0; n < PlayerTable::kSize; ++n) {
+        if (!(*a.players.find(n) == *b.players.find(n)))
+            return false;
+    }
+    for (int t = 1; t <= TeamTable::kSize; ++t) {
+        if (!(*a.teams.find(t) == *b.teams.find(t)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class NewPlayerWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameData> data;
+    FakeSquad squad;
+
+    void checkRefusedWithNothingChanged(const NewPlayerWindow& window, const GameData& before,
+                                        const QMap<QString, QString>& entries) {
+        QVERIFY(sameRecords(*data, before));
+        QCOMPARE(squad.shownAgain, 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(boxTexts(&window), entries);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QString());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ui::applyApplicationStyle(*qApp); }
+
+    void init() {
+        data = std::make_unique<GameData>();
+        data->highestPlayerNumber = 1234;
+        data->teamCounter = 12;
+        TeamRecord& team = *data->teams.find(kTeam);
+        team.number = kTeam;
+        team.name = QStringLiteral("Lions");
+        team.squad[0] = 5;
+        team.squad[1] = 6;
+        data->players.find(5)->club = kTeam;
+        data->players.find(6)->club = kTeam;
+        // What an earlier load may have left above the highest number.
+        PlayerRecord& stale = *data->players.find(1235);
+        stale.surname = QStringLiteral("Stale");
+        stale.birthDate3 = 1977;
+        stale.club = 3;
+        stale.reserved = 77;
+        squad = FakeSquad();
+        squad.teamNumber = kTeam;
+        squad.listSize = 2;
+    }
+
+    void windowIsBuiltAsDeclared() {
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        QCOMPARE(window.objectName(), QStringLiteral("nplayer"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("New Player"));
+        QCOMPARE(window.size(), QSize(460, 245));
+        QCOMPARE(test::differencesFromTable(&window, NewPlayerWindow::controls()).join(u';'),
+                 QString());
+        QCOMPARE(test::unreadableCaptions(&window).join(u';'), QString());
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
+
+        const QMap<QString, int> limits = {{"Text1(0)", 2}, {"Text1(13)", 2}, {"Text1(14)", 4},
+                                           {"Text1(1)", 2}, {"Text1(2)", 2},  {"Text1(3)", 2},
+                                           {"Text1(4)", 2}, {"Text1(5)", 2},  {"Text1(6)", 2}};
+        for (auto it = limits.begin(); it != limits.end(); ++it)
+            QCOMPARE(box(&window, it.key())->maxLength(), it.value());
+        for (const char* name : {"Text1(15)", "Text1(7)"}) {
+            QVERIFY(box(&window, name)->font().bold());
+            QVERIFY(box(&window, name)->maxLength() >= 32767);
+        }
+
+        const QStringList expectedOrder = {
+            "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
+            "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
+            "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3"};
+        QStringList order;
+        QWidget* widget = window.findChild<QWidget*>(QStringLiteral("Command1"));
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != window.findChild<QWidget*>(QStringLiteral("Command1")) &&
+                 order.size() <= expectedOrder.size());
+        QCOMPARE(order, expectedOrder);
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
+    void opensWithFirstEntriesAndEmptyBoxes() {
+        NewPlayerWindow window(nullptr, *data, squad);
+        const QList<QPair<const char*, const char*>> shown = {
+            {"Combo3", "Australia"}, {"Combo4(0)", "Opener"},       {"Combo4(1)", "Right Handed"},
+            {"Combo4(2)", "F"},      {"Combo4(3)", "Right Handed"}, {"Combo4(4)", "WK"}};
+        const QList<int> entries = {39, 6, 2, 9, 2, 4};
+        for (int i = 0; i < shown.size(); ++i) {
+            const auto* combo = window.findChild<QComboBox*>(QLatin1String(shown[i].first));
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(combo->currentText(), QLatin1String(shown[i].second));
+            QCOMPARE(combo->count(), entries[i]);
+        }
+        for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+            QCOMPARE(edit->text(), QString());
+    }
+
+    void keyFilter_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digits pass") << "Text1(1)"
+                                     << "45"
+                                     << "45" << 0;
+        QTest::newRow("letter refused") << "Text1(1)"
+                                        << "a"
+                                        << "" << 1;
+        QTest::newRow("minus point space refused") << "Text1(2)"
+                                                   << "1-. 2"
+                                                   << "12" << 3;
+        QTest::newRow("backspace passes") << "Text1(3)"
+                                          << "12\b3"
+                                          << "13" << 0;
+        QTest::newRow("date box") << "Text1(0)"
+                                  << "0x7"
+                                  << "07" << 1;
+        QTest::newRow("year box holds four") << "Text1(14)"
+                                             << "19990"
+                                             << "1999" << 0;
+        QTest::newRow("potential refuses a plus") << "Text1(6)"
+                                                  << "+9"
+                                                  << "9" << 1;
+        QTest::newRow("surname takes punctuation") << "Text1(7)"
+                                                   << "O'Neil-Smith Jr."
+                                                   << "O'Neil-Smith Jr." << 0;
+        QTest::newRow("forename takes Windows-1252 letters")
+            << "Text1(15)" << QString::fromUtf8("Zoë Œ€") << QString::fromUtf8("Zoë Œ€") << 0;
+        QTest::newRow("surname refuses what cannot be saved")
+            << "Text1(7)" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód") << 2;
+        QTest::newRow("forename backspace") << "Text1(15)"
+                                            << "Annx\b"
+                                            << "Ann" << 0;
+    }
+    void keyFilter() {
+        QFETCH(QString, boxName);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        test::BeepCounter beepCounter;
+        typeInto(box(&window, boxName), keys);
+        QCOMPARE(box(&window, boxName)->text(), shown);
+        QCOMPARE(beepCounter.count, beeps);
+    }
+
+    void pastedText_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("number box takes a sign") << "Text1(1)"
+                                                 << "-5"
+                                                 << "-5" << 0;
+        QTest::newRow("number box keeps its limit") << "Text1(2)"
+                                                    << "123"
+                                                    << "12" << 0;
+        QTest::newRow("name loses line breaks") << "Text1(7)"
+                                                << "Ann\r\nLee\n"
+                                                << "AnnLee" << 1;
+        QTest::newRow("name loses a tab") << "Text1(15)"
+                                          << "Jo\tJo"
+                                          << "JoJo" << 1;
+        QTest::newRow("name loses what cannot be saved")
+            << "Text1(7)" << QString::fromUtf8("Łukasz Żak") << "ukasz ak" << 1;
+        QTest::newRow("name keeps Windows-1252 text")
+            << "Text1(7)" << QString::fromUtf8("Müller #2") << QString::fromUtf8("Müller #2") << 0;
+    }
+    void pastedText() {
+        QFETCH(QString, boxName);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        QLineEdit* edit = box(&window, boxName);
+        clear(edit);
+        test::BeepCounter beepCounter;
+        pasteInto(edit, pasted);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(beepCounter.count, beeps);
+
+        if (boxName == QLatin1String("Text1(7)") || boxName == QLatin1String("Text1(15)")) {
+            test::ScriptedMessageBoxes boxes;
+            click(&window, "Command1");
+            QCOMPARE(boxes.boxes.size(), 0);
+            const PlayerRecord& player = *data->players.find(1235);
+            const QString stored =
+                boxName == QLatin1String("Text1(7)") ? player.surname : player.forename;
+            QCOMPARE(stored, shown);
+            QVERIFY(canEncodeWindows1252(stored));
+        }
+    }
+
+    void rangeCheck_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("bat skill 0") << "Text1(1)"
+                                     << "0" << false << true << 0;
+        QTest::newRow("bat skill 60") << "Text1(1)"
+                                      << "60" << false << true << 60;
+        QTest::newRow("bat skill 61") << "Text1(1)"
+                                      << "61" << false << false << 0;
+        QTest::newRow("bat skill .5 pasted, stored even") << "Text1(1)"
+                                                          << ".5" << true << true << 0;
+        QTest::newRow("bat skill -1 pasted") << "Text1(1)"
+                                             << "-1" << true << false << 0;
+        QTest::newRow("bat skill empty") << "Text1(1)"
+                                         << "" << false << false << 0;
+        QTest::newRow("bat aggression 20") << "Text1(2)"
+                                           << "20" << false << true << 20;
+        QTest::newRow("bat aggression 21") << "Text1(2)"
+                                           << "21" << false << false << 0;
+        QTest::newRow("bowl skill 60") << "Text1(3)"
+                                       << "60" << false << true << 60;
+        QTest::newRow("bowl skill 61") << "Text1(3)"
+                                       << "61" << false << false << 0;
+        QTest::newRow("bowl economy 0") << "Text1(4)"
+                                        << "0" << false << true << 0;
+        QTest::newRow("bowl economy 20") << "Text1(4)"
+                                         << "20" << false << true << 20;
+        QTest::newRow("bowl economy 21") << "Text1(4)"
+                                         << "21" << false << false << 0;
+        QTest::newRow("field ability 9") << "Text1(5)"
+                                         << "9" << false << false << 0;
+        QTest::newRow("field ability 10") << "Text1(5)"
+                                          << "10" << false << true << 10;
+        QTest::newRow("field ability 40") << "Text1(5)"
+                                          << "40" << false << true << 40;
+        QTest::newRow("field ability 41") << "Text1(5)"
+                                          << "41" << false << false << 0;
+        QTest::newRow("field ability -0 pasted") << "Text1(5)"
+                                                 << "-0" << true << false << 0;
+        QTest::newRow("potential 0") << "Text1(6)"
+                                     << "0" << false << true << 0;
+        QTest::newRow("potential 20") << "Text1(6)"
+                                      << "20" << false << true << 20;
+        QTest::newRow("potential 21") << "Text1(6)"
+                                      << "21" << false << false << 0;
+        QTest::newRow("potential letters pasted") << "Text1(6)"
+                                                  << "ab" << true << false << 0;
+        QTest::newRow("birth day 0") << "Text1(0)"
+                                     << "0" << false << true << 0;
+        QTest::newRow("birth month 99") << "Text1(13)"
+                                        << "99" << false << true << 99;
+        QTest::newRow("birth year 9999") << "Text1(14)"
+                                         << "9999" << false << true << 9999;
+        QTest::newRow("birth year empty") << "Text1(14)"
+                                          << "" << false << false << 0;
+        QTest::newRow("birth day pasted x") << "Text1(0)"
+                                            << "x" << true << false << 0;
+        // A number that reads but does not fit 16 bits: the field keeps what it held.
+        QTest::newRow("birth year 1e10 pasted") << "Text1(14)"
+                                                << "1e10" << true << true << 1977;
+    }
+    void rangeCheck() {
+        QFETCH(QString, boxName);
+        QFETCH(QString, text);
+        QFETCH(bool, pasted);
+        QFETCH(bool, accepted);
+        QFETCH(int, stored);
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        QLineEdit* edit = box(&window, boxName);
+        clear(edit);
+        if (pasted)
+            pasteInto(edit, text);
+        else
+            typeInto(edit, text);
+        QCOMPARE(edit->text(), text);
+
+        const GameData before = *data;
+        const QMap<QString, QString> entries = boxTexts(&window);
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+
+        if (accepted) {
+            QCOMPARE(boxes.boxes.size(), 0);
+            QCOMPARE(data->highestPlayerNumber, i16{1235});
+            QCOMPARE(int(data->players.find(1235)->*fieldOfBox(boxName)), stored);
+            QCOMPARE(squad.shownAgain, 1);
+            QVERIFY(!window.isVisible());
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(boxes.boxes.size(), 1);
+            const Box& shown = boxes.boxes.first();
+            QCOMPARE(shown.title, QStringLiteral("Error"));
+            QCOMPARE(shown.text, QStringLiteral("Data not in correct range.Please see help for "
+                                                "correct range of data values."));
+            QCOMPARE(shown.icon, QMessageBox::Information);
+            QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            checkRefusedWithNothingChanged(window, before, entries);
+        }
+    }
+
+    void emptyEntryIsRefused_data() {
+        QTest::addColumn<bool>("withNames");
+        QTest::newRow("all boxes empty") << false;
+        QTest::newRow("only the names") << true;
+    }
+    void emptyEntryIsRefused() {
+        QFETCH(bool, withNames);
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        if (withNames) {
+            typeInto(box(&window, "Text1(15)"), "Ann");
+            typeInto(box(&window, "Text1(7)"), "Lee");
+        }
+        const GameData before = *data;
+        const QMap<QString, QString> entries = boxTexts(&window);
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
+        checkRefusedWithNothingChanged(window, before, entries);
+    }
+
+    void recordIsFilledFromTheEntries() {
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window, QStringLiteral(" Ann "), QStringLiteral("O'Neil "));
+        const QList<QPair<const char*, int>> choices = {{"Combo3", 28},   {"Combo4(0)", 5},
+                                                        {"Combo4(1)", 1}, {"Combo4(2)", 6},
+                                                        {"Combo4(3)", 1}, {"Combo4(4)", 3}};
+        for (const auto& [name, position] : choices)
+            chooseEntry(window.findChild<QComboBox*>(QLatin1String(name)), position);
+        QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
+                 QStringLiteral("Namibia"));
+
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+        QCOMPARE(boxes.boxes.size(), 0);
+
+        PlayerRecord expected;
+        expected.number = 1235;
+        expected.forename = QStringLiteral(" Ann ");
+        expected.surname = QStringLiteral("O'Neil ");
+        expected.birthDate1 = 7;
+        expected.birthDate2 = 11;
+        expected.birthDate3 = 1990;
+        expected.nationality = 29; // the second "Namibia"
+        expected.club = kTeam;
+        expected.batPosition = 6;
+        expected.batHand = 1;
+        expected.batSkill = 30;
+        expected.batAggression = 10;
+        expected.bowlType = 7;
+        expected.bowlHand = 1;
+        expected.bowlSkill = 31;
+        expected.bowlEconomy = 11;
+        expected.fieldSkill = 25;
+        expected.fieldingPosition = 4;
+        expected.potential = 12;
+        expected.reserved = 77; // never set by the window
+        QCOMPARE(*data->players.find(1235), expected);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("1235"));
+    }
+
+    void playersAreNumberedOnFromTheHighest() {
+        for (int expected : {1235, 1236}) {
+            NewPlayerWindow window(nullptr, *data, squad);
+            window.show();
+            fillValidEntry(&window, QStringLiteral("P"), QString::number(expected));
+            test::ScriptedMessageBoxes boxes;
+            click(&window, "Command1");
+            QCOMPARE(boxes.boxes.size(), 0);
+            QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                     QString::number(expected));
+            QCOMPARE(int(data->highestPlayerNumber), expected);
+            QCOMPARE(int(data->players.find(expected)->number), expected);
+            QCOMPARE(data->players.find(expected)->surname, QString::number(expected));
+            ++squad.listSize; // the main window's squad list now shows the new member
+        }
+        QCOMPARE(squad.shownAgain, 2);
+        const Squad& members = data->teams.find(kTeam)->squad;
+        QCOMPARE(members[2], i16{1235});
+        QCOMPARE(members[3], i16{1236});
+        QCOMPARE(members[4], i16{0});
+    }
+
+    void joinsTheFirstEmptySlot_data() {
+        QTest::addColumn<QList<int>>("squadBefore");
+        QTest::addColumn<int>("listSize");
+        QTest::addColumn<QList<int>>("squadAfter");
+        QList<int> nineteen;
+        for (int p = 101; p <= 119; ++p)
+            nineteen << p;
+        QTest::newRow("empty squad") << QList<int>{} << 0 << QList<int>{1235};
+        QTest::newRow("19 become 20") << nineteen << 19 << (QList<int>(nineteen) << 1235);
+        // A gap that only a file can bring: slot 3, the list's size + 1, holds a member.
+        QTest::newRow("gap from a file")
+            << QList<int>{17, 0, 230} << 2 << QList<int>{17, 1235, 230};
+    }
+    void joinsTheFirstEmptySlot() {
+        QFETCH(QList<int>, squadBefore);
+        QFETCH(int, listSize);
+        QFETCH(QList<int>, squadAfter);
+        Squad& members = data->teams.find(kTeam)->squad;
+        members = Squad{};
+        for (int slot = 0; slot < squadBefore.size(); ++slot)
+            members[slot] = static_cast<i16>(squadBefore[slot]);
+        squad.listSize = listSize;
+
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+        QCOMPARE(boxes.boxes.size(), 0);
+        QList<int> after;
+        for (i16 p : members)
+            after << p;
+        while (!after.isEmpty() && after.last() == 0)
+            after.removeLast();
+        QCOMPARE(after, squadAfter);
+        QCOMPARE(int(data->players.find(1235)->club), kTeam);
+        QCOMPARE(squad.shownAgain, 1);
+    }
+
+    void withoutATeamThePlayerHasNoClub() {
+        squad.teamNumber = 0;
+        squad.listSize = 0;
+        const GameData before = *data;
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        click(&window, "Command1");
+        QCOMPARE(int(data->highestPlayerNumber), 1235);
+        QCOMPARE(int(data->players.find(1235)->club), 0);
+        for (int t = 1; t <= TeamTable::kSize; ++t)
+            QVERIFY(*data->teams.find(t) == *before.teams.find(t));
+        QCOMPARE(squad.shownAgain, 1);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<bool>("squadHasNoRoom");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("player table full")
+            << 2000 << false << "New Player"
+            << "The player table is full: the game holds at most 2000 players.";
+        // 20 filled slots of which the squad list shows 19 (one number is out of range).
+        QTest::newRow("squad has no room")
+            << 1234 << true << "Maximum Players"
+            << "You already have the maximum of 20 players in the squad.";
+    }
+    void refusals() {
+        QFETCH(int, highest);
+        QFETCH(bool, squadHasNoRoom);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        data->highestPlayerNumber = static_cast<i16>(highest);
+        if (squadHasNoRoom) {
+            Squad& members = data->teams.find(kTeam)->squad;
+            for (int slot = 0; slot < kSquadSlots; ++slot)
+                members[slot] = static_cast<i16>(slot == 4 ? 3000 : 300 + slot);
+            squad.listSize = 19;
+        }
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        const GameData before = *data;
+        const QMap<QString, QString> entries = boxTexts(&window);
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, title);
+        QCOMPARE(boxes.boxes.first().text, text);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Information);
+        QCOMPARE(boxes.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        checkRefusedWithNothingChanged(window, before, entries);
+    }
+
+    void closingWithoutOkChangesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("title bar") << "title bar";
+    }
+    void closingWithoutOkChangesNothing() {
+        QFETCH(QString, how);
+        const GameData before = *data;
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        test::ScriptedMessageBoxes boxes;
+        if (how == QLatin1String("Cancel"))
+            click(&window, "Command2");
+        else
+            window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(boxes.boxes.size(), 0);
+        QVERIFY(sameRecords(*data, before));
+        QCOMPARE(squad.shownAgain, 0);
+    }
+
+    void keysDoNotCloseOrCreate_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void keysDoNotCloseOrCreate() {
+        QFETCH(int, key);
+        const GameData before = *data;
+        NewPlayerWindow window(nullptr, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        QTest::keyClick(box(&window, "Text1(6)"), Qt::Key(key));
+        QVERIFY(window.isVisible());
+        QVERIFY(sameRecords(*data, before));
+    }
+
+    void helpOpensOverTheKeptEntries() {
+        QWidget owner;
+        owner.show();
+        NewPlayerWindow window(&owner, *data, squad);
+        window.show();
+        fillValidEntry(&window);
+        const QMap<QString, QString> entries = boxTexts(&window);
+
+        QString helpName;
+        QWidget* helpOwner = nullptr;
+        bool helpModal = false;
+        bool newPlayerStillShown = false;
+        test::ModalAnswer answer([&](QWidget* modal) {
+            helpName = modal->objectName();
+            helpOwner = modal->parentWidget();
+            helpModal = modal->isModal();
+            newPlayerStillShown = window.isVisible();
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        });
+        click(&window, "Command3");
+        QVERIFY(answer.answered());
+        QVERIFY(!answer.timedOut());
+        QCOMPARE(helpName, QStringLiteral("Help1"));
+        QCOMPARE(helpOwner, &window);
+        QVERIFY(helpModal);
+        QVERIFY(newPlayerStillShown);
+        QVERIFY(window.isVisible());
+        QCOMPARE(boxTexts(&window), entries);
+        QCOMPARE(int(data->highestPlayerNumber), 1234);
+
+        // usable again: OK creates the player
+        test::ScriptedMessageBoxes boxes;
+        click(&window, "Command1");
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(int(data->highestPlayerNumber), 1235);
+    }
+};
+
+QTEST_MAIN(NewPlayerWindowTest)
+#include "tst_new_player_window.moc"
