@@ -144,7 +144,7 @@ QCursor bannerPointer() {
     return QCursor(pixmap, 1, 1);
 }
 
-QIcon windowIcon() {
+QIcon editorWindowIcon() {
     QPixmap pixmap = paintedPixmap(QSize(32, 32));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

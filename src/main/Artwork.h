@@ -15,6 +15,6 @@ QPixmap firstBannerPicture();
 QPixmap secondBannerPicture();
 // A 32 x 32 pointer shown over the banners: an arrow with a cricket ball; the hot spot is the tip.
 QCursor bannerPointer();
-QIcon windowIcon();
+QIcon editorWindowIcon();
 
 } // namespace quilbo::mainwindow

@@ -145,7 +145,7 @@ MainWindow::MainWindow(GameData& data, QWidget* parent)
       data_(data) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(kDesignTitle);
-    setWindowIcon(windowIcon());
+    setWindowIcon(editorWindowIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

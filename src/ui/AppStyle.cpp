@@ -13,6 +13,12 @@ void applyApplicationStyle(QApplication& app) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     app.setFont(font);
+    // A drop-down list's arrow takes a fifth of a narrow box: the lists use the narrow cut of the
+    // same face so that entries such as "Papau New Guinea" are shown whole.
+    QFont listFont(QStringLiteral("Liberation Sans Narrow"));
+    listFont.setStyleHint(QFont::SansSerif);
+    listFont.setPixelSize(11);
+    app.setFont(listFont, "QComboBox");
 }
 
 } // namespace quilbo::ui
