@@ -33,6 +33,22 @@ void showCode(QComboBox* box, const CodeList& list, int code) {
         box->setCurrentIndex(position);
 }
 
+// The detail controls take no input but are there to be read: disabled, with the text in the
+// colours of an enabled control.
+void showAsReadOnly(QWidget* widget) {
+    widget->setEnabled(false);
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    widget->setPalette(palette);
+}
+
+// Shows the start of a text that is wider than its box.
+void showText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 } // namespace
 
 PlayerFinderWindow::PlayerFinderWindow(GameData& data, ui::CurrentSquad& squad, FinderMode mode,
@@ -53,7 +69,7 @@ PlayerFinderWindow::PlayerFinderWindow(GameData& data, ui::CurrentSquad& squad, 
     control<QLabel>(this, "Label2(0)")->hide();
     control<QPushButton>(this, "Command4")->hide();
     for (const char* name : kFinderDetailControls)
-        control<QWidget>(this, name)->setEnabled(false);
+        showAsReadOnly(control<QWidget>(this, name));
 
     fillChoiceBoxes();
     setMode(mode);
@@ -176,11 +192,11 @@ void PlayerFinderWindow::showHit(int row) {
             {"Text1(6)", player->potential},
         };
         for (const auto& [name, value] : numbers)
-            control<QLineEdit>(this, name)->setText(QString::number(value));
-        control<QLineEdit>(this, "Text1(15)")->setText(player->forename);
-        control<QLineEdit>(this, "Text1(7)")->setText(player->surname);
+            showText(control<QLineEdit>(this, name), QString::number(value));
+        showText(control<QLineEdit>(this, "Text1(15)"), player->forename);
+        showText(control<QLineEdit>(this, "Text1(7)"), player->surname);
     }
-    control<QLineEdit>(this, "Text1(8)")->setText(presentClubText(data_, isNumber ? number : 0));
+    showText(control<QLineEdit>(this, "Text1(8)"), presentClubText(data_, isNumber ? number : 0));
 }
 
 int PlayerFinderWindow::chosenPlayerNumber() const {
