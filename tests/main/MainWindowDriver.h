@@ -38,6 +38,12 @@ inline void clickSquadEntry(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
 }
 
+// Types the characters one key press each; unlike QTest::keyClicks this takes any character.
+inline void typeCharacters(QWidget* box, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Replaces the box's text by typing, as the user selects all and types over it.
 inline void typeOver(QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -45,7 +51,7 @@ inline void typeOver(QLineEdit* box, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        typeCharacters(box, text);
 }
 
 } // namespace quilbo::test

@@ -94,4 +94,12 @@ inline void fillSmallGame(GameData& data) {
     data.teamCounter = 8;
 }
 
+// Takes the member out of a slot (1-based) as a squad command would, closing the gap.
+inline void removeSlotFromTeam(GameData& data, int team, int slot) {
+    Squad& squad = data.teams.find(team)->squad;
+    for (int i = slot - 1; i + 1 < kSquadSlots; ++i)
+        squad[i] = squad[i + 1];
+    squad[kSquadSlots - 1] = 0;
+}
+
 } // namespace quilbo::test
