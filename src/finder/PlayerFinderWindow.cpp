@@ -144,7 +144,10 @@ void PlayerFinderWindow::setMode(FinderMode mode) {
 }
 
 void PlayerFinderWindow::setProgressWidth(float twips) {
-    progressBar_->resize(ui::twipsToPixels(static_cast<int>(twips)), progressBar_->height());
+    // A sort sets the width once per pass pair; most of those land on the same pixel.
+    const int width = ui::twipsToPixels(static_cast<int>(twips));
+    if (width != progressBar_->width())
+        progressBar_->resize(width, progressBar_->height());
 }
 
 void PlayerFinderWindow::search() {

@@ -71,7 +71,9 @@ void SquadCommands::deletePlayer() {
     TeamRecord* team = data_.teams.find(squad_.currentTeamNumber());
     const int playerNumber = squad_.selectedMemberPlayerNumber();
     PlayerRecord* player = playerNumber != 0 ? data_.players.find(playerNumber) : nullptr;
-    if (!team || !player)
+    // The member's slot is found by number: with gaps in the squad, list position and slot differ.
+    const int slot = team ? slotOf(team->squad, playerNumber) : -1;
+    if (!player || slot < 0)
         return;
 
     const QString question = QStringLiteral("Are you sure you want to delete ") + player->forename +
@@ -84,8 +86,7 @@ void SquadCommands::deletePlayer() {
         return;
 
     player->club = 0;
-    // The member's slot is found by number: with gaps in the squad, list position and slot differ.
-    removeSlotClosingGap(team->squad, slotOf(team->squad, playerNumber));
+    removeSlotClosingGap(team->squad, slot);
     squad_.showCurrentTeamAgain();
     if (position < squad_.squadListSize())
         squad_.selectSquadMember(position);
