@@ -6,7 +6,8 @@
 
 namespace quilbo::info {
 
-// The about box: the editor's name, version and credits. Show it with exec().
+// The about box: the editor's name, version and credits. Create one per opening (on the stack) and
+// exec() it.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:

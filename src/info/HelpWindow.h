@@ -6,7 +6,7 @@
 
 namespace quilbo::info {
 
-// The table of the allowed statistic ranges. Show it with exec().
+// The table of the allowed statistic ranges. Create one per opening (on the stack) and exec() it.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:

@@ -89,13 +89,11 @@ struct NumberBox {
     int maxLength;
     i16 PlayerRecord::*field;
 };
-constexpr std::array<NumberBox, 3> kDateBoxes = {{
+// The date of birth, then the statistics in the order of info::kStatisticRanges.
+constexpr std::array<NumberBox, 9> kNumberBoxes = {{
     {"Text1(0)", 2, &PlayerRecord::birthDate1},
     {"Text1(13)", 2, &PlayerRecord::birthDate2},
     {"Text1(14)", 4, &PlayerRecord::birthDate3},
-}};
-// In the order of info::kStatisticRanges.
-constexpr std::array<NumberBox, 6> kStatisticBoxes = {{
     {"Text1(1)", 2, &PlayerRecord::batSkill},
     {"Text1(2)", 2, &PlayerRecord::batAggression},
     {"Text1(3)", 2, &PlayerRecord::bowlSkill},
@@ -103,6 +101,7 @@ constexpr std::array<NumberBox, 6> kStatisticBoxes = {{
     {"Text1(5)", 2, &PlayerRecord::fieldSkill},
     {"Text1(6)", 2, &PlayerRecord::potential},
 }};
+constexpr std::span<const NumberBox, 6> kStatisticBoxes(kNumberBoxes.data() + 3, 6);
 static_assert(kStatisticBoxes.size() == info::kStatisticRanges.size());
 
 const QString kWindowTitle = QStringLiteral("New Player");
@@ -176,13 +175,10 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
         connect(nameBox, &QLineEdit::textEdited, this,
                 [this, nameBox] { keepNameStorable(nameBox); });
     }
-    for (const auto& boxes :
-         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
-        for (const NumberBox& box : boxes) {
-            QLineEdit* edit = textBox(this, box.name);
-            edit->setMaxLength(box.maxLength);
-            edit->installEventFilter(this);
-        }
+    for (const NumberBox& box : kNumberBoxes) {
+        QLineEdit* edit = textBox(this, box.name);
+        edit->setMaxLength(box.maxLength);
+        edit->installEventFilter(this);
     }
 
     for (const ListChoice& choice : kListChoices) {
@@ -277,11 +273,8 @@ void NewPlayerWindow::createPlayer() {
     }
 
     bool inRange = true;
-    for (const auto& boxes :
-         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
-        for (const NumberBox& box : boxes)
-            inRange = inRange && readTypedDecimal(textBox(this, box.name)->text()).has_value();
-    }
+    for (const NumberBox& box : kNumberBoxes)
+        inRange = inRange && readTypedDecimal(textBox(this, box.name)->text()).has_value();
     for (std::size_t i = 0; inRange && i < kStatisticBoxes.size(); ++i) {
         const double value = *readTypedDecimal(textBox(this, kStatisticBoxes[i].name)->text());
         inRange = info::kStatisticRanges[i].contains(value);
@@ -307,13 +300,10 @@ void NewPlayerWindow::createPlayer() {
     for (const ListChoice& choice : kListChoices)
         player->*choice.field = static_cast<i16>(
             choice.list->codeAt(ui::control<QComboBox>(this, choice.name)->currentIndex()));
-    for (const auto& boxes :
-         {std::span<const NumberBox>(kDateBoxes), std::span<const NumberBox>(kStatisticBoxes)}) {
-        // A date part beyond 16 bits is not stored; the field keeps what it held.
-        for (const NumberBox& box : boxes) {
-            if (const std::optional<i16> value = readTypedNumber(textBox(this, box.name)->text()))
-                player->*box.field = *value;
-        }
+    // A date part beyond 16 bits is not stored; the field keeps what it held.
+    for (const NumberBox& box : kNumberBoxes) {
+        if (const std::optional<i16> value = readTypedNumber(textBox(this, box.name)->text()))
+            player->*box.field = *value;
     }
     player->forename = forenameBox_->text();
     player->surname = surnameBox_->text();

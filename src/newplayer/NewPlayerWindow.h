@@ -14,7 +14,7 @@ class CurrentSquad;
 namespace quilbo::newplayer {
 
 // Entry of one new player, who gets the next free number and joins the main window's current
-// squad. Show it with exec(); it keeps no data beyond its controls.
+// squad. Create one per opening (on the stack) and exec() it; it keeps no data beyond its controls.
 class NewPlayerWindow : public QDialog {
     Q_OBJECT
 public:
