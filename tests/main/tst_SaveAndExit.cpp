@@ -1,0 +1,184 @@
+#include "MainWindowDriver.h"
+#include "SmallGame.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace quilbo;
+using mainwindow::MainWindow;
+using test::controlOf;
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kSavedText = QStringLiteral("Updated Player and Team data successfully");
+const QString kExitQuestion =
+    QStringLiteral("Do you want to update the files teams.dat and players.dat?");
+
+} // namespace
+
+// The save command, the exit prompt and the window's close button.
+class SaveAndExitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ui::applyApplicationStyle(*qApp); }
+
+    void init() {
+        QVERIFY(directory.isValid());
+        data = std::make_unique<GameData>();
+        test::fillSmallGame(*data);
+        data->dataDirectory = directory.path();
+        derivePaths(*data);
+        QVERIFY(SaveGameFiles(*data));
+        playersOnDisk = contentsOf(data->playersFilePath);
+        teamsOnDisk = contentsOf(data->teamsFilePath);
+        window = std::make_unique<MainWindow>(*data);
+        window->showFirstGroupAfterReload();
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        data.reset();
+    }
+
+    void saveWritesWhatWasJustTyped() {
+        test::ScriptedMessageBoxes boxes;
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Info"));
+        QCOMPARE(boxes.boxes[0].text, kSavedText);
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+        GameData reloaded;
+        reloaded.dataDirectory = directory.path();
+        derivePaths(reloaded);
+        QVERIFY(LoadGameFiles(reloaded).bothFilesOpened());
+        QCOMPARE(reloaded.players.find(1)->batSkill, i16(45));
+
+        // again: both files rewritten, the same message
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("46"));
+        window->findChild<QAction*>(QStringLiteral("updf"))->trigger();
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[1].text, kSavedText);
+        QCOMPARE(contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
+        QCOMPARE(contentsOf(data->teamsFilePath), teamsFileBytes(*data).bytes);
+    }
+
+    void failedSaveSaysSoAndKeepsTheFiles_data() {
+        QTest::addColumn<bool>("directoryGone");
+        QTest::newRow("directory gone") << true;
+        QTest::newRow("a name the file cannot hold") << false;
+    }
+    void failedSaveSaysSoAndKeepsTheFiles() {
+        QFETCH(bool, directoryGone);
+        if (directoryGone) {
+            data->dataDirectory = directory.path() + QStringLiteral("/gone");
+            derivePaths(*data);
+        } else {
+            data->players.find(2)->surname = QStringLiteral("Ω"); // not through the name boxes
+        }
+        test::ScriptedMessageBoxes boxes;
+        QVERIFY(!window->saveGameFiles());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("players.dat")),
+                 qPrintable(boxes.boxes[0].text));
+        QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("left unchanged")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(contentsOf(directory.filePath(QStringLiteral("players.dat"))), playersOnDisk);
+        QCOMPARE(contentsOf(directory.filePath(QStringLiteral("teams.dat"))), teamsOnDisk);
+    }
+
+    void exitPrompt_data() {
+        QTest::addColumn<bool>("byCloseButton");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<bool>("filesWritten");
+        for (const bool byCloseButton : {false, true}) {
+            const char* way = byCloseButton ? "close button" : "Exit";
+            QTest::addRow("%s, Yes", way)
+                << byCloseButton << int(QMessageBox::Yes) << false << true;
+            QTest::addRow("%s, No", way) << byCloseButton << int(QMessageBox::No) << false << false;
+            QTest::addRow("%s, Cancel", way)
+                << byCloseButton << int(QMessageBox::Cancel) << true << false;
+        }
+    }
+    void exitPrompt() {
+        QFETCH(bool, byCloseButton);
+        QFETCH(int, answer);
+        QFETCH(bool, staysOpen);
+        QFETCH(bool, filesWritten);
+        test::clickSquadEntry(controlOf<QListWidget>(*window, "List1"), 1);
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(3)"), QStringLiteral("33"));
+        window->writeBackEdits();
+
+        test::ScriptedMessageBoxes boxes;
+        boxes.answers = {QMessageBox::StandardButton(answer)};
+        if (byCloseButton)
+            window->close();
+        else
+            window->findChild<QAction*>(QStringLiteral("exit"))->trigger();
+
+        QVERIFY(!boxes.boxes.isEmpty());
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Saving.."));
+        QCOMPARE(boxes.boxes[0].text, kExitQuestion);
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(boxes.boxes.size(), filesWritten ? 2 : 1);
+        if (filesWritten)
+            QCOMPARE(boxes.boxes[1].text, kSavedText);
+        QCOMPARE(window->isVisible(), staysOpen);
+        if (filesWritten) {
+            QCOMPARE(contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
+            QVERIFY(contentsOf(data->playersFilePath) != playersOnDisk);
+        } else {
+            QCOMPARE(contentsOf(data->playersFilePath), playersOnDisk);
+        }
+        QCOMPARE(contentsOf(data->teamsFilePath), teamsOnDisk);
+        if (staysOpen) {
+            QCOMPARE(window->selectedMemberPosition(), 1);
+            QCOMPARE(controlOf<QLabel>(*window, "Label3")->text(), QStringLiteral("2"));
+            QCOMPARE(controlOf<QLineEdit>(*window, "Text1(3)")->text(), QStringLiteral("33"));
+            QCOMPARE(data->players.find(2)->bowlSkill, i16(33));
+        }
+    }
+
+    void yesWithAFailedSaveKeepsTheEditorOpen() {
+        data->dataDirectory = directory.path() + QStringLiteral("/gone");
+        derivePaths(*data);
+        test::ScriptedMessageBoxes boxes;
+        boxes.answers = {QMessageBox::Yes};
+        window->close();
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[1].title, QStringLiteral("Error"));
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    QTemporaryDir directory;
+    QByteArray playersOnDisk;
+    QByteArray teamsOnDisk;
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(SaveAndExitTest)
+#include "tst_SaveAndExit.moc"

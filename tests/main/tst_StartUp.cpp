@@ -1,0 +1,273 @@
+#include "MainWindowDriver.h"
+#include "SmallGame.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+#include "main/StartUp.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace quilbo;
+using mainwindow::MainWindow;
+using test::controlOf;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(QUILBO_TEST_DATA_DIR);
+
+// Writes the small game into a new folder of `parent`.
+QString writeSmallGame(const QTemporaryDir& parent, const QString& name) {
+    const QString path = parent.filePath(name);
+    QDir().mkpath(path);
+    GameData game;
+    test::fillSmallGame(game);
+    game.dataDirectory = path;
+    derivePaths(game);
+    SaveGameFiles(game);
+    return path;
+}
+
+QString writeTextFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// A teams.dat of 501 teams, one more than the table holds.
+QByteArray teamsFileOf501Teams() {
+    QByteArray bytes;
+    for (int team = 1; team <= 501; ++team) {
+        bytes += "0\r\nTeam " + QByteArray::number(team) + "#\r\nT#\r\n2\r\n0\r\n0\r\n0\r\n" +
+                 QByteArray::number(team) + "\r\n0\r\n0\r\n";
+        for (int slot = 0; slot < kSquadSlots; ++slot)
+            bytes += "0\r\n";
+    }
+    for (int i = 0; i < kTeamsEndMarkerLines; ++i)
+        bytes += "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// The start-up sequence: which directory, the load, its messages, the first group and the timer.
+class StartUpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ui::applyApplicationStyle(*qApp); }
+
+    void init() {
+        folders = std::make_unique<QTemporaryDir>();
+        QVERIFY(folders->isValid());
+        QDir().mkpath(folders->filePath(QStringLiteral("program")));
+        QDir().mkpath(folders->filePath(QStringLiteral("config")));
+        data = std::make_unique<GameData>();
+        hookCalls = 0;
+        hookOwnerWasMainWindow = false;
+    }
+    void cleanup() {
+        window.reset();
+        data.reset();
+    }
+
+    void storedDirectoryOpensTheGame() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        QVERIFY(settings().writeDataDirectory(game).ok);
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputsAnswering({}));
+        QVERIFY(window);
+        QCOMPARE(hookCalls, 0);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor (%1)").arg(game));
+        QCOMPARE(data->dataDirectory, game);
+        QCOMPARE(data->playersFilePath, game + QDir::separator() + QStringLiteral("players.dat"));
+        QCOMPARE(data->teams.find(1)->name, QStringLiteral("Sydney Swans"));
+        QCOMPARE(controlOf<QComboBox>(*window, "Combo1")->currentIndex(), 0);
+        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->currentIndex(), 0);
+        QCOMPARE(controlOf<QLabel>(*window, "lblteamno")->text(), QStringLiteral("1"));
+        QCOMPARE(window->selectedMemberPosition(), 0);
+        QCOMPARE(controlOf<QLabel>(*window, "Label3")->text(), QStringLiteral("1"));
+        QVERIFY(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QPoint screenCentre = window->screen()->availableGeometry().center();
+        QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 4,
+                 "the window opens centred");
+    }
+
+    void commandLineDirectoryTakesThePlaceOfTheStoredOne() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        const QString stored = folders->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(settings().writeDataDirectory(stored).ok);
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        window = mainwindow::startUp(*data, settings(), inputs);
+        QVERIFY(window);
+        QCOMPARE(data->dataDirectory, game);
+        QCOMPARE(hookCalls, 0);
+        // only for this run
+        QCOMPARE(settings().readDataDirectory(), stored);
+    }
+
+    void noDirectoryKnown_data() {
+        QTest::addColumn<bool>("withHook");
+        QTest::addColumn<bool>("chooses");
+        QTest::addColumn<bool>("emptyEditorDat");
+        QTest::newRow("no directory window yet") << false << false << false;
+        QTest::newRow("closed unanswered") << true << false << false;
+        QTest::newRow("a directory chosen") << true << true << false;
+        QTest::newRow("editor.dat with an empty line, chosen") << true << true << true;
+    }
+    void noDirectoryKnown() {
+        QFETCH(bool, withHook);
+        QFETCH(bool, chooses);
+        QFETCH(bool, emptyEditorDat);
+        if (emptyEditorDat)
+            writeTextFile(settings().besideProgramPath(), "\r\n");
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        StartUpInputs inputs = inputsAnswering({chooses ? game : QString()});
+        if (!withHook)
+            inputs.chooseDirectoryAtStartUp = nullptr;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputs);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(hookCalls, withHook ? 1 : 0);
+        if (withHook) {
+            // asked before the main window is shown, owned by it
+            QVERIFY(hookOwnerWasMainWindow);
+            QVERIFY(!hookOwnerWasVisible);
+        }
+        QCOMPARE(bool(window), chooses);
+        if (chooses) {
+            QCOMPARE(data->dataDirectory, game);
+            QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor (%1)").arg(game));
+        }
+    }
+
+    void missingDataFiles_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("badChoices"); // further directories without the files
+        QTest::addColumn<bool>("goodChoice");
+        QTest::newRow("teams.dat missing, program ends") << "teams.dat" << 0 << false;
+        QTest::newRow("players.dat missing, program ends") << "players.dat" << 0 << false;
+        QTest::newRow("teams.dat missing, another directory") << "teams.dat" << 0 << true;
+        QTest::newRow("directory gone, two more tries") << "both" << 1 << true;
+    }
+    void missingDataFiles() {
+        QFETCH(QString, missing);
+        QFETCH(int, badChoices);
+        QFETCH(bool, goodChoice);
+        const QString broken = writeSmallGame(*folders, QStringLiteral("broken"));
+        // a player only the broken directory has: nothing of it may stay
+        GameData extra;
+        test::fillSmallGame(extra);
+        *extra.players.find(1500) =
+            test::makePlayer(1500, QStringLiteral("Left"), QStringLiteral("Over"));
+        extra.highestPlayerNumber = 1500;
+        writeTextFile(broken + QStringLiteral("/players.dat"), playersFileBytes(extra).bytes);
+        if (missing == QStringLiteral("both"))
+            QVERIFY(QDir(broken).removeRecursively());
+        else
+            QVERIFY(QFile::remove(broken + QLatin1Char('/') + missing));
+        const QString good = writeSmallGame(*folders, QStringLiteral("good"));
+        QVERIFY(settings().writeDataDirectory(broken).ok);
+
+        QStringList choices;
+        for (int i = 0; i < badChoices; ++i)
+            choices << folders->filePath(QStringLiteral("nothing here"));
+        choices << (goodChoice ? good : QString());
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputsAnswering(choices));
+
+        QCOMPARE(boxes.boxes.size(), badChoices + 1);
+        for (const test::ScriptedMessageBoxes::Box& box : boxes.boxes) {
+            QCOMPARE(box.title, QStringLiteral("Error"));
+            QCOMPARE(box.text,
+                     QStringLiteral("teams.dat and players.dat not found in current directory."));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        QCOMPARE(hookCalls, badChoices + 1);
+        QCOMPARE(bool(window), goodChoice);
+        if (goodChoice) {
+            QCOMPARE(data->dataDirectory, good);
+            QCOMPARE(*data->players.find(1500), PlayerRecord());
+            QCOMPARE(data->highestPlayerNumber, i16(230));
+        }
+    }
+
+    void recordsBeyondTheTablesAreReported_data() {
+        QTest::addColumn<bool>("tooManyTeams");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("players numbered 2500 and -4")
+            << false
+            << "The game files hold 2 players that the editor cannot keep: players are numbered 1 "
+               "to 2000 and teams 1 to 500. They were left out and saving will not keep them.";
+        QTest::newRow("and a 501st team")
+            << true
+            << "The game files hold 2 players and 1 team that the editor cannot keep: players are "
+               "numbered 1 to 2000 and teams 1 to 500. They were left out and saving will not keep "
+               "them.";
+    }
+    void recordsBeyondTheTablesAreReported() {
+        QFETCH(bool, tooManyTeams);
+        QFETCH(QString, text);
+        const QString game = folders->filePath(QStringLiteral("left-out"));
+        QDir().mkpath(game);
+        QVERIFY(QFile::copy(kFixtures + QStringLiteral("/left-out/players.dat"),
+                            game + QStringLiteral("/players.dat")));
+        if (tooManyTeams)
+            writeTextFile(game + QStringLiteral("/teams.dat"), teamsFileOf501Teams());
+        else
+            QVERIFY(QFile::copy(kFixtures + QStringLiteral("/left-out/teams.dat"),
+                                game + QStringLiteral("/teams.dat")));
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputs);
+        QVERIFY(window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
+        QCOMPARE(boxes.boxes[0].text, text);
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(data->players.find(2)->surname, QStringLiteral("Baker"));
+    }
+
+private:
+    using StartUpInputs = mainwindow::StartUpInputs;
+
+    SettingsFile settings() const {
+        return SettingsFile(folders->filePath(QStringLiteral("program")),
+                            folders->filePath(QStringLiteral("config")));
+    }
+
+    // A directory window that answers with the given directories in turn.
+    StartUpInputs inputsAnswering(QStringList answers) {
+        StartUpInputs inputs;
+        inputs.chooseDirectoryAtStartUp = [this, answers](QWidget* owner) mutable {
+            ++hookCalls;
+            hookOwnerWasMainWindow = qobject_cast<MainWindow*>(owner) != nullptr;
+            hookOwnerWasVisible = owner && owner->isVisible();
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        return inputs;
+    }
+
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<MainWindow> window;
+    int hookCalls = 0;
+    bool hookOwnerWasMainWindow = false;
+    bool hookOwnerWasVisible = false;
+};
+
+QTEST_MAIN(StartUpTest)
+#include "tst_StartUp.moc"
