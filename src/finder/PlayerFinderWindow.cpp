@@ -81,13 +81,16 @@ PlayerFinderWindow::PlayerFinderWindow(GameData& data, ui::CurrentSquad& squad, 
     connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this,
             &PlayerFinderWindow::replaceWithChosenPlayer);
     connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &QDialog::reject);
-    // A changed selection shows the hit; a click on the entry that was already selected shows it
-    // again (its present club may have changed since). Filling the list is done with signals
-    // blocked, so only the user gets here.
-    connect(results_, &QListWidget::currentRowChanged, this, &PlayerFinderWindow::showHit);
+    // A hit is chosen when the user selects it, or clicks it while it is selected (its present club
+    // may have changed since). Tabbing into the list only makes an entry current, which chooses
+    // nothing; filling the list is done with signals blocked.
+    connect(results_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const int row = selectedRow(); row >= 0)
+            showHit(row);
+    });
     connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = results_->row(item);
-        if (row == rowCurrentAtPress_)
+        if (row == rowSelectedAtPress_ && row == selectedRow())
             showHit(row);
     });
     results_->viewport()->installEventFilter(this);
@@ -97,8 +100,13 @@ PlayerFinderWindow::~PlayerFinderWindow() = default;
 
 bool PlayerFinderWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == results_->viewport() && event->type() == QEvent::MouseButtonPress)
-        rowCurrentAtPress_ = results_->currentRow();
+        rowSelectedAtPress_ = selectedRow();
     return QDialog::eventFilter(watched, event);
+}
+
+int PlayerFinderWindow::selectedRow() const {
+    const QList<QListWidgetItem*> selected = results_->selectedItems();
+    return selected.isEmpty() ? -1 : results_->row(selected.first());
 }
 
 void PlayerFinderWindow::fillChoiceBoxes() {

@@ -40,6 +40,7 @@ private:
     void setMode(FinderMode mode);
     void search();
     void showHit(int row);
+    int selectedRow() const;
     void addChosenPlayer();
     void replaceWithChosenPlayer();
     void setProgressWidth(float twips);
@@ -52,7 +53,7 @@ private:
     ui::CurrentSquad& squad_;
     FinderMode mode_;
     std::unique_ptr<FinderLists> lists_;
-    int rowCurrentAtPress_ = -1;
+    int rowSelectedAtPress_ = -1;
 
     QListWidget* results_ = nullptr;
     QLabel* chosenNumber_ = nullptr;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void searchListsSurnames_data();
     void searchListsSurnames();
     void clickedHitShowsPlayer();
+    void focusAloneChoosesNoHit();
     void codeWithoutEntryLeavesBoxAsItWas();
     void addRefusals_data();
     void addRefusals();
@@ -274,6 +275,22 @@ void FinderWindowTest::clickedHitShowsPlayer() {
     QCOMPARE(child<QLabel>(window, "Label3")->text(),
              QString::number(list->item(row + 1)->data(Qt::UserRole).toInt()));
     QCOMPARE(textOf(window, "Text1(7)"), list->item(row + 1)->text());
+}
+
+void FinderWindowTest::focusAloneChoosesNoHit() {
+    Finder finder;
+    QWidget* window = finder.window.get();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    clickButton(window, "Command3");
+    auto* list = child<QListWidget>(window, "List1");
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(child<QLabel>(window, "Label3")->text().isEmpty());
+    QVERIFY(textOf(window, "Text1(7)").isEmpty());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(!child<QLabel>(window, "Label3")->text().isEmpty());
+    QCOMPARE(textOf(window, "Text1(7)"), list->currentItem()->text());
 }
 
 void FinderWindowTest::codeWithoutEntryLeavesBoxAsItWas() {
