@@ -1,17 +1,24 @@
 #include "files/Settings.h"
+#include "finder/SquadCommands.h"
+#include "info/AboutWindow.h"
 #include "main/StartUp.h"
+#include "newplayer/NewPlayerWindow.h"
+#include "settings/OptionsWindow.h"
 #include "ui/AppStyle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <memory>
 
+using namespace quilbo;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quilbo-editor"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    quilbo::ui::applyApplicationStyle(app);
+    ui::applyApplicationStyle(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -22,14 +29,34 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("Game directory to open for this run."));
     parser.process(app);
 
-    quilbo::mainwindow::StartUpInputs inputs;
+    auto data = std::make_unique<GameData>();
+    const SettingsFile settings = SettingsFile::forThisProgram();
+    mainwindow::StartUpInputs inputs;
     if (const QStringList arguments = parser.positionalArguments(); !arguments.isEmpty())
         inputs.commandLineDirectory = QFileInfo(arguments.first()).absoluteFilePath();
+    inputs.chooseDirectoryAtStartUp = [&](QWidget* owner) {
+        return settings::OptionsWindow::chooseAtStartUp(owner, *data, settings);
+    };
 
-    auto data = std::make_unique<quilbo::GameData>();
-    const std::unique_ptr<quilbo::mainwindow::MainWindow> window =
-        quilbo::mainwindow::startUp(*data, quilbo::SettingsFile::forThisProgram(), inputs);
+    const std::unique_ptr<mainwindow::MainWindow> window =
+        mainwindow::startUp(*data, settings, inputs);
     if (!window)
         return 0;
+    mainwindow::MainWindow& mainWindow = *window;
+
+    finder::SquadCommands squadCommands(*data, mainWindow);
+    squadCommands.openNewPlayerWindow = [&] {
+        newplayer::NewPlayerWindow newPlayer(&mainWindow, *data, mainWindow);
+        newPlayer.exec();
+    };
+    squadCommands.attachTo(&mainWindow);
+    QObject::connect(
+        mainWindow.findChild<QAction*>(QStringLiteral("opt")), &QAction::triggered, &mainWindow,
+        [&] { settings::OptionsWindow::openFromMenu(&mainWindow, *data, settings, mainWindow); });
+    QObject::connect(mainWindow.findChild<QAction*>(QStringLiteral("abt")), &QAction::triggered,
+                     &mainWindow, [&] {
+                         info::AboutWindow about(&mainWindow);
+                         about.exec();
+                     });
     return app.exec();
 }

@@ -159,6 +159,8 @@ MainWindow::MainWindow(GameData& data, QWidget* parent)
     teamNumberLabel_ = ui::control<QLabel>(client_, "lblteamno");
     playerNumberLabel_ = ui::control<QLabel>(client_, "Label3");
     playerNumberLabel_->hide();
+    for (const char* separator : {"Label1", "Label4"})
+        ui::control<QLabel>(client_, separator)->setAlignment(Qt::AlignCenter);
 
     groupList_->addItems(CountryGroupList.texts());
     groupList_->setCurrentIndex(-1);
