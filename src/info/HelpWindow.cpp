@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "StatisticRanges.h"
+#include "model/StatisticRanges.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "files/Windows1252.h"
 #include "info/HelpWindow.h"
-#include "info/StatisticRanges.h"
+#include "model/StatisticRanges.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
@@ -89,7 +89,7 @@ struct NumberBox {
     int maxLength;
     i16 PlayerRecord::*field;
 };
-// The date of birth, then the statistics in the order of info::kStatisticRanges.
+// The date of birth, then the statistics in the order of kStatisticRanges.
 constexpr std::array<NumberBox, 9> kNumberBoxes = {{
     {"Text1(0)", 2, &PlayerRecord::birthDate1},
     {"Text1(13)", 2, &PlayerRecord::birthDate2},
@@ -102,7 +102,7 @@ constexpr std::array<NumberBox, 9> kNumberBoxes = {{
     {"Text1(6)", 2, &PlayerRecord::potential},
 }};
 constexpr std::span<const NumberBox, 6> kStatisticBoxes(kNumberBoxes.data() + 3, 6);
-static_assert(kStatisticBoxes.size() == info::kStatisticRanges.size());
+static_assert(kStatisticBoxes.size() == kStatisticRanges.size());
 
 const QString kWindowTitle = QStringLiteral("New Player");
 const QString kRangeErrorTitle = QStringLiteral("Error");
@@ -277,7 +277,7 @@ void NewPlayerWindow::createPlayer() {
         inRange = inRange && readTypedDecimal(textBox(this, box.name)->text()).has_value();
     for (std::size_t i = 0; inRange && i < kStatisticBoxes.size(); ++i) {
         const double value = *readTypedDecimal(textBox(this, kStatisticBoxes[i].name)->text());
-        inRange = info::kStatisticRanges[i].contains(value);
+        inRange = kStatisticRanges[i].contains(value);
     }
     if (!inRange) {
         ui::showInformation(this, kRangeErrorTitle, kRangeErrorText);

@@ -1,6 +1,7 @@
 #include "GameCheck.h"
 
 #include "model/SquadOperations.h"
+#include "model/StatisticRanges.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,15 +10,6 @@
 #include <utility>
 
 namespace quilbo::datatool {
-
-const std::array<StatisticRange, 6> kStatisticRanges = {{
-    {"Bat Skill", &PlayerRecord::batSkill, 0, 60},
-    {"Bat Aggression", &PlayerRecord::batAggression, 0, 20},
-    {"Bowl Skill", &PlayerRecord::bowlSkill, 0, 60},
-    {"Bowl Econ.", &PlayerRecord::bowlEconomy, 0, 20},
-    {"Field Skill", &PlayerRecord::fieldSkill, 10, 40},
-    {"Potential", &PlayerRecord::potential, 0, 20},
-}};
 
 namespace {
 

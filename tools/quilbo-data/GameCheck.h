@@ -26,14 +26,6 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-// The allowed range of each player statistic, as the game's help table lists them.
-struct StatisticRange {
-    const char* label;
-    i16 PlayerRecord::*field;
-    int lowest;
-    int highest;
-};
-extern const std::array<StatisticRange, 6> kStatisticRanges;
 
 // What the loader reported: files not read, missing end markers, records it could not store.
 QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data);
