@@ -1,6 +1,7 @@
 #include "GameFilesRoundTrip.h"
 
 #include "files/GameFiles.h"
+#include "model/NumberText.h"
 
 #include <memory>
 
@@ -53,6 +54,21 @@ QString roundTripFault(const GameFileInput& input) {
     for (int t = 1; t <= first->loadedTeamCount(); ++t) {
         if (!(*second->teams.find(t) == *first->teams.find(t)))
             return QStringLiteral("team %1 is not saved as it was loaded").arg(t);
+    }
+    return {};
+}
+
+QString numberReadingFault(const QByteArray& input) {
+    for (QByteArrayView line : input.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const int quick = readFileNumberAsInt(line);
+        const int general = detail::readAnyFileNumber(line);
+        if (quick != general)
+            return QStringLiteral("the line \"%1\" reads as %2 but as %3 in general")
+                .arg(QString::fromLatin1(line.toByteArray().toPercentEncoding()))
+                .arg(quick)
+                .arg(general);
     }
     return {};
 }

@@ -23,4 +23,8 @@ QByteArray joinInput(const QByteArray& players, const QByteArray& teams);
 // first one loaded; otherwise what went wrong.
 QString roundTripFault(const GameFileInput& input);
 
+// Every line of the input read as a number line by the quick reader of the writer's own form and
+// by the general reader: empty when they agree.
+QString numberReadingFault(const QByteArray& input);
+
 } // namespace quilbo::fuzz

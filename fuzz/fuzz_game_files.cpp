@@ -1,4 +1,5 @@
-// libFuzzer target: any pair of game files loads, and what it loads saves to a fixed point.
+// libFuzzer target: any pair of game files loads, and what it loads saves to a fixed point;
+// number lines read the same through the quick and the general reader.
 // Run with --write-seeds=DIR to write the starting corpus with the program's own writer.
 #include "GameFilesRoundTrip.h"
 #include "SampleGame.h"
@@ -90,7 +91,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = quilbo::fuzz::roundTripFault(quilbo::fuzz::splitInput(input));
+    QString fault = quilbo::fuzz::numberReadingFault(input);
+    if (fault.isEmpty())
+        fault = quilbo::fuzz::roundTripFault(quilbo::fuzz::splitInput(input));
     if (!fault.isEmpty()) {
         std::fprintf(stderr, "round trip fault: %s\n", qPrintable(fault));
         std::abort();

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -28,50 +30,88 @@ namespace {
 // Lines of a file held in memory; accepts CR LF and a bare LF.
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit LineReader(const QByteArray& bytes)
+        : at_(bytes.constData()), end_(bytes.constData() + bytes.size()) {}
 
     bool next(QByteArrayView& line) {
-        if (pos_ >= bytes_.size())
+        if (at_ >= end_)
             return false;
-        const char* begin = bytes_.constData() + pos_;
-        const auto* lineFeed =
-            static_cast<const char*>(std::memchr(begin, '\n', std::size_t(bytes_.size() - pos_)));
-        qsizetype length = lineFeed ? lineFeed - begin : bytes_.size() - pos_;
-        pos_ += length + (lineFeed ? 1 : 0);
+        const char* begin = at_;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', end_ - begin));
+        qsizetype length = (lineFeed ? lineFeed : end_) - begin;
+        at_ = lineFeed ? lineFeed + 1 : end_;
         if (lineFeed && length > 0 && begin[length - 1] == '\r')
             --length;
         line = QByteArrayView(begin, length);
         ++lineNumber_;
         return true;
     }
+    // The next line read as a number line; false at the end of the file. A number in the
+    // writer's own form is read straight from the bytes, without looking for the line end first.
+    bool nextNumber(int& value) {
+        if (at_ >= end_)
+            return false;
+        int plain = 0;
+        if (const qsizetype length = readPlainFileNumber(at_, end_, plain)) {
+            const char* after = at_ + length;
+            const char* next = after == end_                                            ? end_
+                               : *after == '\n'                                         ? after + 1
+                               : *after == '\r' && after + 1 < end_ && after[1] == '\n' ? after + 2
+                                                                                        : nullptr;
+            if (next) {
+                at_ = next;
+                ++lineNumber_;
+                value = fileNumberInRange(plain);
+                return true;
+            }
+        }
+        QByteArrayView line;
+        next(line);
+        value = readFileNumberAsInt(line);
+        return true;
+    }
     qsizetype lineNumber() const { return lineNumber_; }
 
 private:
-    const QByteArray& bytes_;
-    qsizetype pos_ = 0;
+    const char* at_;
+    const char* end_;
     qsizetype lineNumber_ = 0;
 };
 
+void storeNumber(int value, i16& field) {
+    if (value != kFileNumberOutOfRange)
+        field = static_cast<i16>(value);
+}
+
 void readNumber(QByteArrayView line, i16& field) {
-    if (const std::optional<i16> value = readFileNumber(line))
-        field = *value;
+    storeNumber(readFileNumberAsInt(line), field);
+}
+
+// false at the end of the file.
+bool readNextNumber(LineReader& reader, i16& field) {
+    int value = 0;
+    if (!reader.nextNumber(value))
+        return false;
+    storeNumber(value, field);
+    return true;
 }
 
 // A text line ends with the "#" marker (whatever its last character, it is dropped); an empty
 // line leaves the field as it was.
 void readText(QByteArrayView line, QString& field) {
     if (!line.isEmpty())
-        field = decodeWindows1252(line.chopped(1));
+        assignWindows1252(field, line.chopped(1));
 }
 
-QString trimSpaces(const QString& text) {
+// Only the space byte decodes to a space, so trimming the bytes trims the text.
+QByteArrayView trimSpaces(QByteArrayView bytes) {
     qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
+    qsizetype end = bytes.size();
+    while (begin < end && bytes[begin] == ' ')
         ++begin;
-    while (end > begin && text[end - 1] == u' ')
+    while (end > begin && bytes[end - 1] == ' ')
         --end;
-    return text.sliced(begin, end - begin);
+    return bytes.sliced(begin, end - begin);
 }
 
 // The whole file, or nullopt with the reason when it cannot be read.
@@ -128,13 +168,12 @@ void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
         if (reader.next(line) && reader.next(line)) { // line 2 is not stored
             // An empty line keeps the forename as it was, untrimmed.
             if (!line.isEmpty())
-                player.forename = trimSpaces(decodeWindows1252(line.chopped(1)));
+                assignWindows1252(player.forename, trimSpaces(line.chopped(1)));
             if (reader.next(line)) {
                 readText(line, player.surname);
                 for (i16 PlayerRecord::*field : kPlayerNumberFields) {
-                    if (!reader.next(line))
+                    if (!readNextNumber(reader, player.*field))
                         break;
-                    readNumber(line, player.*field);
                 }
             }
         }
@@ -183,8 +222,8 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
         readNumber(head[5], team.wealth);
         readNumber(head[6], team.support);
         team.number = static_cast<i16>(teamsRead);
-        for (int slot = 0; slot < kSquadSlots && reader.next(line); ++slot)
-            readNumber(line, team.squad[slot]);
+        for (int slot = 0; slot < kSquadSlots && readNextNumber(reader, team.squad[slot]); ++slot) {
+        }
     }
     data.teamCounter = static_cast<i16>(teamsRead + 2);
 }
@@ -192,28 +231,57 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void appendNumberLine(QByteArray& out, int value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
-    out.append("\r\n", 2);
-}
+// Builds a file's bytes through a raw cursor into storage sized beforehand: a QByteArray append
+// costs more per call than the few bytes that most lines hold.
+class LineWriter {
+public:
+    static constexpr qsizetype kNumberLine = 8;    // "-32768" and the line end
+    static constexpr qsizetype kTextLineExtra = 3; // "#" and the line end
 
-// false when the text cannot be written as one line of the file. A carriage return inside a
-// name is kept: the "#" marker always stands between it and the line end, so it reads back.
-bool appendTextLine(QByteArray& out, const QString& text) {
-    const std::optional<QByteArray> bytes = encodeWindows1252(text);
-    if (!bytes || bytes->contains('\n'))
-        return false;
-    out.append(*bytes);
-    out.append("#\r\n", 3);
-    return true;
-}
+    explicit LineWriter(qsizetype capacity)
+        : bytes_(capacity, Qt::Uninitialized), at_(bytes_.data()) {}
 
-void appendEmptyLines(QByteArray& out, int count) {
-    for (int i = 0; i < count; ++i)
-        out.append("\r\n", 2);
-}
+    // Each write works on a local cursor: stores through a char pointer could change a member,
+    // so a member cursor would be reloaded after every byte.
+    void number(int value) {
+        char* at = std::to_chars(at_, at_ + kNumberLine, value).ptr;
+        at_ = lineEnd(at);
+    }
+    void constant(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ = lineEnd(at_ + text.size());
+    }
+    // false when the text cannot be written as one line of the file. A carriage return inside a
+    // name is kept: the "#" marker always stands between it and the line end, so it reads back.
+    bool text(const QString& text) {
+        char* at = at_;
+        if (!encodeWindows1252To(text, at) || std::memchr(at, '\n', std::size_t(text.size())))
+            return false;
+        at += text.size();
+        *at = '#';
+        at_ = lineEnd(at + 1);
+        return true;
+    }
+    void emptyLines(int count) {
+        char* at = at_;
+        for (int i = 0; i < count; ++i)
+            at = lineEnd(at);
+        at_ = at;
+    }
+    QByteArray take() {
+        bytes_.truncate(at_ - bytes_.constData());
+        return std::move(bytes_);
+    }
+
+private:
+    static char* lineEnd(char* at) {
+        std::memcpy(at, "\r\n", 2);
+        return at + 2;
+    }
+
+    QByteArray bytes_;
+    char* at_;
+};
 
 QString unwritableText(const char* what, int number) {
     return QStringLiteral("the name of %1 %2 holds a line break or a character that the game's "
@@ -310,48 +378,60 @@ LoadReport LoadGameFiles(GameData& data) {
 }
 
 FileBytes playersFileBytes(const GameData& data) {
+    const int last = std::min<int>(data.highestPlayerNumber, PlayerTable::kHighestNumber);
+    qsizetype capacity = 2 * kPlayerRecordLines;
+    for (int i = 1; i <= last; ++i) {
+        const PlayerRecord& player = *data.players.find(i);
+        capacity += (kPlayerNumberFields.size() + 2) * LineWriter::kNumberLine +
+                    player.forename.size() + player.surname.size() + 2 * LineWriter::kTextLineExtra;
+    }
+    LineWriter out(capacity);
     FileBytes result;
-    QByteArray& out = result.bytes;
-    out.reserve(qsizetype(data.highestPlayerNumber + 1) * 80);
-    for (int i = 1; i <= data.highestPlayerNumber; ++i) {
-        const PlayerRecord* player = data.players.find(i);
-        if (!player)
-            break;
-        appendNumberLine(out, i);
-        out.append("#\r\n", 3);
-        if (!appendTextLine(out, player->forename) || !appendTextLine(out, player->surname)) {
+    for (int i = 1; i <= last; ++i) {
+        const PlayerRecord& player = *data.players.find(i);
+        out.number(i);
+        out.constant("#");
+        if (!out.text(player.forename) || !out.text(player.surname)) {
             result.error = unwritableText("player", i);
             return result;
         }
         for (i16 PlayerRecord::*field : kPlayerNumberFields)
-            appendNumberLine(out, player->*field);
+            out.number(player.*field);
     }
-    appendEmptyLines(out, kPlayerRecordLines);
+    out.emptyLines(kPlayerRecordLines);
+    result.bytes = out.take();
     return result;
 }
 
 FileBytes teamsFileBytes(const GameData& data) {
-    FileBytes result;
-    QByteArray& out = result.bytes;
     const int teams = data.loadedTeamCount();
-    out.reserve(qsizetype(teams + 1) * 110);
+    qsizetype capacity = 2 * kTeamsEndMarkerLines;
     for (int t = 1; t <= teams; ++t) {
         const TeamRecord& team = *data.teams.find(t);
-        out.append("0\r\n", 3);
-        if (!appendTextLine(out, team.name) || !appendTextLine(out, team.abbreviation)) {
+        capacity += (kTeamRecordLines - 2) * LineWriter::kNumberLine + team.name.size() +
+                    team.abbreviation.size() + 2 * LineWriter::kTextLineExtra;
+    }
+    LineWriter out(capacity);
+    FileBytes result;
+    for (int t = 1; t <= teams; ++t) {
+        const TeamRecord& team = *data.teams.find(t);
+        out.constant("0");
+        if (!out.text(team.name) || !out.text(team.abbreviation)) {
             result.error = unwritableText("team", t);
             return result;
         }
-        appendNumberLine(out, team.homeCountry);
-        appendNumberLine(out, team.reputation);
-        appendNumberLine(out, team.wealth);
-        appendNumberLine(out, team.support);
-        appendNumberLine(out, t);
-        out.append("0\r\n0\r\n", 6);
+        out.number(team.homeCountry);
+        out.number(team.reputation);
+        out.number(team.wealth);
+        out.number(team.support);
+        out.number(t);
+        out.constant("0");
+        out.constant("0");
         for (i16 slot : team.squad)
-            appendNumberLine(out, slot);
+            out.number(slot);
     }
-    appendEmptyLines(out, kTeamsEndMarkerLines);
+    out.emptyLines(kTeamsEndMarkerLines);
+    result.bytes = out.take();
     return result;
 }
 

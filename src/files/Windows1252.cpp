@@ -30,26 +30,43 @@ int byteOf(char16_t c) noexcept {
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    assignWindows1252(text, bytes);
+    return text;
+}
+
+void assignWindows1252(QString& text, QByteArrayView bytes) {
+    text.resize(bytes.size());
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = QChar(characterOf(static_cast<unsigned char>(bytes[i])));
-    return text;
 }
 
 std::optional<QByteArray> encodeWindows1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int byte = byteOf(text[i].unicode());
-        if (byte < 0)
-            return std::nullopt;
-        out[i] = static_cast<char>(byte);
-    }
+    if (!encodeWindows1252To(text, bytes.data()))
+        return std::nullopt;
     return bytes;
 }
 
-bool canEncodeWindows1252(QChar c) noexcept { return byteOf(c.unicode()) >= 0; }
+bool encodeWindows1252To(QStringView text, char* out) noexcept {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) { // the common case, no table needed
+            out[i] = static_cast<char>(c);
+            continue;
+        }
+        const int byte = byteOf(c);
+        if (byte < 0)
+            return false;
+        out[i] = static_cast<char>(byte);
+    }
+    return true;
+}
+
+bool canEncodeWindows1252(QChar c) noexcept {
+    return byteOf(c.unicode()) >= 0;
+}
 
 bool canEncodeWindows1252(const QString& text) noexcept {
     for (QChar c : text) {

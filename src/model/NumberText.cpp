@@ -6,8 +6,12 @@
 namespace quilbo {
 namespace {
 
-bool isBlank(char c) noexcept { return c == ' ' || c == '\t'; }
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
 
 constexpr long kMagnitudeLimit = 32769; // beyond every 16-bit value, keeps the sum from overflowing
 
@@ -22,7 +26,7 @@ std::optional<i16> roundToInt16(double value) noexcept {
     return static_cast<i16>(rounded);
 }
 
-std::optional<i16> readFileNumber(QByteArrayView line) noexcept {
+int detail::readAnyFileNumber(QByteArrayView line) noexcept {
     qsizetype begin = 0;
     qsizetype end = line.size();
     while (begin < end && isBlank(line[begin]))
@@ -56,14 +60,14 @@ std::optional<i16> readFileNumber(QByteArrayView line) noexcept {
         }
     }
     if (i != end || digits + fractionDigits == 0)
-        return i16{0}; // not a number
+        return 0; // not a number
     if (firstFractionDigit > 5 ||
         (firstFractionDigit == 5 && (laterFractionNonZero || magnitude % 2 == 1)))
         ++magnitude;
     const long value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<i16>::min() || value > std::numeric_limits<i16>::max())
-        return std::nullopt;
-    return static_cast<i16>(value);
+        return kFileNumberOutOfRange;
+    return static_cast<int>(value);
 }
 
 std::optional<double> readTypedDecimal(const QString& text, const QLocale& locale) {

@@ -42,12 +42,16 @@ void FuzzRegressions::roundTripHolds_data() {
     for (int t = 1; t <= 501; ++t)
         teams += teamRecord("T", 1, t, {t});
     QTest::newRow("501 teams without end marker") << fuzz::joinInput(playersEnd(), teams);
+    QTest::newRow("number lines at the edge of the quick reader")
+        << QByteArray("99999\n-99999\n123456\n-\n--1\n-0\n00000\n000000\n12\r\r\n7 \n 7\n12\r");
     QTest::newRow("bare LF with carriage returns in names")
         << fuzz::joinInput("1\n#\n \r #\n\r\r\n", "0\nL\r\n");
 }
 
 void FuzzRegressions::roundTripHolds() {
     QFETCH(QByteArray, input);
+    const QString numberFault = fuzz::numberReadingFault(input);
+    QVERIFY2(numberFault.isEmpty(), qPrintable(numberFault));
     const QString fault = fuzz::roundTripFault(fuzz::splitInput(input));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

@@ -1,0 +1,165 @@
+// Loading and saving the largest game (2000 players, 500 teams) beside the floor of the same file
+// work without the format: reading the same bytes line by line, writing the same bytes and
+// syncing them. Prints how far each operation is above its floor.
+#include "SampleGame.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace quilbo;
+
+struct Fixture {
+    QTemporaryDir sourceDir; // the files that the loads read
+    QTemporaryDir targetDir; // where the saves and the floor's writes go
+    std::unique_ptr<GameData> game = std::make_unique<GameData>();
+    QByteArray playersBytes;
+    QByteArray teamsBytes;
+};
+Fixture* fixture = nullptr;
+
+void pointAt(GameData& data, const QString& directory) {
+    data.dataDirectory = directory;
+    derivePaths(data);
+}
+
+qsizetype countLines(const QByteArray& bytes) {
+    qsizetype lines = 0;
+    const char* at = bytes.constData();
+    const char* end = at + bytes.size();
+    while (at < end) {
+        const void* lineFeed = std::memchr(at, '\n', std::size_t(end - at));
+        at = lineFeed ? static_cast<const char*>(lineFeed) + 1 : end;
+        ++lines;
+    }
+    return lines;
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
+void writeAndSync(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+        std::abort();
+}
+
+void BM_Load(benchmark::State& state) {
+    auto data = std::make_unique<GameData>();
+    pointAt(*data, fixture->sourceDir.path());
+    for (auto _ : state) {
+        const LoadReport report = LoadGameFiles(*data);
+        benchmark::DoNotOptimize(report.players.opened);
+    }
+    if (data->highestPlayerNumber != 2000 || data->loadedTeamCount() != 500)
+        state.SkipWithError("the game did not load whole");
+}
+
+void BM_LoadFloor(benchmark::State& state) {
+    const QString players = fixture->sourceDir.filePath(QStringLiteral("players.dat"));
+    const QString teams = fixture->sourceDir.filePath(QStringLiteral("teams.dat"));
+    for (auto _ : state) {
+        qsizetype lines = countLines(readWhole(players)) + countLines(readWhole(teams));
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void BM_Save(benchmark::State& state) {
+    GameData& data = *fixture->game;
+    pointAt(data, fixture->targetDir.path());
+    for (auto _ : state) {
+        if (!SaveGameFiles(data).ok)
+            state.SkipWithError("the save failed");
+    }
+}
+
+void BM_SaveFloor(benchmark::State& state) {
+    const QString players = fixture->targetDir.filePath(QStringLiteral("floor-players.dat"));
+    const QString teams = fixture->targetDir.filePath(QStringLiteral("floor-teams.dat"));
+    for (auto _ : state) {
+        writeAndSync(players, fixture->playersBytes);
+        writeAndSync(teams, fixture->teamsBytes);
+    }
+}
+
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console report, remembering each benchmark's time for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatio(const char* what, const char* operation, const char* floor, double goal) {
+        if (!times_.count(operation) || !times_.count(floor))
+            return;
+        const double ratio = times_[operation] / times_[floor];
+        std::printf("%s: %.2f x its floor (goal: within %.1f x) %s\n", what, ratio, goal,
+                    ratio <= goal ? "met" : "NOT MET");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Each operation and its floor take turns, five times over, so that a busy machine or a
+    // changing clock weighs on both alike; flags given on the command line come later and win.
+    std::vector<char*> arguments{argv[0]};
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.end(),
+                     {interleave.data(), repetitions.data(), aggregatesOnly.data()});
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    Fixture data;
+    fixture = &data;
+    SampleGameOptions options;
+    options.players = 2000;
+    options.teams = 500;
+    fillSampleGame(*data.game, options);
+    data.playersBytes = playersFileBytes(*data.game).bytes;
+    data.teamsBytes = teamsFileBytes(*data.game).bytes;
+    pointAt(*data.game, data.sourceDir.path());
+    if (!SaveGameFiles(*data.game).ok) {
+        std::fprintf(stderr, "cannot write the game files\n");
+        return 1;
+    }
+    std::printf("players.dat %lld bytes, teams.dat %lld bytes\n",
+                static_cast<long long>(data.playersBytes.size()),
+                static_cast<long long>(data.teamsBytes.size()));
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
+    reporter.printRatio("save", "BM_Save", "BM_SaveFloor", 1.5);
+    benchmark::Shutdown();
+    return 0;
+}

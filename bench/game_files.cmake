@@ -1,0 +1,2 @@
+add_executable(bench_game_files ${CMAKE_CURRENT_LIST_DIR}/bench_game_files.cpp)
+target_link_libraries(bench_game_files PRIVATE quilbo_files quilbo_samplegame benchmark::benchmark)
