@@ -61,7 +61,10 @@ SettingsFile::WriteResult SettingsFile::writeDataDirectory(const QString& direct
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     const QByteArray bytes = directory.toLocal8Bit() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The flush is checked before the commit: on a full disk Qt 6.4's commit() returns true after
+    // a failed flush and leaves an empty file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         result.message = QStringLiteral("The settings could not be saved to %1 (%2).")
                              .arg(QDir::toNativeSeparators(path), file.errorString());
         file.cancelWriting();

@@ -1,15 +1,13 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
+#include "SmallDisk.h"
 #include "files/GameFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
-
-#ifdef Q_OS_LINUX
-#include <sys/mount.h>
-#endif
 
 using namespace quilbo;
 using namespace quilbo::test;
@@ -43,38 +41,6 @@ void verifyOriginalsIntact(const GameData& data) {
     QCOMPARE(readAll(data.teamsFilePath), kOldTeams);
     QCOMPARE(filesIn(data.dataDirectory), (QStringList{"players.dat", "teams.dat"}));
 }
-
-// A tmpfs of the given size, unmounted when the object goes.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& size) {
-#ifdef Q_OS_LINUX
-        if (!dir_.isValid())
-            return;
-        const QByteArray options = "size=" + size.toLatin1();
-        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0,
-                           options.constData()) == 0;
-#else
-        Q_UNUSED(size);
-#endif
-    }
-    ~SmallDisk() {
-#ifdef Q_OS_LINUX
-        if (mounted_)
-            ::umount(QFile::encodeName(dir_.path()).constData());
-#endif
-    }
-    bool mounted() const {
-        return mounted_;
-    }
-    QString path() const {
-        return dir_.path();
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -333,27 +299,38 @@ void GameFilesSave::fullDiskIsAFailure_data() {
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("teams");
     QTest::addColumn<QString>("failedFile");
+    QTest::addColumn<bool>("fullBefore"); // filled up before the save, so even small files fail
     // A disk of 64 KiB: the full game does not fit; a small players.dat fits but the teams.dat of
     // 500 teams does not.
-    QTest::newRow("players.dat does not fit") << 2000 << 120 << "players.dat";
-    QTest::newRow("teams.dat does not fit") << 100 << 500 << "teams.dat";
+    QTest::newRow("players.dat does not fit") << 2000 << 120 << "players.dat" << false;
+    QTest::newRow("teams.dat does not fit") << 100 << 500 << "teams.dat" << false;
+    QTest::newRow("small game on a full disk") << 3 << 1 << "players.dat" << true;
 }
 
 void GameFilesSave::fullDiskIsAFailure() {
     QFETCH(int, players);
     QFETCH(int, teams);
     QFETCH(QString, failedFile);
-    SmallDisk disk(QStringLiteral("64k"));
+    QFETCH(bool, fullBefore);
+    SmallDisk disk("64k");
     if (!disk.mounted())
         QSKIP("mounting a small tmpfs is not permitted here");
     SampleGameOptions options;
     options.players = players;
     options.teams = teams;
+    options.minSquad = std::min(options.minSquad, players);
     auto data = sampleGame(options);
     prepareOriginals(*data, disk.path());
-    QVERIFY(playersFileBytes(*data).bytes.size() + teamsFileBytes(*data).bytes.size() > 64 * 1024);
+    const QString filler = disk.path() + QStringLiteral("/filler");
+    if (fullBefore) {
+        QVERIFY(disk.fill(QStringLiteral("filler")));
+    } else {
+        QVERIFY(playersFileBytes(*data).bytes.size() + teamsFileBytes(*data).bytes.size() >
+                64 * 1024);
+    }
 
     const SaveResult result = SaveGameFiles(*data);
+    QFile::remove(filler);
     QVERIFY(!result.ok);
     QCOMPARE(result.failedFile, failedFile);
     QVERIFY(result.originalsUnchanged);

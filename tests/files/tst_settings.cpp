@@ -1,4 +1,5 @@
 #include "GameFileText.h"
+#include "SmallDisk.h"
 #include "files/Settings.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void fallsBackToTheConfigFolder();
     void readingLooksBesideTheProgramFirst();
     void writeFailureIsReported();
+    void fullDiskIsReported();
     void derivedPaths_data();
     void derivedPaths();
     void windowTitles();
@@ -103,6 +105,19 @@ void Settings::writeFailureIsReported() {
     QVERIFY(!result.message.isEmpty());
     QCOMPARE(readAll(regularFile), QByteArray("x"));
     QCOMPARE(settings.readDataDirectory(), QString());
+}
+
+void Settings::fullDiskIsReported() {
+    SmallDisk disk("16k");
+    if (!disk.mounted())
+        QSKIP("mounting a small tmpfs is not permitted here");
+    QVERIFY(writeAll(disk.path() + QStringLiteral("/editor.dat"), "/old\r\n"));
+    QVERIFY(disk.fill(QStringLiteral("filler")));
+    const SettingsFile settings(disk.path(), disk.path() + QStringLiteral("/config"));
+    const SettingsFile::WriteResult result = settings.writeDataDirectory(QStringLiteral("/games"));
+    QVERIFY(!result.ok);
+    QVERIFY(!result.message.isEmpty());
+    QCOMPARE(settings.readDataDirectory(), QStringLiteral("/old"));
 }
 
 void Settings::derivedPaths_data() {
