@@ -7,6 +7,7 @@
 #include "ui/ClickablePicture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -245,6 +246,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QSize, pictureSize);
         QFETCH(QUrl, address);
+        // shown from the stored pixels, not painted afresh at start-up
+        for (const char* picture : {"banner1.rgba", "banner2.rgba", "pointer.rgba", "icon.rgba"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/quilbo/main/") + QLatin1String(picture)),
+                     picture);
         auto* banner = controlOf<ui::ClickablePicture>(*window, name.toLatin1().constData());
         QCOMPARE(banner->pixmap().size(), pictureSize);
         QCOMPARE(banner->cursor().shape(), Qt::BitmapCursor);
