@@ -98,10 +98,29 @@ void BM_SaveFloor(benchmark::State& state) {
     }
 }
 
+// The floor with the safe replacement that saving does on top: each file written and synced
+// beside its original, then renamed over it. Shown to tell the format's cost from the file
+// system's; the goal is measured against the plain floor above.
+void BM_SaveFloorReplacing(benchmark::State& state) {
+    const QString players = fixture->targetDir.filePath(QStringLiteral("replaced-players.dat"));
+    const QString teams = fixture->targetDir.filePath(QStringLiteral("replaced-teams.dat"));
+    const QString suffix = QStringLiteral(".new");
+    for (auto _ : state) {
+        writeAndSync(players + suffix, fixture->playersBytes);
+        writeAndSync(teams + suffix, fixture->teamsBytes);
+        if (std::rename(QFile::encodeName(players + suffix).constData(),
+                        QFile::encodeName(players).constData()) != 0 ||
+            std::rename(QFile::encodeName(teams + suffix).constData(),
+                        QFile::encodeName(teams).constData()) != 0)
+            state.SkipWithError("rename failed");
+    }
+}
+
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveFloorReplacing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console report, remembering each benchmark's time for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -117,8 +136,11 @@ public:
         if (!times_.count(operation) || !times_.count(floor))
             return;
         const double ratio = times_[operation] / times_[floor];
-        std::printf("%s: %.2f x its floor (goal: within %.1f x) %s\n", what, ratio, goal,
-                    ratio <= goal ? "met" : "NOT MET");
+        if (goal > 0)
+            std::printf("%s: %.2f x its floor (goal: within %.1f x) %s\n", what, ratio, goal,
+                        ratio <= goal ? "met" : "NOT MET");
+        else
+            std::printf("%s: %.2f x\n", what, ratio);
     }
 
 private:
@@ -160,6 +182,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
     reporter.printRatio("save", "BM_Save", "BM_SaveFloor", 1.5);
+    reporter.printRatio("save beside the floor with safe replacement", "BM_Save",
+                        "BM_SaveFloorReplacing", 0);
     benchmark::Shutdown();
     return 0;
 }
