@@ -161,6 +161,9 @@ void GameFilesLoad::playerStopRules_data() {
     QTest::newRow("repeated number stores the second and stops")
         << tagged(1, 1) + tagged(2, 2) + tagged(2, 5) + tagged(3, 3) + playersEnd()
         << QList<int>{1, 5, 0, 0} << 2 << false << true;
+    QTest::newRow("record numbered 0 ends like the marker")
+        << tagged(1, 1) + tagged(0, 9) + tagged(3, 3) << QList<int>{1, 0, 0, 0} << 1 << true
+        << false;
     QTest::newRow("junk number line ends like the marker")
         << tagged(1, 1) + lines(playerValues("abc", "X", "Y", playerFields(9))) + tagged(3, 3)
         << QList<int>{1, 0, 0, 0} << 1 << true << false;
