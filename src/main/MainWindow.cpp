@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "MainWindowControls.h"
-#include "NameBoxValidator.h"
+#include "ui/NameBoxValidator.h"
 #include "files/GameFiles.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
@@ -167,7 +167,7 @@ MainWindow::MainWindow(GameData& data, QWidget* parent)
     fillLists<PlayerRecord>(client_, kPlayerLists);
     fillLists<TeamRecord>(client_, kTeamLists);
     for (const char* name : {kForenameBox, kSurnameBox, kTeamNameBox, kAbbreviationBox})
-        refuseUnsavableText(ui::control<QLineEdit>(client_, name));
+        ui::refuseUnsavableText(ui::control<QLineEdit>(client_, name));
 
     const QCursor pointer = bannerPointer();
     auto* firstBanner = ui::control<ui::ClickablePicture>(client_, "Image1");

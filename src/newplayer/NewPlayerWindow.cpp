@@ -1,13 +1,13 @@
 #include "NewPlayerWindow.h"
 
-#include "files/Windows1252.h"
 #include "info/HelpWindow.h"
-#include "model/StatisticRanges.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
+#include "model/StatisticRanges.h"
 #include "ui/Feedback.h"
 #include "ui/MainWindowLinks.h"
+#include "ui/NameBoxValidator.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -139,11 +139,6 @@ bool isDigits(const QString& text) {
     return true;
 }
 
-// A name is saved as one line of a Windows-1252 file.
-bool isStorableInName(QChar c) {
-    return canEncodeWindows1252(c) && c.category() != QChar::Other_Control;
-}
-
 QLineEdit* textBox(const QWidget* window, const char* name) {
     return ui::control<QLineEdit>(window, name);
 }
@@ -171,9 +166,7 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
         QFont bold = nameBox->font();
         bold.setBold(true);
         nameBox->setFont(bold);
-        nameBox->installEventFilter(this);
-        connect(nameBox, &QLineEdit::textEdited, this,
-                [this, nameBox] { keepNameStorable(nameBox); });
+        ui::refuseUnsavableText(nameBox);
     }
     for (const NumberBox& box : kNumberBoxes) {
         QLineEdit* edit = textBox(this, box.name);
@@ -214,17 +207,12 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
     ok->setFocus();
 }
 
-bool NewPlayerWindow::isNameBox(const QObject* box) const {
-    return box == forenameBox_ || box == surnameBox_;
-}
-
 bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (isTypedCharacter(key)) {
             const QString typed = key.text();
-            const bool allowed = isNameBox(watched) ? canEncodeWindows1252(typed) : isDigits(typed);
-            if (!allowed) {
+            if (!isDigits(typed)) {
                 ui::beep();
                 return true;
             }
@@ -240,28 +228,6 @@ void NewPlayerWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-// Pasted or dropped text is not filtered key by key; what cannot be saved in a name (line breaks,
-// characters outside Windows-1252) is taken out again, with a beep.
-void NewPlayerWindow::keepNameStorable(QLineEdit* nameBox) {
-    const QString text = nameBox->text();
-    const int cursor = nameBox->cursorPosition();
-    QString kept;
-    kept.reserve(text.size());
-    int keptCursor = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isStorableInName(text[i]))
-            continue;
-        kept.append(text[i]);
-        if (i < cursor)
-            ++keptCursor;
-    }
-    if (kept.size() == text.size())
-        return;
-    nameBox->setText(kept);
-    nameBox->setCursorPosition(keptCursor);
-    ui::beep();
 }
 
 void NewPlayerWindow::createPlayer() {

@@ -31,8 +31,6 @@ protected:
 private:
     void createPlayer();
     void showHelp();
-    void keepNameStorable(QLineEdit* nameBox);
-    bool isNameBox(const QObject* box) const;
 
     GameData& data_;
     ui::CurrentSquad& squad_;

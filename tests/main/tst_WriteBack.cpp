@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(beeps.count, 1);
 
         for (const QString& pasted :
-             {QStringLiteral("a\nb"), QStringLiteral("x\ry"), QStringLiteral("日本")}) {
+             {QStringLiteral("a\nb"), QStringLiteral("x\r\ny"), QStringLiteral("日本")}) {
             QGuiApplication::clipboard()->setText(pasted);
             edit->paste();
             QCOMPARE(edit->text(), QStringLiteral("Zoë"));

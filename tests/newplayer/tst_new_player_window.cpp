@@ -277,14 +277,17 @@ private Q_SLOTS:
         QTest::newRow("number box keeps its limit") << "Text1(2)"
                                                     << "123"
                                                     << "12" << 0;
-        QTest::newRow("name loses line breaks") << "Text1(7)"
-                                                << "Ann\r\nLee\n"
-                                                << "AnnLee" << 1;
-        QTest::newRow("name loses a tab") << "Text1(15)"
-                                          << "Jo\tJo"
-                                          << "JoJo" << 1;
-        QTest::newRow("name loses what cannot be saved")
-            << "Text1(7)" << QString::fromUtf8("Łukasz Żak") << "ukasz ak" << 1;
+        QTest::newRow("name refuses line breaks") << "Text1(7)"
+                                                  << "Ann\r\nLee\n"
+                                                  << "" << 1;
+        QTest::newRow("name takes a carriage return, which the files hold") << "Text1(7)"
+                                                                            << "Ann\rLee"
+                                                                            << "Ann\rLee" << 0;
+        QTest::newRow("name takes a tab, which the files hold") << "Text1(15)"
+                                                                << "Jo\tJo"
+                                                                << "Jo\tJo" << 0;
+        QTest::newRow("name refuses what cannot be saved")
+            << "Text1(7)" << QString::fromUtf8("Łukasz Żak") << "" << 1;
         QTest::newRow("name keeps Windows-1252 text")
             << "Text1(7)" << QString::fromUtf8("Müller #2") << QString::fromUtf8("Müller #2") << 0;
     }

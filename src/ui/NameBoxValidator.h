@@ -4,10 +4,10 @@
 
 class QLineEdit;
 
-namespace quilbo::mainwindow {
+namespace quilbo::ui {
 
 // Refuses any text that the game files cannot hold: characters outside Windows-1252, and line
-// breaks, which would split a record's line. What the box shows is then exactly what is saved.
+// feeds, which would split a record's line. What the box shows is then exactly what is saved.
 class NameBoxValidator : public QValidator {
     Q_OBJECT
 public:
@@ -18,4 +18,4 @@ public:
 // Puts the validator on the box and beeps whenever the user's typing or pasting is refused.
 void refuseUnsavableText(QLineEdit* box);
 
-} // namespace quilbo::mainwindow
+} // namespace quilbo::ui

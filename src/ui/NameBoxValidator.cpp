@@ -1,15 +1,17 @@
 #include "NameBoxValidator.h"
 
+#include "Feedback.h"
 #include "files/Windows1252.h"
-#include "ui/Feedback.h"
 
 #include <QLineEdit>
 
-namespace quilbo::mainwindow {
+namespace quilbo::ui {
 
+// A carriage return is allowed: the files hold it inside a name (only a line feed ends a line),
+// and a name read with one must stay editable.
 QValidator::State NameBoxValidator::validate(QString& input, int& /*position*/) const {
     for (QChar c : input) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !canEncodeWindows1252(c))
+        if (c == QLatin1Char('\n') || !canEncodeWindows1252(c))
             return Invalid;
     }
     return Acceptable;
@@ -17,7 +19,7 @@ QValidator::State NameBoxValidator::validate(QString& input, int& /*position*/) 
 
 void refuseUnsavableText(QLineEdit* box) {
     box->setValidator(new NameBoxValidator(box));
-    QObject::connect(box, &QLineEdit::inputRejected, box, [] { ui::beep(); });
+    QObject::connect(box, &QLineEdit::inputRejected, box, [] { beep(); });
 }
 
-} // namespace quilbo::mainwindow
+} // namespace quilbo::ui
