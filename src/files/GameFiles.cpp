@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -361,6 +362,28 @@ LoadReport loadGameFromBytes(GameData& data, const QByteArray& playersBytes,
     loadPlayers(playersBytes, data, report);
     loadTeams(teamsBytes, data, report);
     return report;
+}
+
+QString missingGameFilesMessage() {
+    return QStringLiteral("teams.dat and players.dat not found in current directory.");
+}
+
+QString recordsLeftOutMessage(const LoadReport& report) {
+    const auto countOf = [](qsizetype count, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    };
+    QStringList parts;
+    if (!report.playersNotStored.isEmpty())
+        parts << countOf(report.playersNotStored.size(), "player", "players");
+    if (!report.teamsNotStored.isEmpty())
+        parts << countOf(report.teamsNotStored.size(), "team", "teams");
+    if (parts.isEmpty())
+        return {};
+    return QStringLiteral(
+               "The game files hold %1 that the editor cannot keep: players are numbered "
+               "1 to 2000 and teams 1 to 500. They were left out and saving will not "
+               "keep them.")
+        .arg(parts.join(QStringLiteral(" and ")));
 }
 
 LoadReport LoadGameFiles(GameData& data) {

@@ -32,6 +32,12 @@ struct LoadReport {
     bool bothFilesOpened() const { return players.opened && teams.opened; }
 };
 
+// "teams.dat and players.dat not found in current directory.": a directory without both files.
+QString missingGameFilesMessage();
+// When the load left records out (numbered beyond the tables), the warning the user gets: how many
+// players and teams, and that saving will not keep them. Empty when nothing was left out.
+QString recordsLeftOutMessage(const LoadReport& report);
+
 // Reads players.dat, then teams.dat, from the paths in `data` into its tables. Entries the files
 // do not mention keep their contents. When either file cannot be read, nothing is loaded from
 // either and the tables stay untouched; the report says which file failed.

@@ -30,8 +30,4 @@ struct StartUpInputs {
 std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings,
                                     const StartUpInputs& inputs);
 
-// The texts start-up shows.
-QString missingFilesMessage();
-QString recordsLeftOutMessage(qsizetype playersLeftOut, qsizetype teamsLeftOut);
-
 } // namespace quilbo::mainwindow

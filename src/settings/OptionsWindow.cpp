@@ -26,9 +26,8 @@ constexpr int kIndentPerLevel = 8;
 
 const QString kErrorTitle = QStringLiteral("Error");
 const QString kNotFoundAtStartUp =
-    QStringLiteral("teams.dat and players.dat not found in current directory.QUILBO ed will exit.");
-const QString kNotFoundFromMenu =
-    QStringLiteral("teams.dat and players.dat not found in current directory.");
+    missingGameFilesMessage() + QStringLiteral("QUILBO ed will exit.");
+const QString kNotFoundFromMenu = missingGameFilesMessage();
 const QString kDriveUnreadable = QStringLiteral("Error reading Drive");
 
 // Indents each folder of the directory list by its depth below the root.
@@ -267,6 +266,8 @@ void OptionsWindow::acceptFromMenu() {
     data_ = std::move(*reloaded);
     mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(data_.dataDirectory));
     mainWindow_->showFirstGroupAfterReload();
+    if (const QString leftOut = recordsLeftOutMessage(report); !leftOut.isEmpty())
+        ui::showWarning(this, QStringLiteral("Warning"), leftOut);
     accept();
 }
 

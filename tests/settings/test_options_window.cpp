@@ -503,6 +503,38 @@ private Q_SLOTS:
                      qPrintable(QString::number(player)));
     }
 
+    // Records numbered beyond the tables are told once after the reload, as at start-up.
+    void menuOkWarnsOfRecordsLeftOut() {
+        const QString oldGame = path("old");
+        const QString newGame = path("new");
+        writeGame(oldGame, 10, 11);
+        writeGame(newGame, 10, 12);
+        QByteArray players = readFile(newGame + QStringLiteral("/players.dat"));
+        QByteArray outOfTable = "2500\r\n#\r\nFar#\r\nAway#\r\n";
+        for (int line = 5; line <= 21; ++line)
+            outOfTable += "0\r\n";
+        writeFile(newGame + QStringLiteral("/players.dat"), outOfTable + players);
+        GameData data;
+        loadGame(data, oldGame);
+
+        test::ScriptedMessageBoxes boxes;
+        FakeMainWindow mainWindow(data);
+        test::ModalAnswer answer([this](QWidget* window) {
+            doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
+            doubleClickEntry(directoryList(window), "new");
+            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+        });
+        OptionsWindow::openFromMenu(nullptr, data, settings(), mainWindow);
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("The game files hold 1 player ")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(data.dataDirectory, newGame);
+        QCOMPARE(mainWindow.calls.size(), 2);
+    }
+
     // A refused menu OK (editor.dat not writable, or the files gone since they were listed)
     // keeps the window open; closing it then leaves everything as it was.
     void menuOkFailure_data() {
