@@ -1,10 +1,10 @@
 #include "PlayerFinderWindow.h"
 
-#include "FinderTexts.h"
 #include "PlayerFinderControls.h"
 #include "model/CodeLists.h"
 #include "model/SquadOperations.h"
 #include "ui/Feedback.h"
+#include "ui/SquadMessages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -221,30 +221,38 @@ QString PlayerFinderWindow::chosenPlayerName() const {
            control<QLineEdit>(this, "Text1(7)")->text();
 }
 
-void PlayerFinderWindow::addChosenPlayer() {
-    if (squad_.squadListSize() >= kMaximumSquadSize) {
-        ui::showInformation(this, maximumPlayersTitle(), maximumPlayersText());
-        return;
-    }
+std::optional<PlayerFinderWindow::ChosenMove> PlayerFinderWindow::chosenMove() {
     const int teamNumber = squad_.currentTeamNumber();
     if (chosenNumber_->text().isEmpty()) {
-        ui::showInformation(this, QStringLiteral("Add Player"), noPlayerSelectedText());
-        return;
+        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
+        return std::nullopt;
     }
     const int playerNumber = chosenPlayerNumber();
     TeamRecord* team = data_.teams.find(teamNumber);
     if (team && holds(team->squad, playerNumber)) {
         ui::showInformation(this, QStringLiteral("Error"),
                             QStringLiteral("Player already in team"));
-        return;
+        return std::nullopt;
     }
     PlayerRecord* player = data_.players.find(playerNumber);
-    if (!team || playerNumber == 0)
-        return; // no team to add to, or a number the player table has no room for
+    if (!team || !player || playerNumber == 0)
+        return std::nullopt; // no team to move into, or a number the player table has no room for
+    return ChosenMove{teamNumber, team, playerNumber, player};
+}
+
+void PlayerFinderWindow::addChosenPlayer() {
+    if (squad_.squadListSize() >= ui::kMaximumSquadSize) {
+        ui::showSquadFull(this);
+        return;
+    }
+    const std::optional<ChosenMove> move = chosenMove();
+    if (!move)
+        return;
+    const auto [teamNumber, team, playerNumber, player] = *move;
     // The squad list skips slots that name no player of the table, so it can show fewer members
     // than the squad holds: a squad without an empty slot is full whatever the list shows.
     if (firstEmptySlot(team->squad) < 0) {
-        ui::showInformation(this, maximumPlayersTitle(), maximumPlayersText());
+        ui::showSquadFull(this);
         return;
     }
 
@@ -262,23 +270,14 @@ void PlayerFinderWindow::addChosenPlayer() {
 }
 
 void PlayerFinderWindow::replaceWithChosenPlayer() {
-    const int teamNumber = squad_.currentTeamNumber();
-    if (chosenNumber_->text().isEmpty()) {
-        ui::showInformation(this, QStringLiteral("Add Player"), noPlayerSelectedText());
+    const std::optional<ChosenMove> move = chosenMove();
+    if (!move)
         return;
-    }
-    const int playerNumber = chosenPlayerNumber();
-    TeamRecord* team = data_.teams.find(teamNumber);
-    if (team && holds(team->squad, playerNumber)) {
-        ui::showInformation(this, QStringLiteral("Error"),
-                            QStringLiteral("Player already in team"));
-        return;
-    }
-    PlayerRecord* player = data_.players.find(playerNumber);
+    const auto [teamNumber, team, playerNumber, player] = *move;
     const int outgoingNumber = squad_.selectedMemberPlayerNumber();
     PlayerRecord* outgoing = outgoingNumber != 0 ? data_.players.find(outgoingNumber) : nullptr;
     // The outgoing member is found by number, so a squad with gaps never loses another member.
-    if (!team || playerNumber == 0 || !outgoing || !holds(team->squad, outgoingNumber))
+    if (!outgoing || !holds(team->squad, outgoingNumber))
         return;
 
     const int formerTeam = takeOutOfEverySquad(data_, playerNumber);

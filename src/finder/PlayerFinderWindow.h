@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -47,6 +48,15 @@ private:
 
     // The chosen player's number from Label3; 0 when it names no player of the table.
     int chosenPlayerNumber() const;
+    // The chosen player and the current team, once the refusals that adding and replacing share
+    // have passed; nullopt after a refusal, or with no team or player to move.
+    struct ChosenMove {
+        int teamNumber;
+        TeamRecord* team;
+        int playerNumber;
+        PlayerRecord* player;
+    };
+    std::optional<ChosenMove> chosenMove();
     QString chosenPlayerName() const;
 
     GameData& data_;

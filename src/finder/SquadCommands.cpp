@@ -1,9 +1,9 @@
 #include "SquadCommands.h"
 
-#include "FinderTexts.h"
 #include "PlayerFinderWindow.h"
 #include "model/SquadOperations.h"
 #include "ui/Feedback.h"
+#include "ui/SquadMessages.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -28,9 +28,9 @@ void SquadCommands::attachTo(QWidget* mainWindow) {
 }
 
 bool SquadCommands::refuseWhenSquadFull() {
-    if (squad_.squadListSize() < kMaximumSquadSize)
+    if (squad_.squadListSize() < ui::kMaximumSquadSize)
         return false;
-    ui::showInformation(squad_.ownerWindow(), maximumPlayersTitle(), maximumPlayersText());
+    ui::showSquadFull(squad_.ownerWindow());
     return true;
 }
 
@@ -50,7 +50,7 @@ void SquadCommands::addExistingPlayer() {
 void SquadCommands::replacePlayer() {
     if (squad_.selectedMemberPosition() < 0) {
         ui::showInformation(squad_.ownerWindow(), QStringLiteral("Replace Player"),
-                            noPlayerSelectedText());
+                            ui::noPlayerSelectedText());
         return;
     }
     openFinder(FinderMode::Replace);
@@ -65,7 +65,7 @@ void SquadCommands::deletePlayer() {
     const int position = squad_.selectedMemberPosition();
     if (position < 0) {
         ui::showInformation(squad_.ownerWindow(), QStringLiteral("Delete Player"),
-                            noPlayerSelectedText());
+                            ui::noPlayerSelectedText());
         return;
     }
     TeamRecord* team = data_.teams.find(squad_.currentTeamNumber());

@@ -2,13 +2,13 @@
 
 #include "Artwork.h"
 #include "MainWindowControls.h"
-#include "ui/NameBoxValidator.h"
 #include "files/GameFiles.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "ui/ClickablePicture.h"
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
+#include "ui/NameBoxValidator.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -177,13 +177,7 @@ MainWindow::MainWindow(GameData& data, QWidget* parent)
     secondBanner->setPixmap(secondBannerPicture());
     secondBanner->setCursor(pointer);
 
-    QWidget* previous = nullptr;
-    for (const char* name : kMainWindowTabOrder) {
-        QWidget* next = ui::control<QWidget>(client_, name);
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    ui::setTabOrder(client_, kMainWindowTabOrder);
     squadList_->setFocus();
 
     writeBackTimer_ = new QTimer(this);

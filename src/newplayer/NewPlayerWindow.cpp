@@ -8,6 +8,7 @@
 #include "ui/Feedback.h"
 #include "ui/MainWindowLinks.h"
 #include "ui/NameBoxValidator.h"
+#include "ui/SquadMessages.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -62,12 +63,11 @@ constexpr auto kControls = std::to_array<ui::ControlSpec>({
     {"Label3", ControlKind::Label, -300, 3240, 1635, 255, nullptr},
 });
 
-constexpr std::array<const char*, 19> kTabOrder = {
+constexpr std::array<const char*, 20> kTabOrder = {
     "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
     "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
-    "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",
+    "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3",
 };
-constexpr const char* kLastInTabOrder = "Command3";
 
 // The drop-down lists, in the order in which the new record takes their codes.
 struct ListChoice {
@@ -110,9 +110,6 @@ const QString kRangeErrorText =
     QStringLiteral("Data not in correct range.Please see help for correct range of data values.");
 const QString kTableFullText =
     QStringLiteral("The player table is full: the game holds at most 2000 players.");
-const QString kSquadFullTitle = QStringLiteral("Maximum Players");
-const QString kSquadFullText =
-    QStringLiteral("You already have the maximum of 20 players in the squad.");
 
 // Keys that carry no printable text (arrows, backspace) and shortcuts (Ctrl+V pastes) are editing
 // commands, not typed characters. Ctrl and Alt together are AltGr on some keyboards, which types.
@@ -186,14 +183,7 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
     closer.setLetterSpacing(QFont::AbsoluteSpacing, -0.35);
     countries->setFont(closer);
 
-    QWidget* previous = nullptr;
-    for (const char* name : kTabOrder) {
-        QWidget* next = ui::control<QWidget>(this, name);
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, ui::control<QWidget>(this, kLastInTabOrder));
+    ui::setTabOrder(this, kTabOrder);
 
     // No default button: Enter in a box must not create the player.
     auto* ok = ui::control<QPushButton>(this, "Command1");
@@ -255,7 +245,7 @@ void NewPlayerWindow::createPlayer() {
     const int teamNumber = squad_.currentTeamNumber();
     TeamRecord* team = data_.teams.find(teamNumber);
     if (team && firstEmptySlot(team->squad) < 0) {
-        ui::showInformation(this, kSquadFullTitle, kSquadFullText);
+        ui::showSquadFull(this);
         return;
     }
 

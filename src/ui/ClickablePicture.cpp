@@ -4,7 +4,9 @@
 
 namespace quilbo::ui {
 
-ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {
+    setScaledContents(true);
+}
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -16,7 +16,9 @@ QRect twipsRect(const ControlSpec& spec) {
                  twipsToPixels(spec.height));
 }
 
-QSize twipsSize(int width, int height) { return QSize(twipsToPixels(width), twipsToPixels(height)); }
+QSize twipsSize(int width, int height) {
+    return QSize(twipsToPixels(width), twipsToPixels(height));
+}
 
 namespace {
 
@@ -67,6 +69,16 @@ void buildControls(QWidget* window, std::span<const ControlSpec> controls) {
         QWidget* widget = createControl(spec, window);
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(twipsRect(spec));
+    }
+}
+
+void setTabOrder(QWidget* window, std::span<const char* const> names) {
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* next = control<QWidget>(window, name);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
     }
 }
 

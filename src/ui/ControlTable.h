@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
 #include <span>
 
 namespace quilbo::ui {
@@ -11,15 +10,15 @@ namespace quilbo::ui {
 // Each window declares its controls once, as a table; the window is built from it and a test holds
 // the built window against it.
 enum class ControlKind {
-    Label,      // QLabel
-    TextBox,    // QLineEdit
-    DropDown,   // QComboBox without typing
-    ListBox,    // QListWidget, single selection
-    Button,     // QPushButton
-    Picture,    // ClickablePicture
-    VLine,      // QFrame, vertical line (width and height as given)
-    HLine,      // QFrame, horizontal line
-    FilledBox,  // QFrame with a solid fill
+    Label,     // QLabel
+    TextBox,   // QLineEdit
+    DropDown,  // QComboBox without typing
+    ListBox,   // QListWidget, single selection
+    Button,    // QPushButton
+    Picture,   // ClickablePicture
+    VLine,     // QFrame, vertical line (width and height as given)
+    HLine,     // QFrame, horizontal line
+    FilledBox, // QFrame with a solid fill
 };
 
 struct ControlSpec {
@@ -42,6 +41,9 @@ QSize twipsSize(int width, int height);
 // Creates every control of the table as a child of `window`, named and placed as declared. Lists
 // and boxes start empty; callers fill lists and set what the table does not say.
 void buildControls(QWidget* window, std::span<const ControlSpec> controls);
+
+// Sets the keyboard order of the named controls, first to last.
+void setTabOrder(QWidget* window, std::span<const char* const> names);
 
 // The control of that name; asserts in debug builds that it exists and has that type.
 template <class T> T* control(const QWidget* window, const char* name) {

@@ -32,7 +32,8 @@ QMessageBox::StandardButton showMessageBox(const MessageBoxRequest& request) {
 }
 
 void showInformation(QWidget* parent, const QString& title, const QString& text) {
-    showMessageBox({parent, title, text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+    showMessageBox(
+        {parent, title, text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void showCritical(QWidget* parent, const QString& title, const QString& text) {
@@ -57,8 +58,12 @@ void openUrl(const QUrl& url) {
         QDesktopServices::openUrl(url);
 }
 
-void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
-void setBeepHandler(std::function<void()> handler) { beepHandler() = std::move(handler); }
+void setMessageBoxHandler(MessageBoxHandler handler) {
+    messageBoxHandler() = std::move(handler);
+}
+void setBeepHandler(std::function<void()> handler) {
+    beepHandler() = std::move(handler);
+}
 void setOpenUrlHandler(std::function<void(const QUrl&)> handler) {
     openUrlHandler() = std::move(handler);
 }

@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QWidget;
