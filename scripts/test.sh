@@ -13,6 +13,7 @@ echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+test_count=$(ctest --test-dir "$root/build" -N | sed -n 's/^Total Tests: //p')
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILBO_SANITIZE=ON \
@@ -29,3 +30,6 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
     cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_game_files
     "$root/fuzz/run.sh" "$root/build-fuzz/fuzz/fuzz_game_files" "$fuzz_seconds"
 fi
+
+# Every step above stops the script on a failure, so reaching here means all passed.
+echo "test programs: ${test_count} passed, 0 failed"
