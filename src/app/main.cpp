@@ -1,12 +1,9 @@
+#include "EditorWindows.h"
 #include "files/Settings.h"
-#include "finder/SquadCommands.h"
-#include "info/AboutWindow.h"
 #include "main/StartUp.h"
-#include "newplayer/NewPlayerWindow.h"
 #include "settings/OptionsWindow.h"
 #include "ui/AppStyle.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -42,21 +39,6 @@ int main(int argc, char* argv[]) {
         mainwindow::startUp(*data, settings, inputs);
     if (!window)
         return 0;
-    mainwindow::MainWindow& mainWindow = *window;
-
-    finder::SquadCommands squadCommands(*data, mainWindow);
-    squadCommands.openNewPlayerWindow = [&] {
-        newplayer::NewPlayerWindow newPlayer(&mainWindow, *data, mainWindow);
-        newPlayer.exec();
-    };
-    squadCommands.attachTo(&mainWindow);
-    QObject::connect(
-        mainWindow.findChild<QAction*>(QStringLiteral("opt")), &QAction::triggered, &mainWindow,
-        [&] { settings::OptionsWindow::openFromMenu(&mainWindow, *data, settings, mainWindow); });
-    QObject::connect(mainWindow.findChild<QAction*>(QStringLiteral("abt")), &QAction::triggered,
-                     &mainWindow, [&] {
-                         info::AboutWindow about(&mainWindow);
-                         about.exec();
-                     });
+    const app::EditorWindows windows(*data, settings, *window);
     return app.exec();
 }
