@@ -211,15 +211,6 @@ bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void NewPlayerWindow::keyPressEvent(QKeyEvent* event) {
-    // Only Cancel and the title bar close the window; Escape keeps what was typed.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void NewPlayerWindow::createPlayer() {
     const int number = data_.highestPlayerNumber + 1;
     PlayerRecord* player = number >= 1 ? data_.players.find(number) : nullptr;

@@ -607,6 +607,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::newRow("Cancel") << "Cancel";
         QTest::newRow("title bar") << "title bar";
+        QTest::newRow("Escape") << "Escape";
     }
     void closingWithoutOkChangesNothing() {
         QFETCH(QString, how);
@@ -617,6 +618,8 @@ private Q_SLOTS:
         test::ScriptedMessageBoxes boxes;
         if (how == QLatin1String("Cancel"))
             click(&window, "Command2");
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(box(&window, "Text1(6)"), Qt::Key_Escape);
         else
             window.close();
         QVERIFY(!window.isVisible());
@@ -629,7 +632,7 @@ private Q_SLOTS:
     void keysDoNotCloseOrCreate_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     }
     void keysDoNotCloseOrCreate() {
         QFETCH(int, key);
