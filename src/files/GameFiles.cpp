@@ -28,6 +28,14 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+bool isBlank(QByteArrayView line) {
+    for (char c : line) {
+        if (c != ' ' && c != '\t' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
 // Lines of a file held in memory; accepts CR LF and a bare LF.
 class LineReader {
 public:
@@ -72,6 +80,17 @@ public:
         return true;
     }
     qsizetype lineNumber() const { return lineNumber_; }
+    // The number of the first line after those read that holds anything but blanks; 0 for none.
+    qsizetype firstTextLineAhead() const {
+        qsizetype number = lineNumber_;
+        for (const char* at = at_; at < end_; ++at) {
+            if (*at == '\n')
+                ++number;
+            else if (*at != ' ' && *at != '\t' && *at != '\r')
+                return number + 1;
+        }
+        return 0;
+    }
 
 private:
     const char* at_;
@@ -146,6 +165,8 @@ void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
         const std::optional<i16> number = readFileNumber(line);
         if (number && *number == 0) {
             report.players.endMarkerFound = true;
+            if (!isBlank(line))
+                report.players.unreadTextLine = recordLine;
             break;
         }
         const bool repeatsPrevious = previousKnown && number && previous == number;
@@ -183,6 +204,8 @@ void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
             break;
         }
     }
+    if (report.players.unreadTextLine == 0)
+        report.players.unreadTextLine = reader.firstTextLineAhead();
     if (highestRead > 0)
         data.highestPlayerNumber = static_cast<i16>(highestRead);
 }
@@ -196,9 +219,18 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
         int headLines = 0;
         while (headLines < 10 && reader.next(head[headLines]))
             ++headLines;
+        // A record without its first ten lines is ignored, and the end marker ends the file: any
+        // text among those lines is not taken.
+        const bool endMarker = headLines == 10 && head[9].isEmpty();
+        if (headLines < 10 || endMarker) {
+            for (int i = 0; i < std::min(headLines, 9) && report.teams.unreadTextLine == 0; ++i) {
+                if (!isBlank(head[i]))
+                    report.teams.unreadTextLine = recordLine + i;
+            }
+        }
         if (headLines < 10)
-            break; // a record without its first ten lines is ignored
-        if (head[9].isEmpty()) {
+            break;
+        if (endMarker) {
             report.teams.endMarkerFound = true;
             if (TeamRecord* blank = data.teams.find(teamsRead + 1)) {
                 *blank = TeamRecord{};
@@ -226,6 +258,8 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
         for (int slot = 0; slot < kSquadSlots && readNextNumber(reader, team.squad[slot]); ++slot) {
         }
     }
+    if (report.teams.unreadTextLine == 0)
+        report.teams.unreadTextLine = reader.firstTextLineAhead();
     data.teamCounter = static_cast<i16>(teamsRead + 2);
 }
 
@@ -368,7 +402,7 @@ QString missingGameFilesMessage() {
     return QStringLiteral("teams.dat and players.dat not found in current directory.");
 }
 
-QString recordsLeftOutMessage(const LoadReport& report) {
+QString loadWarningMessage(const LoadReport& report) {
     const auto countOf = [](qsizetype count, const char* one, const char* many) {
         return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
     };
@@ -377,13 +411,32 @@ QString recordsLeftOutMessage(const LoadReport& report) {
         parts << countOf(report.playersNotStored.size(), "player", "players");
     if (!report.teamsNotStored.isEmpty())
         parts << countOf(report.teamsNotStored.size(), "team", "teams");
-    if (parts.isEmpty())
-        return {};
-    return QStringLiteral(
-               "The game files hold %1 that the editor cannot keep: players are numbered "
-               "1 to 2000 and teams 1 to 500. They were left out and saving will not "
-               "keep them.")
-        .arg(parts.join(QStringLiteral(" and ")));
+    QStringList paragraphs;
+    if (!parts.isEmpty())
+        paragraphs << QStringLiteral("The game files hold %1 that the editor cannot keep: players "
+                                     "are numbered 1 to 2000 and teams 1 to 500. They were left "
+                                     "out and saving will not keep them.")
+                          .arg(parts.join(QStringLiteral(" and ")));
+    if (!report.playersReadTwice.isEmpty()) {
+        QStringList numbers;
+        for (const LoadReport::Record& record : report.playersReadTwice)
+            numbers << record.number;
+        paragraphs << QStringLiteral("players.dat gives the player %1 %2 more than once; the later "
+                                     "record replaced the earlier, which saving will not keep.")
+                          .arg(QLatin1String(numbers.size() == 1 ? "number" : "numbers"),
+                               numbers.join(QStringLiteral(", ")));
+    }
+    for (const auto& [file, fileReport] :
+         {std::pair{"players.dat", &report.players}, std::pair{"teams.dat", &report.teams}}) {
+        if (fileReport->unreadTextLine > 0)
+            paragraphs << QStringLiteral("%1 holds text from line %2 on that was not read: "
+                                         "reading ends at the end marker, at a record number "
+                                         "that is not a number, or at a record that repeats the "
+                                         "one before it. Saving will not keep that text.")
+                              .arg(QLatin1String(file))
+                              .arg(fileReport->unreadTextLine);
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 LoadReport LoadGameFiles(GameData& data) {

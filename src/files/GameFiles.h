@@ -21,6 +21,10 @@ struct LoadReport {
         QString openError; // why the file could not be read, when !opened
         bool endMarkerFound = false;
         bool stoppedAtRepeat = false; // players.dat only: a record repeated the one before it
+        // The first line holding text that reading did not take, because reading ended before
+        // it (at the end marker, at a record number that is not a number and so reads as 0, or
+        // at a repeated record); 0 for none. Saving drops what stands there.
+        qsizetype unreadTextLine = 0;
     };
 
     File players;
@@ -30,13 +34,20 @@ struct LoadReport {
     QList<Record> playersReadTwice; // a later record replaced an earlier one
 
     bool bothFilesOpened() const { return players.opened && teams.opened; }
+    // Whether the files hold anything that the tables did not take, and a save would drop.
+    bool leftSomethingOut() const {
+        return !playersNotStored.isEmpty() || !teamsNotStored.isEmpty() ||
+               !playersReadTwice.isEmpty() || players.unreadTextLine > 0 ||
+               teams.unreadTextLine > 0;
+    }
 };
 
 // "teams.dat and players.dat not found in current directory.": a directory without both files.
 QString missingGameFilesMessage();
-// When the load left records out (numbered beyond the tables), the warning the user gets: how many
-// players and teams, and that saving will not keep them. Empty when nothing was left out.
-QString recordsLeftOutMessage(const LoadReport& report);
+// When the load left something out (records numbered beyond the tables, text after the point
+// where reading stopped), the warning the user gets, saying that saving will not keep it. Empty
+// when nothing was left out.
+QString loadWarningMessage(const LoadReport& report);
 
 // Reads players.dat, then teams.dat, from the paths in `data` into its tables. Entries the files
 // do not mention keep their contents. When either file cannot be read, nothing is loaded from

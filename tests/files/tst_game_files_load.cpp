@@ -153,32 +153,34 @@ void GameFilesLoad::playerStopRules_data() {
     QTest::addColumn<int>("highest");
     QTest::addColumn<bool>("endMarker");
     QTest::addColumn<bool>("stoppedAtRepeat");
+    QTest::addColumn<int>("unreadLine"); // the first line with text that was not read, 0 for none
     // The table starts with HighestPlayerNumber 77, entries 1 to 4 blank.
     QTest::newRow("end marker stops") << tagged(1, 1) + tagged(2, 2) + playersEnd() + tagged(3, 3)
-                                      << QList<int>{1, 2, 0, 0} << 2 << true << false;
+                                      << QList<int>{1, 2, 0, 0} << 2 << true << false << 64;
     QTest::newRow("no end marker")
-        << tagged(1, 1) + tagged(2, 2) << QList<int>{1, 2, 0, 0} << 2 << false << false;
+        << tagged(1, 1) + tagged(2, 2) << QList<int>{1, 2, 0, 0} << 2 << false << false << 0;
     QTest::newRow("repeated number stores the second and stops")
         << tagged(1, 1) + tagged(2, 2) + tagged(2, 5) + tagged(3, 3) + playersEnd()
-        << QList<int>{1, 5, 0, 0} << 2 << false << true;
+        << QList<int>{1, 5, 0, 0} << 2 << false << true << 64;
     QTest::newRow("record numbered 0 ends like the marker")
         << tagged(1, 1) + tagged(0, 9) + tagged(3, 3) << QList<int>{1, 0, 0, 0} << 1 << true
-        << false;
+        << false << 22;
     QTest::newRow("junk number line ends like the marker")
         << tagged(1, 1) + lines(playerValues("abc", "X", "Y", playerFields(9))) + tagged(3, 3)
-        << QList<int>{1, 0, 0, 0} << 1 << true << false;
-    QTest::newRow("single empty line ends")
-        << tagged(1, 1) + "\r\n" + tagged(2, 2) << QList<int>{1, 0, 0, 0} << 1 << true << false;
+        << QList<int>{1, 0, 0, 0} << 1 << true << false << 22;
+    QTest::newRow("single empty line ends") << tagged(1, 1) + "\r\n" + tagged(2, 2)
+                                            << QList<int>{1, 0, 0, 0} << 1 << true << false << 23;
     QTest::newRow("0.4 rounds to the marker")
         << tagged(1, 1) + tagged(0, 9).replace("0\r\n#", "0.4\r\n#") << QList<int>{1, 0, 0, 0} << 1
-        << true << false;
+        << true << false << 22;
     QTest::newRow("1.5 rounds to 2") << tagged(1, 1) + tagged(2, 2).replace("2\r\n#", "1.5\r\n#")
-                                     << QList<int>{1, 2, 0, 0} << 2 << false << false;
+                                     << QList<int>{1, 2, 0, 0} << 2 << false << false << 0;
     QTest::newRow("only the end marker")
-        << playersEnd() << QList<int>{0, 0, 0, 0} << 77 << true << false;
-    QTest::newRow("empty file") << QByteArray() << QList<int>{0, 0, 0, 0} << 77 << false << false;
+        << playersEnd() << QList<int>{0, 0, 0, 0} << 77 << true << false << 0;
+    QTest::newRow("empty file") << QByteArray() << QList<int>{0, 0, 0, 0} << 77 << false << false
+                                << 0;
     QTest::newRow("marker without line ends")
-        << tagged(1, 1) + QByteArray("\r\n") << QList<int>{1, 0, 0, 0} << 1 << true << false;
+        << tagged(1, 1) + QByteArray("\r\n") << QList<int>{1, 0, 0, 0} << 1 << true << false << 0;
 }
 
 void GameFilesLoad::playerStopRules() {
@@ -187,6 +189,7 @@ void GameFilesLoad::playerStopRules() {
     QFETCH(int, highest);
     QFETCH(bool, endMarker);
     QFETCH(bool, stoppedAtRepeat);
+    QFETCH(int, unreadLine);
     auto data = std::make_unique<GameData>();
     data->highestPlayerNumber = 77;
     const LoadReport report = loadGameFromBytes(*data, players, teamsEnd());
@@ -197,6 +200,7 @@ void GameFilesLoad::playerStopRules() {
     QCOMPARE(data->highestPlayerNumber, i16(highest));
     QCOMPARE(report.players.endMarkerFound, endMarker);
     QCOMPARE(report.players.stoppedAtRepeat, stoppedAtRepeat);
+    QCOMPARE(report.players.unreadTextLine, qsizetype(unreadLine));
     QCOMPARE(*data->players.find(0), PlayerRecord{});
 }
 
@@ -234,30 +238,32 @@ void GameFilesLoad::teamStopRules_data() {
     QTest::addColumn<int>("slotsReadOfTeamTwo"); // -1: team 2 keeps its old contents
     QTest::addColumn<bool>("endMarker");
     QTest::addColumn<bool>("teamThreeBlank");
+    QTest::addColumn<int>("unreadLine"); // the first line with text that was not read, 0 for none
     const QByteArray lions = teamRecord("Lions", 1, 1, {1});
     const QList<QByteArray> tigers = teamValues("Tigers", "TIG", 2, 2, QList<int>(20, 7));
-    QTest::newRow("end marker") << lions + lines(tigers) + teamsEnd() << 4 << 20 << true << true;
+    QTest::newRow("end marker") << lions + lines(tigers) + teamsEnd() << 4 << 20 << true << true
+                                << 0;
     QTest::newRow("records after the end marker are not read")
-        << lions + teamsEnd() + lines(tigers) << 3 << -1 << true << false;
-    QTest::newRow("starts with the end marker") << teamsEnd() << 2 << -1 << true << false;
-    QTest::newRow("empty file") << QByteArray() << 2 << -1 << false << false;
-    QTest::newRow("no end marker") << lions + lines(tigers) << 4 << 20 << false << false;
+        << lions + teamsEnd() + lines(tigers) << 3 << -1 << true << false << 51;
+    QTest::newRow("starts with the end marker") << teamsEnd() << 2 << -1 << true << false << 0;
+    QTest::newRow("empty file") << QByteArray() << 2 << -1 << false << false << 0;
+    QTest::newRow("no end marker") << lions + lines(tigers) << 4 << 20 << false << false << 0;
     QTest::newRow("end marker of 10 empty lines")
-        << lions + QByteArray("\r\n").repeated(10) << 3 << -1 << true << false;
+        << lions + QByteArray("\r\n").repeated(10) << 3 << -1 << true << false << 0;
     QTest::newRow("end marker of 9 empty lines is not whole")
-        << lions + QByteArray("\r\n").repeated(9) << 3 << -1 << false << false;
+        << lions + QByteArray("\r\n").repeated(9) << 3 << -1 << false << false << 0;
     QTest::newRow("line 10 empty ends even with a name")
         << lions + lines(tigers.first(9)) + "\r\n" + lines(tigers.sliced(10)) << 3 << -1 << true
-        << false;
+        << false << 31;
     QTest::newRow("line 10 not zero still a team")
         << lions + lines(tigers.first(9)) + "5\r\n" + lines(tigers.sliced(10)) + teamsEnd() << 4
-        << 20 << true << true;
+        << 20 << true << true << 0;
     for (int present : {1, 9})
         QTest::addRow("cut at line %d: ignored", present)
-            << lions + lines(tigers.first(present)) << 3 << -1 << false << false;
+            << lions + lines(tigers.first(present)) << 3 << -1 << false << false << 31;
     for (int slots : {0, 1, 19})
         QTest::addRow("cut after %d squad slots: counted", slots)
-            << lions + lines(tigers.first(10 + slots)) << 4 << slots << false << false;
+            << lions + lines(tigers.first(10 + slots)) << 4 << slots << false << false << 0;
 }
 
 void GameFilesLoad::teamStopRules() {
@@ -266,6 +272,7 @@ void GameFilesLoad::teamStopRules() {
     QFETCH(int, slotsReadOfTeamTwo);
     QFETCH(bool, endMarker);
     QFETCH(bool, teamThreeBlank);
+    QFETCH(int, unreadLine);
     auto data = std::make_unique<GameData>();
     for (int t = 1; t <= 4; ++t)
         *data->teams.find(t) = sentinelTeam(t);
@@ -273,6 +280,7 @@ void GameFilesLoad::teamStopRules() {
 
     QCOMPARE(data->teamCounter, i16(teamCounter));
     QCOMPARE(report.teams.endMarkerFound, endMarker);
+    QCOMPARE(report.teams.unreadTextLine, qsizetype(unreadLine));
     const TeamRecord& two = *data->teams.find(2);
     if (slotsReadOfTeamTwo < 0) {
         // Untouched, or the blank entry after the last team read.

@@ -205,24 +205,40 @@ private Q_SLOTS:
 
     void recordsBeyondTheTablesAreReported_data() {
         QTest::addColumn<bool>("tooManyTeams");
+        QTest::addColumn<bool>("textAfterTheEnd");
         QTest::addColumn<QString>("text");
-        QTest::newRow("players numbered 2500 and -4")
-            << false
-            << "The game files hold 2 players that the editor cannot keep: players are numbered 1 "
-               "to 2000 and teams 1 to 500. They were left out and saving will not keep them.";
+        const QString twoPlayers =
+            "The game files hold 2 players that the editor cannot keep: players are numbered 1 "
+            "to 2000 and teams 1 to 500. They were left out and saving will not keep them.";
+        QTest::newRow("players numbered 2500 and -4") << false << false << twoPlayers;
         QTest::newRow("and a 501st team")
-            << true
+            << true << false
             << "The game files hold 2 players and 1 team that the editor cannot keep: players are "
                "numbered 1 to 2000 and teams 1 to 500. They were left out and saving will not keep "
                "them.";
+        // A record number that is not a number reads as 0 and ends the records early.
+        QTest::newRow("and text after the end of the records")
+            << false << true
+            << twoPlayers + "\n\nplayers.dat holds text from line %1 on that was not read: "
+                            "reading ends at the end marker, at a record number that is not a "
+                            "number, or at a record that repeats the one before it. Saving will "
+                            "not keep that text.";
     }
     void recordsBeyondTheTablesAreReported() {
         QFETCH(bool, tooManyTeams);
+        QFETCH(bool, textAfterTheEnd);
         QFETCH(QString, text);
         const QString game = folders->filePath(QStringLiteral("left-out"));
         QDir().mkpath(game);
         QVERIFY(QFile::copy(kFixtures + QStringLiteral("/left-out/players.dat"),
                             game + QStringLiteral("/players.dat")));
+        if (textAfterTheEnd) {
+            QFile players(game + QStringLiteral("/players.dat"));
+            QVERIFY(players.open(QIODevice::ReadWrite));
+            const qsizetype lines = players.readAll().count('\n');
+            players.write("Forty#\r\n");
+            text = text.arg(lines + 1);
+        }
         if (tooManyTeams)
             writeTextFile(game + QStringLiteral("/teams.dat"), teamsFileOf501Teams());
         else

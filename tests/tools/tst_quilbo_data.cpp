@@ -122,6 +122,8 @@ const QStringList kFaultLines = {
 const QStringList kLoadLines = {
     "teams.dat: ends without its end marker of 20 empty lines; a record cut short at the end was "
     "taken as far as it goes",
+    "players.dat: line 127: holds text that was not read: reading ended before it, at the end "
+    "marker, a record number that is not a number, or a repeated record; saving drops it",
     "players.dat: line 43: player 2500: the record was not read: players are numbered 1 to 2000",
     "players.dat: line 64: player 1 (Ann Second): the number is read a second time; this record "
     "replaced the earlier one",
@@ -342,9 +344,11 @@ void QuilboDataTool::checkAsJson() {
     QCOMPARE(loadFindings.size(), kLoadLines.size());
     QCOMPARE(loadFindings[0].toObject().value("kind").toString(), "end-marker-missing");
     QVERIFY(!loadFindings[0].toObject().contains("line"));
-    QCOMPARE(loadFindings[1].toObject().value("kind").toString(), "player-not-stored");
-    QCOMPARE(loadFindings[1].toObject().value("line").toInt(), 43);
-    QCOMPARE(loadFindings[1].toObject().value("player").toInt(), 2500);
+    QCOMPARE(loadFindings[1].toObject().value("kind").toString(), "text-not-read");
+    QCOMPARE(loadFindings[1].toObject().value("line").toInt(), 127);
+    QCOMPARE(loadFindings[2].toObject().value("kind").toString(), "player-not-stored");
+    QCOMPARE(loadFindings[2].toObject().value("line").toInt(), 43);
+    QCOMPARE(loadFindings[2].toObject().value("player").toInt(), 2500);
 
     const Run clean = runTool(
         {QStringLiteral("check"), fixture(QStringLiteral("clean")), QStringLiteral("--json")});

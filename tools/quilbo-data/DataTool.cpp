@@ -193,11 +193,12 @@ int runResave(const QString& directory, const QString& destination, bool force, 
     writeFindingLines(out, game->notes);
     const bool inPlace =
         destination.isEmpty() || canonicalPath(destination) == canonicalPath(data.dataDirectory);
-    if (inPlace && loadDroppedRecords(game->report) && !force)
-        return failed(err, QStringLiteral("not resaved: the files hold records that loading left "
-                                          "out (listed above), and writing over the files would "
-                                          "lose them. Write elsewhere with --to DEST, or give "
-                                          "--force to lose them."));
+    if (inPlace && game->report.leftSomethingOut() && !force)
+        return failed(
+            err, QStringLiteral("not resaved: the files hold records or text that loading left "
+                                "out (listed above), and writing over the files would "
+                                "lose them. Write elsewhere with --to DEST, or give "
+                                "--force to lose them."));
 
     if (!inPlace) {
         data.dataDirectory = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());

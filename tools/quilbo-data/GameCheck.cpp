@@ -231,6 +231,18 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
     }
     addEndMarkerFinding(kPlayersFile, report.players, kPlayerRecordLines, findings);
     addEndMarkerFinding(kTeamsFile, report.teams, kTeamsEndMarkerLines, findings);
+    for (const auto& [file, fileReport] :
+         {std::pair{kPlayersFile, &report.players}, std::pair{kTeamsFile, &report.teams}}) {
+        if (fileReport->unreadTextLine == 0)
+            continue;
+        Finding finding = fileFinding(
+            file, "text-not-read",
+            QStringLiteral("holds text that was not read: reading ended before it, at the end "
+                           "marker, a record number that is not a number, or a repeated record; "
+                           "saving drops it"));
+        finding.line = fileReport->unreadTextLine;
+        findings.append(finding);
+    }
 
     for (const LoadReport::Record& record : report.playersNotStored) {
         Finding finding =
@@ -287,11 +299,6 @@ QList<Finding> recordFindings(const GameData& data) {
     for (int team = 1; team <= data.loadedTeamCount(); ++team)
         addSquadFindings(data, team, findings);
     return findings;
-}
-
-bool loadDroppedRecords(const LoadReport& report) {
-    return !report.playersNotStored.isEmpty() || !report.teamsNotStored.isEmpty() ||
-           !report.playersReadTwice.isEmpty() || report.players.stoppedAtRepeat;
 }
 
 bool holdsNoPlayer(const GameData& data, int playerNumber) {

@@ -26,16 +26,11 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-
 // What the loader reported: files not read, missing end markers, records it could not store.
 QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data);
 
 // The loaded records themselves: squads against clubs, slots, statistics, codes, names and gaps.
 QList<Finding> recordFindings(const GameData& data);
-
-// True when the load left out records that the files hold, so that saving over the files would
-// lose them.
-bool loadDroppedRecords(const LoadReport& report);
 
 // A player number that holds no player: never loaded, or loaded as a blank record.
 bool holdsNoPlayer(const GameData& data, int playerNumber);
