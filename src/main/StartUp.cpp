@@ -30,7 +30,7 @@ std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings
         derivePaths(data);
         const LoadReport report = LoadGameFiles(data);
         if (report.bothFilesOpened()) {
-            if (const QString leftOut = recordsLeftOutMessage(report); !leftOut.isEmpty())
+            if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
                 ui::showWarning(window.get(), QStringLiteral("Warning"), leftOut);
             break;
         }

@@ -6,26 +6,26 @@ namespace quilbo {
 namespace {
 
 constexpr std::array kCountries = {
-    "Australia",    "England",     "India",     "New Zealand", "Pakistan",   "South Africa",
-    "Sri Lanka",    "West Indies", "Zimbabwe",  "Bangladesh",  "Kenya",      "Holland",
-    "Namibia",      "Canada",      "Scotland",  "Ireland",     "Argentina",  "Bermuda",
-    "Denmark",      "Fiji",        "E&C Africa", "France",     "Germany",    "Gibraltar",
-    "Hong Kong",    "Isrel",       "Italy",     "Malaysia",    "Namibia",    "Nepal",
-    "Papau New Guinea", "Singapore", "Uganda",  "USA",         "West Africa", "Afghanistan",
-    "Bahrain",      "Brunei",      "China",
+    "Australia",        "England",     "India",      "New Zealand", "Pakistan",    "South Africa",
+    "Sri Lanka",        "West Indies", "Zimbabwe",   "Bangladesh",  "Kenya",       "Holland",
+    "Namibia",          "Canada",      "Scotland",   "Ireland",     "Argentina",   "Bermuda",
+    "Denmark",          "Fiji",        "E&C Africa", "France",      "Germany",     "Gibraltar",
+    "Hong Kong",        "Isrel",       "Italy",      "Malaysia",    "Namibia",     "Nepal",
+    "Papau New Guinea", "Singapore",   "Uganda",     "USA",         "West Africa", "Afghanistan",
+    "Bahrain",          "Brunei",      "China",
 };
 static_assert(kCountries.size() == 39);
 
-constexpr std::array kHomeCountries = {"Australia",    "England",   "India",       "New Zealand",
-                                       "Pakistan",     "South Africa", "Sri Lanka", "West Indies",
-                                       "Zimbabwe",     "Bangladesh"};
+constexpr std::array kHomeCountries = {"Australia", "England",      "India",     "New Zealand",
+                                       "Pakistan",  "South Africa", "Sri Lanka", "West Indies",
+                                       "Zimbabwe",  "Bangladesh"};
 
-constexpr std::array kCountryGroups = {"Australia",    "England",   "India",
-                                       "New Zealand",  "Pakistan",  "South Africa",
-                                       "Sri Lanka",    "West Indies and Mics.", "Zimbabwe",
-                                       "Bangladesh"};
+constexpr std::array kCountryGroups = {
+    "Australia", "England",      "India",     "New Zealand",
+    "Pakistan",  "South Africa", "Sri Lanka", "West Indies and Mics.",
+    "Zimbabwe",  "Bangladesh"};
 
-constexpr std::array kBatPositions = {"Opener",      "Top Order", "Middle Order",
+constexpr std::array kBatPositions = {"Opener",      "Top Order",  "Middle Order",
                                       "All Rounder", "Late order", "Tail Ender"};
 
 constexpr std::array kHands = {"Right Handed", "Left Handed"};

@@ -3,7 +3,6 @@
 #include "Records.h"
 
 #include <QString>
-
 #include <array>
 
 namespace quilbo {
@@ -18,7 +17,9 @@ public:
         return number >= 0 && number <= kHighestNumber;
     }
     // nullptr when the table has no entry for that number.
-    PlayerRecord* find(int number) noexcept { return contains(number) ? &entries_[number] : nullptr; }
+    PlayerRecord* find(int number) noexcept {
+        return contains(number) ? &entries_[number] : nullptr;
+    }
     const PlayerRecord* find(int number) const noexcept {
         return contains(number) ? &entries_[number] : nullptr;
     }
@@ -33,7 +34,9 @@ public:
     static constexpr int kSize = 500;
 
     static constexpr bool contains(int number) noexcept { return number >= 1 && number <= kSize; }
-    TeamRecord* find(int number) noexcept { return contains(number) ? &entries_[number - 1] : nullptr; }
+    TeamRecord* find(int number) noexcept {
+        return contains(number) ? &entries_[number - 1] : nullptr;
+    }
     const TeamRecord* find(int number) const noexcept {
         return contains(number) ? &entries_[number - 1] : nullptr;
     }

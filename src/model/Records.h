@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -37,12 +36,12 @@ struct PlayerRecord {
 
 // The seventeen number fields that follow the two names, in file order.
 inline constexpr std::array<i16 PlayerRecord::*, 17> kPlayerNumberFields = {
-    &PlayerRecord::birthDate1,    &PlayerRecord::birthDate2,   &PlayerRecord::birthDate3,
-    &PlayerRecord::nationality,   &PlayerRecord::club,         &PlayerRecord::batPosition,
-    &PlayerRecord::batHand,       &PlayerRecord::batSkill,     &PlayerRecord::batAggression,
-    &PlayerRecord::bowlType,      &PlayerRecord::bowlHand,     &PlayerRecord::bowlSkill,
-    &PlayerRecord::bowlEconomy,   &PlayerRecord::fieldSkill,   &PlayerRecord::fieldingPosition,
-    &PlayerRecord::potential,     &PlayerRecord::reserved,
+    &PlayerRecord::birthDate1,  &PlayerRecord::birthDate2, &PlayerRecord::birthDate3,
+    &PlayerRecord::nationality, &PlayerRecord::club,       &PlayerRecord::batPosition,
+    &PlayerRecord::batHand,     &PlayerRecord::batSkill,   &PlayerRecord::batAggression,
+    &PlayerRecord::bowlType,    &PlayerRecord::bowlHand,   &PlayerRecord::bowlSkill,
+    &PlayerRecord::bowlEconomy, &PlayerRecord::fieldSkill, &PlayerRecord::fieldingPosition,
+    &PlayerRecord::potential,   &PlayerRecord::reserved,
 };
 
 inline constexpr int kSquadSlots = 20;

@@ -5,7 +5,8 @@
 namespace quilbo {
 
 int memberCount(const Squad& squad) noexcept {
-    return static_cast<int>(std::count_if(squad.begin(), squad.end(), [](i16 p) { return p != 0; }));
+    return static_cast<int>(
+        std::count_if(squad.begin(), squad.end(), [](i16 p) { return p != 0; }));
 }
 
 int slotOf(const Squad& squad, int playerNumber) noexcept {
@@ -20,7 +21,9 @@ int firstEmptySlot(const Squad& squad) noexcept {
     return it == squad.end() ? -1 : static_cast<int>(it - squad.begin());
 }
 
-bool holds(const Squad& squad, int playerNumber) noexcept { return slotOf(squad, playerNumber) >= 0; }
+bool holds(const Squad& squad, int playerNumber) noexcept {
+    return slotOf(squad, playerNumber) >= 0;
+}
 
 void removeSlotClosingGap(Squad& squad, int slotIndex) noexcept {
     if (slotIndex < 0 || slotIndex >= kSquadSlots)
@@ -36,7 +39,8 @@ int takeOutOfEverySquad(GameData& data, int playerNumber) noexcept {
     for (int t = 1; t <= data.lastScannedTeam(); ++t) {
         Squad& squad = data.teams.find(t)->squad;
         // A squad from a file may list the player twice; every copy goes.
-        for (int slot = slotOf(squad, playerNumber); slot >= 0; slot = slotOf(squad, playerNumber)) {
+        for (int slot = slotOf(squad, playerNumber); slot >= 0;
+             slot = slotOf(squad, playerNumber)) {
             removeSlotClosingGap(squad, slot);
             lastHolder = t;
         }

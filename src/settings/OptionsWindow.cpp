@@ -266,7 +266,7 @@ void OptionsWindow::acceptFromMenu() {
     data_ = std::move(*reloaded);
     mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(data_.dataDirectory));
     mainWindow_->showFirstGroupAfterReload();
-    if (const QString leftOut = recordsLeftOutMessage(report); !leftOut.isEmpty())
+    if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
         ui::showWarning(this, QStringLiteral("Warning"), leftOut);
     accept();
 }

@@ -21,17 +21,23 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
     });
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { ui::setMessageBoxHandler({}); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    ui::setMessageBoxHandler({});
+}
 
 BeepCounter::BeepCounter() {
     ui::setBeepHandler([this] { ++count; });
 }
-BeepCounter::~BeepCounter() { ui::setBeepHandler({}); }
+BeepCounter::~BeepCounter() {
+    ui::setBeepHandler({});
+}
 
 OpenedUrls::OpenedUrls() {
     ui::setOpenUrlHandler([this](const QUrl& url) { urls.append(url); });
 }
-OpenedUrls::~OpenedUrls() { ui::setOpenUrlHandler({}); }
+OpenedUrls::~OpenedUrls() {
+    ui::setOpenUrlHandler({});
+}
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, int timeoutMs)
     : action_(std::move(action)), timer_(new QTimer) {
@@ -58,6 +64,8 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, int timeoutMs)
     timer_->start();
 }
 
-ModalAnswer::~ModalAnswer() { delete timer_; }
+ModalAnswer::~ModalAnswer() {
+    delete timer_;
+}
 
 } // namespace quilbo::test

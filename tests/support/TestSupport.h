@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QWidget;

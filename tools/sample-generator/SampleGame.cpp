@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <algorithm>
 #include <array>
 
@@ -30,32 +29,33 @@ private:
 };
 
 constexpr std::array kForenames = {
-    "Alvin", "Barnaby", "Cedric", "Dario", "Emrys", "Fenwick", "Gideon", "Hollis", "Ivo",
-    "Jasper", "Kestrel", "Lorcan", "Marlow", "Nevin", "Oswin", "Perrin", "Quill", "Rafferty",
-    "Soren", "Tobin", "Ulric", "Vance", "Wystan", "Xander", "Yorick", "Zephyr", "Anand", "Bhavin",
-    "Chetan", "Devesh", "Farhan", "Hamza", "Imran", "Kavin", "Nuwan", "Ruwan", "Tendai", "Tafara",
-    "Jörg", "René", "Zoë", "Ansel", "Brendt", "Corwin", "Dunstan", "Evander"};
+    "Alvin",  "Barnaby",  "Cedric",  "Dario",  "Emrys",   "Fenwick", "Gideon", "Hollis",
+    "Ivo",    "Jasper",   "Kestrel", "Lorcan", "Marlow",  "Nevin",   "Oswin",  "Perrin",
+    "Quill",  "Rafferty", "Soren",   "Tobin",  "Ulric",   "Vance",   "Wystan", "Xander",
+    "Yorick", "Zephyr",   "Anand",   "Bhavin", "Chetan",  "Devesh",  "Farhan", "Hamza",
+    "Imran",  "Kavin",    "Nuwan",   "Ruwan",  "Tendai",  "Tafara",  "Jörg",   "René",
+    "Zoë",    "Ansel",    "Brendt",  "Corwin", "Dunstan", "Evander"};
 
-constexpr std::array kSurnameStarts = {"Ash",  "Brack", "Cal",  "Dun",  "Elm",  "Fair", "Gar",
-                                       "Hal",  "Ing",  "Jarr", "Kel",  "Lang", "Mor",  "Nor",
-                                       "Oak",  "Pen",  "Quen", "Rad",  "Stan", "Thorn", "Upp",
-                                       "Vell", "Wex",  "Yar",  "Zel",  "Bal",  "Char", "Dev",
-                                       "Ran",  "Sur",  "Mah",  "Pat"};
-constexpr std::array kSurnameEnds = {"ford",  "wick",  "ley",  "ton",  "by",   "mere", "well",
+constexpr std::array kSurnameStarts = {
+    "Ash",  "Brack", "Cal", "Dun", "Elm",  "Fair", "Gar", "Hal",  "Ing",   "Jarr", "Kel",
+    "Lang", "Mor",   "Nor", "Oak", "Pen",  "Quen", "Rad", "Stan", "Thorn", "Upp",  "Vell",
+    "Wex",  "Yar",   "Zel", "Bal", "Char", "Dev",  "Ran", "Sur",  "Mah",   "Pat"};
+constexpr std::array kSurnameEnds = {"ford",  "wick",  "ley",   "ton",  "by",   "mere",  "well",
                                      "stone", "wood",  "croft", "bury", "dale", "worth", "an",
-                                     "ander", "ithan", "esh",  "ara",  "ewa",  "inghe", "ström"};
+                                     "ander", "ithan", "esh",   "ara",  "ewa",  "inghe", "ström"};
 
-constexpr std::array kTownStarts = {"Ash", "Bramble", "Cinder", "Dover", "Eagle", "Falcon",
-                                    "Glen", "Harrow", "Iron",   "Juniper", "Kestrel", "Lark",
-                                    "Marsh", "North", "Orchard", "Pebble", "Quarry", "Raven",
-                                    "Silver", "Thistle", "Upland", "Vale", "Willow", "Yew"};
-constexpr std::array kTownEnds = {"brook", "field", "gate", "haven", "hill", "moor", "port",
-                                  "ridge", "shaw", "stead", "ton", "water"};
+constexpr std::array kTownStarts = {"Ash",    "Bramble", "Cinder",  "Dover",   "Eagle",   "Falcon",
+                                    "Glen",   "Harrow",  "Iron",    "Juniper", "Kestrel", "Lark",
+                                    "Marsh",  "North",   "Orchard", "Pebble",  "Quarry",  "Raven",
+                                    "Silver", "Thistle", "Upland",  "Vale",    "Willow",  "Yew"};
+constexpr std::array kTownEnds = {"brook", "field", "gate", "haven", "hill", "moor",
+                                  "port",  "ridge", "shaw", "stead", "ton",  "water"};
 constexpr std::array kTeamKinds = {"Rovers", "Strikers", "Wanderers", "Cricket Club", "Titans",
-                                   "Kings", "Dolphins", "Hawks", "United", "Chargers"};
+                                   "Kings",  "Dolphins", "Hawks",     "United",       "Chargers"};
 
 QString surname(Random& random) {
-    return QString::fromUtf8(random.pick(kSurnameStarts)) + QString::fromUtf8(random.pick(kSurnameEnds));
+    return QString::fromUtf8(random.pick(kSurnameStarts)) +
+           QString::fromUtf8(random.pick(kSurnameEnds));
 }
 
 void fillPlayer(PlayerRecord& player, int number, int club, int homeCountry, Random& random) {
@@ -90,8 +90,9 @@ void fillSampleGame(GameData& data, const SampleGameOptions& options) {
     const int teamCount = std::clamp(options.teams, 0, TeamTable::kSize);
     QStringList usedNames;
     int nextPlayer = 1;
-    const int playerLimit = options.players > 0 ? std::min(options.players, PlayerTable::kHighestNumber)
-                                                : PlayerTable::kHighestNumber;
+    const int playerLimit = options.players > 0
+                                ? std::min(options.players, PlayerTable::kHighestNumber)
+                                : PlayerTable::kHighestNumber;
     for (int t = 1; t <= teamCount; ++t) {
         TeamRecord& team = *data.teams.find(t);
         team = TeamRecord{};
@@ -113,7 +114,8 @@ void fillSampleGame(GameData& data, const SampleGameOptions& options) {
         const double u = random.unit();
         const double weight = u * u * u * u * u * u;
         const int size = options.minSquad + int(weight * (options.maxSquad - options.minSquad + 1));
-        for (int slot = 0; slot < std::min(size, kSquadSlots) && nextPlayer <= playerLimit; ++slot) {
+        for (int slot = 0; slot < std::min(size, kSquadSlots) && nextPlayer <= playerLimit;
+             ++slot) {
             fillPlayer(*data.players.find(nextPlayer), nextPlayer, t, team.homeCountry, random);
             team.squad[slot] = static_cast<i16>(nextPlayer);
             ++nextPlayer;

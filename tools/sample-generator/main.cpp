@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
-
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -15,12 +14,14 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes an invented QUILBO game directory."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Existing directory to write into."));
+    parser.addPositionalArgument(QStringLiteral("DIR"),
+                                 QStringLiteral("Existing directory to write into."));
     const QCommandLineOption teams(QStringLiteral("teams"), QStringLiteral("Number of teams."),
                                    QStringLiteral("N"), QStringLiteral("120"));
-    const QCommandLineOption players(QStringLiteral("players"),
-                                     QStringLiteral("Exact number of players (0: squads and 60 more)."),
-                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption players(
+        QStringLiteral("players"),
+        QStringLiteral("Exact number of players (0: squads and 60 more)."), QStringLiteral("N"),
+        QStringLiteral("0"));
     parser.addOption(teams);
     parser.addOption(players);
     parser.process(app);
