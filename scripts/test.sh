@@ -9,6 +9,9 @@ export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/install-deps.sh"
 
+echo "== formatting"
+(cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
+
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "$jobs"
