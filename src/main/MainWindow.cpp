@@ -9,6 +9,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
 #include "ui/NameBoxValidator.h"
+#include "ui/RecordFields.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,24 +31,10 @@ const QString kTeamNumberDesignCaption = QStringLiteral("123");
 
 // How each list and box of the two panels maps onto a record field. The same tables fill the
 // controls from a record and write them back, in this order.
-template <class Record> struct ListField {
-    const char* control;
-    const CodeList* codes;
-    i16 Record::*field;
-};
-template <class Record> struct NumberField {
-    const char* control;
-    i16 Record::*field;
-};
+using ui::ListField;
+using ui::NumberField;
 
-const ListField<PlayerRecord> kPlayerLists[] = {
-    {"Combo3", &CountryList, &PlayerRecord::nationality},
-    {"Combo4(0)", &BatPositionList, &PlayerRecord::batPosition},
-    {"Combo4(1)", &HandList, &PlayerRecord::batHand},
-    {"Combo4(2)", &BowlTypeList, &PlayerRecord::bowlType},
-    {"Combo4(3)", &HandList, &PlayerRecord::bowlHand},
-    {"Combo4(4)", &FieldingPositionList, &PlayerRecord::fieldingPosition},
-};
+constexpr const auto& kPlayerLists = ui::kPlayerListFields;
 const NumberField<PlayerRecord> kPlayerNumbers[] = {
     {"Text1(0)", &PlayerRecord::birthDate1},    {"Text1(13)", &PlayerRecord::birthDate2},
     {"Text1(14)", &PlayerRecord::birthDate3},   {"Text1(1)", &PlayerRecord::batSkill},

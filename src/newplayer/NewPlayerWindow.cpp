@@ -8,6 +8,7 @@
 #include "ui/Feedback.h"
 #include "ui/MainWindowLinks.h"
 #include "ui/NameBoxValidator.h"
+#include "ui/RecordFields.h"
 #include "ui/SquadMessages.h"
 
 #include <QComboBox>
@@ -68,21 +69,6 @@ constexpr std::array<const char*, 20> kTabOrder = {
     "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
     "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3",
 };
-
-// The drop-down lists, in the order in which the new record takes their codes.
-struct ListChoice {
-    const char* name;
-    const CodeList* list;
-    i16 PlayerRecord::*field;
-};
-constexpr std::array<ListChoice, 6> kListChoices = {{
-    {"Combo3", &CountryList, &PlayerRecord::nationality},
-    {"Combo4(0)", &BatPositionList, &PlayerRecord::batPosition},
-    {"Combo4(1)", &HandList, &PlayerRecord::batHand},
-    {"Combo4(2)", &BowlTypeList, &PlayerRecord::bowlType},
-    {"Combo4(3)", &HandList, &PlayerRecord::bowlHand},
-    {"Combo4(4)", &FieldingPositionList, &PlayerRecord::fieldingPosition},
-}};
 
 struct NumberBox {
     const char* name;
@@ -171,9 +157,9 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSqua
         edit->installEventFilter(this);
     }
 
-    for (const ListChoice& choice : kListChoices) {
-        auto* combo = ui::control<QComboBox>(this, choice.name);
-        combo->addItems(choice.list->texts());
+    for (const ui::ListField<PlayerRecord>& choice : ui::kPlayerListFields) {
+        auto* combo = ui::control<QComboBox>(this, choice.control);
+        combo->addItems(choice.codes->texts());
         combo->setCurrentIndex(0);
     }
     // The country list's longest entry, "Papau New Guinea", is 3 pixels wider than the box's text
@@ -244,9 +230,9 @@ void NewPlayerWindow::createPlayer() {
     data_.highestPlayerNumber = static_cast<i16>(number);
 
     player->number = static_cast<i16>(number);
-    for (const ListChoice& choice : kListChoices)
+    for (const ui::ListField<PlayerRecord>& choice : ui::kPlayerListFields)
         player->*choice.field = static_cast<i16>(
-            choice.list->codeAt(ui::control<QComboBox>(this, choice.name)->currentIndex()));
+            choice.codes->codeAt(ui::control<QComboBox>(this, choice.control)->currentIndex()));
     // A date part beyond 16 bits is not stored; the field keeps what it held.
     for (const NumberBox& box : kNumberBoxes) {
         if (const std::optional<i16> value = readTypedNumber(textBox(this, box.name)->text()))
