@@ -11,9 +11,9 @@
 
 namespace quilbo::ui {
 
-QRect twipsRect(const ControlSpec& spec) {
-    return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                 twipsToPixels(spec.height));
+QRect twipsRect(const ControlSpec& declared) {
+    return QRect(twipsToPixels(declared.left), twipsToPixels(declared.top),
+                 twipsToPixels(declared.width), twipsToPixels(declared.height));
 }
 
 QSize twipsSize(int width, int height) {
@@ -22,9 +22,9 @@ QSize twipsSize(int width, int height) {
 
 namespace {
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = spec.caption ? QString::fromUtf8(spec.caption) : QString();
-    switch (spec.kind) {
+QWidget* createControl(const ControlSpec& declared, QWidget* parent) {
+    const QString caption = declared.caption ? QString::fromUtf8(declared.caption) : QString();
+    switch (declared.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::TextBox:
@@ -46,7 +46,7 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::VLine:
     case ControlKind::HLine: {
         auto* line = new QFrame(parent);
-        line->setFrameShape(spec.kind == ControlKind::VLine ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShape(declared.kind == ControlKind::VLine ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         return line;
     }
@@ -65,10 +65,10 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
 } // namespace
 
 void buildControls(QWidget* window, std::span<const ControlSpec> controls) {
-    for (const ControlSpec& spec : controls) {
-        QWidget* widget = createControl(spec, window);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(twipsRect(spec));
+    for (const ControlSpec& declared : controls) {
+        QWidget* widget = createControl(declared, window);
+        widget->setObjectName(QString::fromLatin1(declared.name));
+        widget->setGeometry(twipsRect(declared));
     }
 }
 

@@ -35,7 +35,7 @@ constexpr int twipsToPixels(int twips) noexcept {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-QRect twipsRect(const ControlSpec& spec);
+QRect twipsRect(const ControlSpec& declared);
 QSize twipsSize(int width, int height);
 
 // Creates every control of the table as a child of `window`, named and placed as declared. Lists

@@ -96,19 +96,19 @@ void FinderWindowTest::layoutMatchesControlTable() {
     PlayerFinderWindow* window = finder.window.get();
     QCOMPARE(window->objectName(), QStringLiteral("playeradd"));
     QCOMPARE(window->size(), ui::twipsSize(kFinderClientWidth, kFinderClientHeight));
-    for (const ui::ControlSpec& spec : kPlayerFinderControls) {
-        QWidget* widget = child<QWidget>(window, spec.name);
-        QVERIFY2(widget, spec.name);
-        QCOMPARE(widget->geometry(), ui::twipsRect(spec));
+    for (const ui::ControlSpec& declared : kPlayerFinderControls) {
+        QWidget* widget = child<QWidget>(window, declared.name);
+        QVERIFY2(widget, declared.name);
+        QCOMPARE(widget->geometry(), ui::twipsRect(declared));
         if (auto* label = qobject_cast<QLabel*>(widget))
-            QCOMPARE(label->text(), QString::fromUtf8(spec.caption ? spec.caption : ""));
+            QCOMPARE(label->text(), QString::fromUtf8(declared.caption ? declared.caption : ""));
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+            QCOMPARE(button->text(), QString::fromUtf8(declared.caption));
         // Every visible caption fits its control.
-        if (spec.caption && widget->isVisible())
-            QVERIFY2(widget->fontMetrics().horizontalAdvance(QString::fromUtf8(spec.caption)) <=
+        if (declared.caption && widget->isVisible())
+            QVERIFY2(widget->fontMetrics().horizontalAdvance(QString::fromUtf8(declared.caption)) <=
                          widget->width(),
-                     spec.name);
+                     declared.name);
     }
     // The chosen player's number lies hidden beneath the home country box.
     auto* number = child<QLabel>(window, "Label3");

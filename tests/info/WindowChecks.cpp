@@ -82,15 +82,15 @@ QList<const QWidget*> neighboursOf(const QWidget* window, const QWidget* control
 QStringList differencesFromTable(const QWidget* window, std::span<const ui::ControlSpec> table) {
     QStringList differences;
     QStringList declared;
-    for (const ui::ControlSpec& spec : table)
-        declared << QString::fromLatin1(spec.name);
+    for (const ui::ControlSpec& entry : table)
+        declared << QString::fromLatin1(entry.name);
     for (const QWidget* child : window->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!declared.contains(child->objectName()))
             differences << QStringLiteral("a %1 \"%2\" that the table does not declare")
                                .arg(child->metaObject()->className(), child->objectName());
     }
-    for (const ui::ControlSpec& spec : table) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ui::ControlSpec& entry : table) {
+        const QString name = QString::fromLatin1(entry.name);
         const QList<const QWidget*> found = window->findChildren<const QWidget*>(name);
         if (found.size() != 1) {
             differences
@@ -98,15 +98,15 @@ QStringList differencesFromTable(const QWidget* window, std::span<const ui::Cont
             continue;
         }
         const QWidget* widget = found.first();
-        if (!hasKind(widget, spec.kind))
+        if (!hasKind(widget, entry.kind))
             differences << QStringLiteral("%1: a %2").arg(name, widget->metaObject()->className());
-        if (widget->geometry() != ui::twipsRect(spec))
+        if (widget->geometry() != ui::twipsRect(entry))
             differences << QStringLiteral("%1: at %2, declared %3")
                                .arg(name, describe(widget->geometry()),
-                                    describe(ui::twipsRect(spec)));
-        if (spec.caption && captionOf(widget) != QString::fromUtf8(spec.caption))
+                                    describe(ui::twipsRect(entry)));
+        if (entry.caption && captionOf(widget) != QString::fromUtf8(entry.caption))
             differences << QStringLiteral("%1: caption \"%2\", declared \"%3\"")
-                               .arg(name, captionOf(widget), QString::fromUtf8(spec.caption));
+                               .arg(name, captionOf(widget), QString::fromUtf8(entry.caption));
     }
     return differences;
 }

@@ -35,37 +35,37 @@ private Q_SLOTS:
     }
 
     void everyControlStandsAtItsPlace() {
-        for (const ui::ControlSpec& spec : mainwindow::kMainWindowControls) {
-            const QString name = QString::fromLatin1(spec.name);
+        for (const ui::ControlSpec& declared : mainwindow::kMainWindowControls) {
+            const QString name = QString::fromLatin1(declared.name);
             QWidget* widget = window->clientArea()->findChild<QWidget*>(name);
-            QVERIFY2(widget, spec.name);
-            QCOMPARE(widget->geometry(), ui::twipsRect(spec));
-            const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-            switch (spec.kind) {
+            QVERIFY2(widget, declared.name);
+            QCOMPARE(widget->geometry(), ui::twipsRect(declared));
+            const QString caption = QString::fromUtf8(declared.caption ? declared.caption : "");
+            switch (declared.kind) {
             case ui::ControlKind::Label:
-                QVERIFY2(qobject_cast<QLabel*>(widget), spec.name);
+                QVERIFY2(qobject_cast<QLabel*>(widget), declared.name);
                 QCOMPARE(qobject_cast<QLabel*>(widget)->text(), caption);
                 break;
             case ui::ControlKind::Button:
-                QVERIFY2(qobject_cast<QPushButton*>(widget), spec.name);
+                QVERIFY2(qobject_cast<QPushButton*>(widget), declared.name);
                 QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
                 break;
             case ui::ControlKind::TextBox:
-                QVERIFY2(qobject_cast<QLineEdit*>(widget), spec.name);
-                QVERIFY2(qobject_cast<QLineEdit*>(widget)->text().isEmpty(), spec.name);
+                QVERIFY2(qobject_cast<QLineEdit*>(widget), declared.name);
+                QVERIFY2(qobject_cast<QLineEdit*>(widget)->text().isEmpty(), declared.name);
                 break;
             case ui::ControlKind::DropDown:
-                QVERIFY2(qobject_cast<QComboBox*>(widget), spec.name);
-                QVERIFY2(!qobject_cast<QComboBox*>(widget)->isEditable(), spec.name);
+                QVERIFY2(qobject_cast<QComboBox*>(widget), declared.name);
+                QVERIFY2(!qobject_cast<QComboBox*>(widget)->isEditable(), declared.name);
                 break;
             case ui::ControlKind::ListBox:
-                QVERIFY2(qobject_cast<QListWidget*>(widget), spec.name);
+                QVERIFY2(qobject_cast<QListWidget*>(widget), declared.name);
                 break;
             case ui::ControlKind::Picture:
-                QVERIFY2(qobject_cast<ui::ClickablePicture*>(widget), spec.name);
+                QVERIFY2(qobject_cast<ui::ClickablePicture*>(widget), declared.name);
                 break;
             default:
-                QVERIFY2(qobject_cast<QFrame*>(widget), spec.name);
+                QVERIFY2(qobject_cast<QFrame*>(widget), declared.name);
             }
         }
         QCOMPARE(window->clientArea()->size(),
@@ -112,17 +112,17 @@ private Q_SLOTS:
     }
 
     void everyCaptionFits() {
-        for (const ui::ControlSpec& spec : mainwindow::kMainWindowControls) {
+        for (const ui::ControlSpec& declared : mainwindow::kMainWindowControls) {
             QWidget* widget =
-                window->clientArea()->findChild<QWidget*>(QString::fromLatin1(spec.name));
+                window->clientArea()->findChild<QWidget*>(QString::fromLatin1(declared.name));
             const QFontMetrics metrics = widget->fontMetrics();
             const QStyle* style = widget->style();
             const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-            const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-            switch (spec.kind) {
+            const QString caption = QString::fromUtf8(declared.caption ? declared.caption : "");
+            switch (declared.kind) {
             case ui::ControlKind::Label:
-                QVERIFY2(metrics.horizontalAdvance(caption) <= widget->width(), spec.name);
-                QVERIFY2(metrics.height() <= widget->height(), spec.name);
+                QVERIFY2(metrics.horizontalAdvance(caption) <= widget->width(), declared.name);
+                QVERIFY2(metrics.height() <= widget->height(), declared.name);
                 break;
             case ui::ControlKind::Button: {
                 // the label is drawn inside the button's contents rectangle
@@ -132,12 +132,12 @@ private Q_SLOTS:
                 option.text = button->text();
                 const QRect contents =
                     style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                QVERIFY2(metrics.horizontalAdvance(caption) <= contents.width(), spec.name);
-                QVERIFY2(metrics.height() <= contents.height(), spec.name);
+                QVERIFY2(metrics.horizontalAdvance(caption) <= contents.width(), declared.name);
+                QVERIFY2(metrics.height() <= contents.height(), declared.name);
                 break;
             }
             case ui::ControlKind::TextBox:
-                QVERIFY2(metrics.height() + 2 * frame <= widget->height(), spec.name);
+                QVERIFY2(metrics.height() + 2 * frame <= widget->height(), declared.name);
                 break;
             case ui::ControlKind::DropDown: {
                 auto* box = qobject_cast<QComboBox*>(widget);
@@ -145,10 +145,11 @@ private Q_SLOTS:
                 option.initFrom(box);
                 const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, box);
-                QVERIFY2(metrics.height() <= field.height(), spec.name);
+                QVERIFY2(metrics.height() <= field.height(), declared.name);
                 for (int i = 0; i < box->count(); ++i)
-                    QVERIFY2(metrics.horizontalAdvance(box->itemText(i)) <= field.width(),
-                             qPrintable(QStringLiteral("%1: %2").arg(spec.name, box->itemText(i))));
+                    QVERIFY2(
+                        metrics.horizontalAdvance(box->itemText(i)) <= field.width(),
+                        qPrintable(QStringLiteral("%1: %2").arg(declared.name, box->itemText(i))));
                 break;
             }
             default:

@@ -181,14 +181,14 @@ private Q_SLOTS:
         QCOMPARE(window.objectName(), QStringLiteral("opt1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(window.size(), ui::twipsSize(4740, 4485));
-        for (const ui::ControlSpec& spec : settings::kOptionsWindowControls) {
-            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(spec.name));
-            QVERIFY2(widget, spec.name);
-            QCOMPARE(widget->geometry(), ui::twipsRect(spec));
+        for (const ui::ControlSpec& declared : settings::kOptionsWindowControls) {
+            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(declared.name));
+            QVERIFY2(widget, declared.name);
+            QCOMPARE(widget->geometry(), ui::twipsRect(declared));
             if (auto* label = qobject_cast<QLabel*>(widget))
-                QCOMPARE(label->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(label->text(), QString::fromUtf8(declared.caption));
             if (auto* button = qobject_cast<QPushButton*>(widget))
-                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(button->text(), QString::fromUtf8(declared.caption));
         }
         const bool fromMenu = Mode(mode) == Mode::Menu;
         QCOMPARE(ui::control<QPushButton>(&window, "Command1")->isVisible(), !fromMenu);
