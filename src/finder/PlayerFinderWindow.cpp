@@ -4,6 +4,7 @@
 #include "model/CodeLists.h"
 #include "model/SquadOperations.h"
 #include "ui/Feedback.h"
+#include "ui/RecordFields.h"
 #include "ui/SquadMessages.h"
 
 #include <QComboBox>
@@ -25,6 +26,12 @@ void fillBox(QComboBox* box, const QString& allEntry, const QStringList& texts) 
     if (!allEntry.isEmpty())
         box->addItem(allEntry);
     box->addItems(texts);
+}
+
+// The details name the nationality box Combo3(0), since Combo3(1) is the nationality filter; the
+// other lists and boxes carry the main window's player-sheet names.
+const char* detailList(const ui::ListField<PlayerRecord>& list) {
+    return list.field == &PlayerRecord::nationality ? "Combo3(0)" : list.control;
 }
 
 // A code with no entry in its box leaves the box as it was.
@@ -131,15 +138,11 @@ void PlayerFinderWindow::fillChoiceBoxes() {
          {"Combo3(1)", "Combo2", "Combo4(5)", "Combo4(6)", "Combo4(7)", "Combo4(8)"})
         control<QComboBox>(this, name)->setCurrentIndex(0);
 
-    fillBox(control<QComboBox>(this, "Combo3(0)"), {}, CountryList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(0)"), {}, BatPositionList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(1)"), {}, HandList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(2)"), {}, BowlTypeList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(3)"), {}, HandList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(4)"), {}, FieldingPositionList.texts());
-    for (const char* name :
-         {"Combo3(0)", "Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)"})
-        control<QComboBox>(this, name)->setCurrentIndex(-1);
+    for (const ui::ListField<PlayerRecord>& list : ui::kPlayerListFields) {
+        auto* box = control<QComboBox>(this, detailList(list));
+        fillBox(box, {}, list.codes->texts());
+        box->setCurrentIndex(-1);
+    }
 }
 
 void PlayerFinderWindow::setMode(FinderMode mode) {
@@ -188,22 +191,10 @@ void PlayerFinderWindow::showHit(int row) {
     bool isNumber = false;
     const int number = chosenNumber_->text().toInt(&isNumber);
     if (const PlayerRecord* player = isNumber ? data_.players.find(number) : nullptr) {
-        showCode(control<QComboBox>(this, "Combo3(0)"), CountryList, player->nationality);
-        showCode(control<QComboBox>(this, "Combo4(0)"), BatPositionList, player->batPosition);
-        showCode(control<QComboBox>(this, "Combo4(1)"), HandList, player->batHand);
-        showCode(control<QComboBox>(this, "Combo4(2)"), BowlTypeList, player->bowlType);
-        showCode(control<QComboBox>(this, "Combo4(3)"), HandList, player->bowlHand);
-        showCode(control<QComboBox>(this, "Combo4(4)"), FieldingPositionList,
-                 player->fieldingPosition);
-        const std::pair<const char*, i16> numbers[] = {
-            {"Text1(0)", player->birthDate1},    {"Text1(13)", player->birthDate2},
-            {"Text1(14)", player->birthDate3},   {"Text1(1)", player->batSkill},
-            {"Text1(2)", player->batAggression}, {"Text1(3)", player->bowlSkill},
-            {"Text1(4)", player->bowlEconomy},   {"Text1(5)", player->fieldSkill},
-            {"Text1(6)", player->potential},
-        };
-        for (const auto& [name, value] : numbers)
-            showText(control<QLineEdit>(this, name), QString::number(value));
+        for (const ui::ListField<PlayerRecord>& list : ui::kPlayerListFields)
+            showCode(control<QComboBox>(this, detailList(list)), *list.codes, player->*list.field);
+        for (const ui::NumberField<PlayerRecord>& box : ui::kPlayerNumberBoxes)
+            showText(control<QLineEdit>(this, box.control), QString::number(player->*box.field));
         showText(control<QLineEdit>(this, "Text1(15)"), player->forename);
         showText(control<QLineEdit>(this, "Text1(7)"), player->surname);
     }

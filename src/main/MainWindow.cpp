@@ -35,13 +35,7 @@ using ui::ListField;
 using ui::NumberField;
 
 constexpr const auto& kPlayerLists = ui::kPlayerListFields;
-const NumberField<PlayerRecord> kPlayerNumbers[] = {
-    {"Text1(0)", &PlayerRecord::birthDate1},    {"Text1(13)", &PlayerRecord::birthDate2},
-    {"Text1(14)", &PlayerRecord::birthDate3},   {"Text1(1)", &PlayerRecord::batSkill},
-    {"Text1(2)", &PlayerRecord::batAggression}, {"Text1(3)", &PlayerRecord::bowlSkill},
-    {"Text1(4)", &PlayerRecord::bowlEconomy},   {"Text1(5)", &PlayerRecord::fieldSkill},
-    {"Text1(6)", &PlayerRecord::potential},
-};
+constexpr const auto& kPlayerNumbers = ui::kPlayerNumberBoxes;
 constexpr const char* kForenameBox = "Text1(15)";
 constexpr const char* kSurnameBox = "Text1(7)";
 

@@ -51,6 +51,9 @@ private:
     }
 };
 
+constexpr const char* kOptionsWindowTabOrder[] = {"Command1", "Command2", "Drive1", "Dir1",
+                                                  "File1"};
+
 QString unreadGameMessage(const QString& directory, const LoadReport& report) {
     const bool playersFailed = !report.players.opened;
     return QStringLiteral("The game in %1 could not be read: %2 (%3). The game in use was kept.")
@@ -77,11 +80,7 @@ OptionsWindow::OptionsWindow(Mode mode, GameData& data, const SettingsFile& sett
     auto* menuOk = ui::control<QPushButton>(this, "Command2");
     auto* drives = ui::control<QComboBox>(this, "Drive1");
     auto* directories = ui::control<QListWidget>(this, "Dir1");
-    auto* files = ui::control<QListWidget>(this, "File1");
-    setTabOrder(startUpOk, menuOk);
-    setTabOrder(menuOk, drives);
-    setTabOrder(drives, directories);
-    setTabOrder(directories, files);
+    ui::setTabOrder(this, kOptionsWindowTabOrder);
 
     directories->setItemDelegate(new DirectoryEntryDelegate(directories));
     directories->installEventFilter(this);

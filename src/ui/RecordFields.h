@@ -19,7 +19,8 @@ template <class Record> struct NumberField {
 };
 
 // The coded fields of a player, as the main window's player sheet and the new-player window name
-// their lists, in the order in which both take them.
+// their lists, in the order in which both take them (the finder's details name the first one
+// Combo3(0)).
 inline constexpr std::array<ListField<PlayerRecord>, 6> kPlayerListFields = {{
     {"Combo3", &CountryList, &PlayerRecord::nationality},
     {"Combo4(0)", &BatPositionList, &PlayerRecord::batPosition},
@@ -27,6 +28,20 @@ inline constexpr std::array<ListField<PlayerRecord>, 6> kPlayerListFields = {{
     {"Combo4(2)", &BowlTypeList, &PlayerRecord::bowlType},
     {"Combo4(3)", &HandList, &PlayerRecord::bowlHand},
     {"Combo4(4)", &FieldingPositionList, &PlayerRecord::fieldingPosition},
+}};
+
+// The number fields of a player, as the main window's player sheet and the finder's details name
+// their boxes: the date of birth, then the six statistics.
+inline constexpr std::array<NumberField<PlayerRecord>, 9> kPlayerNumberBoxes = {{
+    {"Text1(0)", &PlayerRecord::birthDate1},
+    {"Text1(13)", &PlayerRecord::birthDate2},
+    {"Text1(14)", &PlayerRecord::birthDate3},
+    {"Text1(1)", &PlayerRecord::batSkill},
+    {"Text1(2)", &PlayerRecord::batAggression},
+    {"Text1(3)", &PlayerRecord::bowlSkill},
+    {"Text1(4)", &PlayerRecord::bowlEconomy},
+    {"Text1(5)", &PlayerRecord::fieldSkill},
+    {"Text1(6)", &PlayerRecord::potential},
 }};
 
 } // namespace quilbo::ui
