@@ -58,9 +58,9 @@ void showText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-PlayerFinderWindow::PlayerFinderWindow(GameData& data, ui::CurrentSquad& squad, FinderMode mode,
+PlayerFinderWindow::PlayerFinderWindow(GameData& game, ui::CurrentSquad& squad, FinderMode mode,
                                        QWidget* owner)
-    : QDialog(owner), data_(data), squad_(squad), mode_(mode),
+    : QDialog(owner), data_(game), squad_(squad), mode_(mode),
       lists_(std::make_unique<FinderLists>()) {
     setObjectName(QStringLiteral("playeradd"));
     setWindowTitle(QStringLiteral("Add Player.."));

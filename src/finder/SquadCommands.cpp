@@ -79,9 +79,12 @@ void SquadCommands::deletePlayer() {
     const QString question = QStringLiteral("Are you sure you want to delete ") + player->forename +
                              QStringLiteral(" ") + player->surname + QStringLiteral(" from ") +
                              team->name + QStringLiteral(" Squad ?");
-    const auto answer = ui::showMessageBox({squad_.ownerWindow(), QStringLiteral("Delete Player"),
-                                            question, QMessageBox::Critical,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+    const auto answer = ui::showMessageBox({.parent = squad_.ownerWindow(),
+                                            .title = QStringLiteral("Delete Player"),
+                                            .text = question,
+                                            .icon = QMessageBox::Critical,
+                                            .buttons = QMessageBox::Yes | QMessageBox::No,
+                                            .defaultButton = QMessageBox::Yes});
     if (answer != QMessageBox::Yes)
         return;
 

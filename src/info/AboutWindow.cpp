@@ -15,7 +15,7 @@ using ui::ControlKind;
 
 // The two lines lie on the same row: the grey one, drawn last, covers the upper pixel of the
 // white one, which leaves a dark line over a light one (an etched separator).
-constexpr auto kControls = std::to_array<ui::ControlSpec>({
+constexpr auto kControls = std::to_array<ui::ControlEntry>({
     {"Image1", ControlKind::Picture, 120, 240, 765, 705, nullptr},
     {"lblTitle", ControlKind::Label, 1140, 180, 4125, 720, "QUILBO Team Editor  "},
     {"lblVersion(0)", ControlKind::Label, 1260, 840, 3585, 225, "Version  1.0.0"},
@@ -38,7 +38,7 @@ void fillWith(QFrame* line, const QColor& colour) {
 
 } // namespace
 
-std::span<const ui::ControlSpec> AboutWindow::controls() {
+std::span<const ui::ControlEntry> AboutWindow::controls() {
     return kControls;
 }
 

@@ -13,7 +13,7 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* owner);
 
-    static std::span<const ui::ControlSpec> controls();
+    static std::span<const ui::ControlEntry> controls();
     static constexpr int kClientWidth = 5460;  // twips
     static constexpr int kClientHeight = 2370; // twips
 };

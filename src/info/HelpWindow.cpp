@@ -17,7 +17,7 @@ constexpr int rowTop(int row) {
 constexpr int kRowHeight = 255;
 
 // The ranges themselves come from kStatisticRanges, in the order of these rows.
-constexpr auto kControls = std::to_array<ui::ControlSpec>({
+constexpr auto kControls = std::to_array<ui::ControlEntry>({
     {"Label1", ControlKind::Label, 120, 120, 1875, 855,
      "The ranges for the different player statistics are as follows:"},
     {"Label2(0)", ControlKind::Label, 120, rowTop(0), 1215, kRowHeight, "Bat Skill"},
@@ -37,7 +37,7 @@ constexpr auto kControls = std::to_array<ui::ControlSpec>({
 
 } // namespace
 
-std::span<const ui::ControlSpec> HelpWindow::controls() {
+std::span<const ui::ControlEntry> HelpWindow::controls() {
     return kControls;
 }
 

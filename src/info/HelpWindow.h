@@ -12,7 +12,7 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* owner);
 
-    static std::span<const ui::ControlSpec> controls();
+    static std::span<const ui::ControlEntry> controls();
     static constexpr int kClientWidth = 2115;  // twips
     static constexpr int kClientHeight = 3780; // twips
 };

@@ -119,11 +119,11 @@ void clearControls(const QWidget* window, const auto& lists, const auto& numbers
 
 } // namespace
 
-MainWindow::MainWindow(GameData& data, QWidget* parent)
+MainWindow::MainWindow(GameData& game, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      data_(data) {
+      data_(game) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(kDesignTitle);
     setWindowIcon(editorWindowIcon());
@@ -173,10 +173,10 @@ MainWindow::MainWindow(GameData& data, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
-    const auto addMenu = [this](const MenuItemSpec& menuSpec, const auto& items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuSpec.caption));
-        menu->setObjectName(QString::fromLatin1(menuSpec.name));
-        for (const MenuItemSpec& item : items) {
+    const auto addMenu = [this](const MenuEntry& menuEntry, const auto& items) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.caption));
+        menu->setObjectName(QString::fromLatin1(menuEntry.name));
+        for (const MenuEntry& item : items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut)
@@ -377,10 +377,12 @@ void MainWindow::showHelpMessage() {
 
 bool MainWindow::askToSaveBeforeClosing() {
     const QMessageBox::StandardButton answer = ui::showMessageBox(
-        {this, QStringLiteral("Saving.."),
-         QStringLiteral("Do you want to update the files teams.dat and players.dat?"),
-         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         QMessageBox::Yes});
+        {.parent = this,
+         .title = QStringLiteral("Saving.."),
+         .text = QStringLiteral("Do you want to update the files teams.dat and players.dat?"),
+         .icon = QMessageBox::Warning,
+         .buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         .defaultButton = QMessageBox::Yes});
     switch (answer) {
     case QMessageBox::Yes:
         return saveGameFiles();

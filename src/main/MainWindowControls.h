@@ -6,8 +6,8 @@
 
 namespace quilbo::mainwindow {
 
+using ui::ControlEntry;
 using ui::ControlKind;
-using ui::ControlSpec;
 
 // The client area below the menu bar, in twips.
 inline constexpr int kClientWidth = 8640;
@@ -15,7 +15,7 @@ inline constexpr int kClientHeight = 6030;
 
 // Every control of the main window. The labels of the player column carry the height of the field
 // beside them, so that both centre their text on the same line.
-inline constexpr ControlSpec kMainWindowControls[] = {
+inline constexpr ControlEntry kMainWindowControls[] = {
     // Team column
     {"Combo1", ControlKind::DropDown, 120, 120, 2895, 315, nullptr},
     {"Combo2", ControlKind::DropDown, 120, 540, 2895, 315, nullptr},
@@ -93,19 +93,19 @@ inline constexpr const char* kMainWindowTabOrder[] = {
 };
 
 // Menus and their items: objectName, caption, shortcut (empty for none).
-struct MenuItemSpec {
+struct MenuEntry {
     const char* name;
     const char* caption;
     const char* shortcut;
 };
-inline constexpr MenuItemSpec kFileMenu{"file", "&File", ""};
-inline constexpr std::array<MenuItemSpec, 3> kFileMenuItems{{
+inline constexpr MenuEntry kFileMenu{"file", "&File", ""};
+inline constexpr std::array<MenuEntry, 3> kFileMenuItems{{
     {"opt", "&Options", ""},
     {"updf", "&Update Player && Team data file", "Ctrl+S"},
     {"exit", "E&xit", ""},
 }};
-inline constexpr MenuItemSpec kHelpMenu{"help", "&Help", ""};
-inline constexpr std::array<MenuItemSpec, 2> kHelpMenuItems{{
+inline constexpr MenuEntry kHelpMenu{"help", "&Help", ""};
+inline constexpr std::array<MenuEntry, 2> kHelpMenuItems{{
     {"hoe", "Help On Editor", "F1"},
     {"abt", "&About", ""},
 }};

@@ -23,7 +23,7 @@ namespace {
 
 using ui::ControlKind;
 
-constexpr auto kControls = std::to_array<ui::ControlSpec>({
+constexpr auto kControls = std::to_array<ui::ControlEntry>({
     {"Label2(1)", ControlKind::Label, 120, 240, 1500, 315, "Player Name"},
     {"Label2(13)", ControlKind::Label, 120, 660, 1500, 255, "Date of birth"},
     {"Label1", ControlKind::Label, 2055, 660, 225, 255, "/"},
@@ -128,12 +128,12 @@ QLineEdit* textBox(const QWidget* window, const char* name) {
 
 } // namespace
 
-std::span<const ui::ControlSpec> NewPlayerWindow::controls() {
+std::span<const ui::ControlEntry> NewPlayerWindow::controls() {
     return kControls;
 }
 
-NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSquad& squad)
-    : QDialog(owner), data_(data), squad_(squad) {
+NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& game, ui::CurrentSquad& squad)
+    : QDialog(owner), data_(game), squad_(squad) {
     setObjectName(QStringLiteral("nplayer"));
     setWindowTitle(kWindowTitle);
     ui::buildControls(this, kControls);

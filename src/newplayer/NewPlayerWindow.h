@@ -20,7 +20,7 @@ class NewPlayerWindow : public QDialog {
 public:
     NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSquad& squad);
 
-    static std::span<const ui::ControlSpec> controls();
+    static std::span<const ui::ControlEntry> controls();
     static constexpr int kClientWidth = 6900;  // twips
     static constexpr int kClientHeight = 3675; // twips
 

@@ -63,9 +63,9 @@ QString unreadGameMessage(const QString& directory, const LoadReport& report) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(Mode mode, GameData& data, const SettingsFile& settings,
+OptionsWindow::OptionsWindow(Mode mode, GameData& game, const SettingsFile& settings,
                              ui::MainWindowReset* mainWindow, QWidget* owner)
-    : QDialog(owner), mode_(mode), data_(data), settings_(settings), mainWindow_(mainWindow) {
+    : QDialog(owner), mode_(mode), data_(game), settings_(settings), mainWindow_(mainWindow) {
     Q_ASSERT(mode == Mode::StartUp || mainWindow);
     setObjectName(QStringLiteral("opt1"));
     setWindowTitle(QStringLiteral("Options"));

@@ -14,7 +14,7 @@ class QListWidgetItem;
 namespace quilbo::settings {
 
 // The places are twips in the window's client area, which is 4740 x 4485.
-inline constexpr ui::ControlSpec kOptionsWindowControls[] = {
+inline constexpr ui::ControlEntry kOptionsWindowControls[] = {
     {"Label2(1)", ui::ControlKind::Label, 180, 180, 3735, 315,
      "Set your Default QUILBO directory :-"},
     {"Label2(0)", ui::ControlKind::Label, 180, 480, 3735, 435,

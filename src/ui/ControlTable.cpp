@@ -11,7 +11,7 @@
 
 namespace quilbo::ui {
 
-QRect twipsRect(const ControlSpec& declared) {
+QRect twipsRect(const ControlEntry& declared) {
     return QRect(twipsToPixels(declared.left), twipsToPixels(declared.top),
                  twipsToPixels(declared.width), twipsToPixels(declared.height));
 }
@@ -22,7 +22,7 @@ QSize twipsSize(int width, int height) {
 
 namespace {
 
-QWidget* createControl(const ControlSpec& declared, QWidget* parent) {
+QWidget* createControl(const ControlEntry& declared, QWidget* parent) {
     const QString caption = declared.caption ? QString::fromUtf8(declared.caption) : QString();
     switch (declared.kind) {
     case ControlKind::Label:
@@ -64,8 +64,8 @@ QWidget* createControl(const ControlSpec& declared, QWidget* parent) {
 
 } // namespace
 
-void buildControls(QWidget* window, std::span<const ControlSpec> controls) {
-    for (const ControlSpec& declared : controls) {
+void buildControls(QWidget* window, std::span<const ControlEntry> controls) {
+    for (const ControlEntry& declared : controls) {
         QWidget* widget = createControl(declared, window);
         widget->setObjectName(QString::fromLatin1(declared.name));
         widget->setGeometry(twipsRect(declared));

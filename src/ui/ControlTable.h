@@ -21,7 +21,7 @@ enum class ControlKind {
     FilledBox, // QFrame with a solid fill
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char* name; // the widget's objectName, e.g. "Text1(7)"
     ControlKind kind;
     int left, top, width, height; // twips, from the client area's top left corner
@@ -35,12 +35,12 @@ constexpr int twipsToPixels(int twips) noexcept {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-QRect twipsRect(const ControlSpec& declared);
+QRect twipsRect(const ControlEntry& declared);
 QSize twipsSize(int width, int height);
 
 // Creates every control of the table as a child of `window`, named and placed as declared. Lists
 // and boxes start empty; callers fill lists and set what the table does not say.
-void buildControls(QWidget* window, std::span<const ControlSpec> controls);
+void buildControls(QWidget* window, std::span<const ControlEntry> controls);
 
 // Sets the keyboard order of the named controls, first to last.
 void setTabOrder(QWidget* window, std::span<const char* const> names);

@@ -25,23 +25,40 @@ std::function<void(const QUrl&)>& openUrlHandler() {
 QMessageBox::StandardButton showMessageBox(const MessageBoxRequest& request) {
     if (messageBoxHandler())
         return messageBoxHandler()(request);
-    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    QMessageBox box(request.icon, request.title, QString(), request.buttons, request.parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(request.text);
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+namespace {
+
+void showWithOk(QWidget* parent, const QString& title, const QString& text,
+                QMessageBox::Icon icon) {
+    showMessageBox({.parent = parent,
+                    .title = title,
+                    .text = text,
+                    .icon = icon,
+                    .buttons = QMessageBox::Ok,
+                    .defaultButton = QMessageBox::Ok});
+}
+
+} // namespace
+
 void showInformation(QWidget* parent, const QString& title, const QString& text) {
-    showMessageBox(
-        {parent, title, text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+    showWithOk(parent, title, text, QMessageBox::Information);
 }
 
 void showCritical(QWidget* parent, const QString& title, const QString& text) {
-    showMessageBox({parent, title, text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+    showWithOk(parent, title, text, QMessageBox::Critical);
 }
 
 void showWarning(QWidget* parent, const QString& title, const QString& text) {
-    showMessageBox({parent, title, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+    showWithOk(parent, title, text, QMessageBox::Warning);
 }
 
 void beep() {

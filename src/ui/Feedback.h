@@ -10,14 +10,16 @@ class QWidget;
 namespace quilbo::ui {
 
 // Every message box, beep and browser start of the program goes through here, so that a test can
-// script the answers and see exactly what the user would have been shown.
+// script the answers and see exactly what the user would have been shown. Texts are always shown
+// as plain text: names and paths in them never become markup.
 struct MessageBoxRequest {
     QWidget* parent = nullptr;
-    QString title;
-    QString text;
+    QString title{};
+    QString text{};
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString details{}; // shown behind the box's "Show Details..." button; none when empty
 };
 
 QMessageBox::StandardButton showMessageBox(const MessageBoxRequest& request);

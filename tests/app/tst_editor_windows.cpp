@@ -90,5 +90,5 @@ private:
     QTemporaryDir game_;
 };
 
-QTEST_MAIN(EditorWindowsTest)
+QUILBO_GUI_TEST_MAIN(EditorWindowsTest)
 #include "tst_editor_windows.moc"

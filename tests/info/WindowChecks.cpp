@@ -79,17 +79,17 @@ QList<const QWidget*> neighboursOf(const QWidget* window, const QWidget* control
 
 } // namespace
 
-QStringList differencesFromTable(const QWidget* window, std::span<const ui::ControlSpec> table) {
+QStringList differencesFromTable(const QWidget* window, std::span<const ui::ControlEntry> table) {
     QStringList differences;
     QStringList declared;
-    for (const ui::ControlSpec& entry : table)
+    for (const ui::ControlEntry& entry : table)
         declared << QString::fromLatin1(entry.name);
     for (const QWidget* child : window->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!declared.contains(child->objectName()))
             differences << QStringLiteral("a %1 \"%2\" that the table does not declare")
                                .arg(child->metaObject()->className(), child->objectName());
     }
-    for (const ui::ControlSpec& entry : table) {
+    for (const ui::ControlEntry& entry : table) {
         const QString name = QString::fromLatin1(entry.name);
         const QList<const QWidget*> found = window->findChildren<const QWidget*>(name);
         if (found.size() != 1) {

@@ -22,7 +22,7 @@ std::unique_ptr<QDialog> openWindow(const QString& objectName, QWidget* owner) {
     return std::make_unique<info::HelpWindow>(owner);
 }
 
-std::span<const ui::ControlSpec> tableOf(const QString& objectName) {
+std::span<const ui::ControlEntry> tableOf(const QString& objectName) {
     return objectName == QLatin1String("abt1") ? info::AboutWindow::controls()
                                                : info::HelpWindow::controls();
 }
@@ -173,5 +173,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(InfoWindowsTest)
+QUILBO_GUI_TEST_MAIN(InfoWindowsTest)
 #include "tst_info_windows.moc"

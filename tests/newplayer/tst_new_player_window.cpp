@@ -684,5 +684,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(NewPlayerWindowTest)
+QUILBO_GUI_TEST_MAIN(NewPlayerWindowTest)
 #include "tst_new_player_window.moc"

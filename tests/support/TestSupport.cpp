@@ -7,10 +7,18 @@
 
 namespace quilbo::test {
 
+void failOnUnscriptedMessageBoxes() {
+    ui::setMessageBoxHandler(
+        [](const ui::MessageBoxRequest& request) -> QMessageBox::StandardButton {
+            qFatal("Unexpected message box \"%s\": %s", qPrintable(request.title),
+                   qPrintable(request.text));
+        });
+}
+
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     ui::setMessageBoxHandler([this](const ui::MessageBoxRequest& request) {
-        const Box box{request.title, request.text, request.icon, request.buttons,
-                      request.defaultButton};
+        const Box box{request.title, request.text,    request.details,
+                      request.icon,  request.buttons, request.defaultButton};
         boxes.append(box);
         if (onShow)
             onShow(box);
@@ -22,7 +30,7 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    ui::setMessageBoxHandler({});
+    failOnUnscriptedMessageBoxes();
 }
 
 BeepCounter::BeepCounter() {

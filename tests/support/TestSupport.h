@@ -5,12 +5,17 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 
 class QWidget;
 
 namespace quilbo::test {
+
+// Outside a ScriptedMessageBoxes, a message box that comes up ends the test program at once with
+// the box's title and text, instead of waiting for an answer that no one gives.
+void failOnUnscriptedMessageBoxes();
 
 // Replaces every message box while alive: each box is recorded and answered from `answers` in
 // order; with no answer left, the box's default button (OK when it has none) is pressed.
@@ -19,6 +24,7 @@ public:
     struct Box {
         QString title;
         QString text;
+        QString details;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
@@ -69,3 +75,7 @@ private:
 };
 
 } // namespace quilbo::test
+
+// QTEST_MAIN for the tests that build windows: every message box must be scripted.
+#define QUILBO_GUI_TEST_MAIN(TestObject)                                                           \
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_MAIN_SETUP() quilbo::test::failOnUnscriptedMessageBoxes();)

@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(NameBoxValidatorTest)
+QUILBO_GUI_TEST_MAIN(NameBoxValidatorTest)
 #include "tst_name_box_validator.moc"

@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "SmallGame.h"
+#include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 
 #include <QLabel>
@@ -242,5 +243,5 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-QTEST_MAIN(TeamBrowserAndSheetTest)
-#include "tst_TeamBrowserAndSheet.moc"
+QUILBO_GUI_TEST_MAIN(TeamBrowserAndSheetTest)
+#include "tst_team_browser_and_sheet.moc"

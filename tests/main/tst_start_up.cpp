@@ -285,5 +285,5 @@ private:
     bool hookOwnerWasVisible = false;
 };
 
-QTEST_MAIN(StartUpTest)
-#include "tst_StartUp.moc"
+QUILBO_GUI_TEST_MAIN(StartUpTest)
+#include "tst_start_up.moc"

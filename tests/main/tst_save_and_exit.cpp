@@ -180,5 +180,5 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-QTEST_MAIN(SaveAndExitTest)
-#include "tst_SaveAndExit.moc"
+QUILBO_GUI_TEST_MAIN(SaveAndExitTest)
+#include "tst_save_and_exit.moc"

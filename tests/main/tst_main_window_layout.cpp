@@ -35,7 +35,7 @@ private Q_SLOTS:
     }
 
     void everyControlStandsAtItsPlace() {
-        for (const ui::ControlSpec& declared : mainwindow::kMainWindowControls) {
+        for (const ui::ControlEntry& declared : mainwindow::kMainWindowControls) {
             const QString name = QString::fromLatin1(declared.name);
             QWidget* widget = window->clientArea()->findChild<QWidget*>(name);
             QVERIFY2(widget, declared.name);
@@ -112,7 +112,7 @@ private Q_SLOTS:
     }
 
     void everyCaptionFits() {
-        for (const ui::ControlSpec& declared : mainwindow::kMainWindowControls) {
+        for (const ui::ControlEntry& declared : mainwindow::kMainWindowControls) {
             QWidget* widget =
                 window->clientArea()->findChild<QWidget*>(QString::fromLatin1(declared.name));
             const QFontMetrics metrics = widget->fontMetrics();
@@ -272,5 +272,5 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-QTEST_MAIN(MainWindowLayoutTest)
-#include "tst_MainWindowLayout.moc"
+QUILBO_GUI_TEST_MAIN(MainWindowLayoutTest)
+#include "tst_main_window_layout.moc"

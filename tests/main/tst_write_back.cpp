@@ -295,5 +295,5 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-QTEST_MAIN(WriteBackTest)
-#include "tst_WriteBack.moc"
+QUILBO_GUI_TEST_MAIN(WriteBackTest)
+#include "tst_write_back.moc"

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(window.objectName(), QStringLiteral("opt1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(window.size(), ui::twipsSize(4740, 4485));
-        for (const ui::ControlSpec& declared : settings::kOptionsWindowControls) {
+        for (const ui::ControlEntry& declared : settings::kOptionsWindowControls) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(declared.name));
             QVERIFY2(widget, declared.name);
             QCOMPARE(widget->geometry(), ui::twipsRect(declared));
@@ -635,5 +635,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OptionsWindowTest)
-#include "test_options_window.moc"
+QUILBO_GUI_TEST_MAIN(OptionsWindowTest)
+#include "tst_options_window.moc"

@@ -359,5 +359,5 @@ void SquadCommandsTest::attachToConnectsTheFourButtons() {
     QCOMPARE(state.newPlayerWindowsOpened, 1);
 }
 
-QTEST_MAIN(SquadCommandsTest)
-#include "test_squad_commands.moc"
+QUILBO_GUI_TEST_MAIN(SquadCommandsTest)
+#include "tst_squad_commands.moc"

@@ -398,4 +398,4 @@ void FinderSearchTest::clubsAndPresentClubStopAtLastTeam() {
 }
 
 QTEST_GUILESS_MAIN(FinderSearchTest)
-#include "test_finder_search.moc"
+#include "tst_finder_search.moc"

@@ -96,7 +96,7 @@ void FinderWindowTest::layoutMatchesControlTable() {
     PlayerFinderWindow* window = finder.window.get();
     QCOMPARE(window->objectName(), QStringLiteral("playeradd"));
     QCOMPARE(window->size(), ui::twipsSize(kFinderClientWidth, kFinderClientHeight));
-    for (const ui::ControlSpec& declared : kPlayerFinderControls) {
+    for (const ui::ControlEntry& declared : kPlayerFinderControls) {
         QWidget* widget = child<QWidget>(window, declared.name);
         QVERIFY2(widget, declared.name);
         QCOMPARE(widget->geometry(), ui::twipsRect(declared));
@@ -592,5 +592,5 @@ void FinderWindowTest::lowerButtonClosesWithoutChange() {
     QVERIFY(sameRecords(*before, *finder.data));
 }
 
-QTEST_MAIN(FinderWindowTest)
-#include "test_finder_window.moc"
+QUILBO_GUI_TEST_MAIN(FinderWindowTest)
+#include "tst_finder_window.moc"
