@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (argc != 2)
         return 2;
     auto data = std::make_unique<quilbo::GameData>();
+    quilbo::GameEditor editor(*data);
     quilbo::mainwindow::StartUpInputs inputs;
     inputs.commandLineDirectory = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     // no editor.dat is read or written: the settings live in a folder that does not exist
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("/nonexistent"));
 
     const std::unique_ptr<quilbo::mainwindow::MainWindow> window =
-        quilbo::mainwindow::startUp(*data, settings, inputs);
+        quilbo::mainwindow::startUp(editor, settings, inputs);
     if (!window)
         return 1;
     // start-up has asked for the window to be shown; it reaches the screen in the event loop

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "finder/SquadCommands.h"
-#include "model/GameData.h"
+#include "model/GameEditor.h"
 
 namespace quilbo {
 class SettingsFile;
@@ -12,14 +11,12 @@ class MainWindow;
 
 namespace quilbo::app {
 
-// Connects the main window's squad buttons and its Options and About menu items to the windows
+// Connects the main window's squad commands and its Options and About menu items to the windows
 // they open. Lives as long as the main window.
 class EditorWindows {
 public:
-    EditorWindows(GameData& data, const SettingsFile& settings, mainwindow::MainWindow& mainWindow);
-
-private:
-    finder::SquadCommands squadCommands_;
+    EditorWindows(GameEditor& editor, const SettingsFile& settings,
+                  mainwindow::MainWindow& mainWindow);
 };
 
 } // namespace quilbo::app

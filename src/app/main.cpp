@@ -27,18 +27,19 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     auto data = std::make_unique<GameData>();
+    GameEditor editor(*data);
     const SettingsFile settings = SettingsFile::forThisProgram();
     mainwindow::StartUpInputs inputs;
     if (const QStringList arguments = parser.positionalArguments(); !arguments.isEmpty())
         inputs.commandLineDirectory = QFileInfo(arguments.first()).absoluteFilePath();
     inputs.chooseDirectoryAtStartUp = [&](QWidget* owner) {
-        return settings::OptionsWindow::chooseAtStartUp(owner, *data, settings);
+        return settings::OptionsWindow::chooseAtStartUp(owner, settings);
     };
 
     const std::unique_ptr<mainwindow::MainWindow> window =
-        mainwindow::startUp(*data, settings, inputs);
+        mainwindow::startUp(editor, settings, inputs);
     if (!window)
         return 0;
-    const app::EditorWindows windows(*data, settings, *window);
+    const app::EditorWindows windows(editor, settings, *window);
     return app.exec();
 }

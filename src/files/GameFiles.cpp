@@ -1,6 +1,7 @@
 #include "GameFiles.h"
 
 #include "Windows1252.h"
+#include "model/Fields.h"
 #include "model/NumberText.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "PlayerFinderControls.h"
 #include "model/CodeLists.h"
-#include "model/SquadOperations.h"
 #include "ui/Feedback.h"
 #include "ui/RecordFields.h"
 #include "ui/SquadMessages.h"
@@ -26,12 +25,6 @@ void fillBox(QComboBox* box, const QString& allEntry, const QStringList& texts) 
     if (!allEntry.isEmpty())
         box->addItem(allEntry);
     box->addItems(texts);
-}
-
-// The details name the nationality box Combo3(0), since Combo3(1) is the nationality filter; the
-// other lists and boxes carry the main window's player-sheet names.
-const char* detailList(const ui::ListField<PlayerRecord>& list) {
-    return list.field == &PlayerRecord::nationality ? "Combo3(0)" : list.control;
 }
 
 // A code with no entry in its box leaves the box as it was.
@@ -58,232 +51,243 @@ void showText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-PlayerFinderWindow::PlayerFinderWindow(GameData& game, ui::CurrentSquad& squad, FinderMode mode,
+PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
                                        QWidget* owner)
-    : QDialog(owner), data_(game), squad_(squad), mode_(mode),
+    : QDialog(owner), editor_(editor), data_(editor.data()), squad_(squad), mode_(mode),
       lists_(std::make_unique<FinderLists>()) {
     setObjectName(QStringLiteral("playeradd"));
     setWindowTitle(QStringLiteral("Add Player.."));
     setModal(true);
-    setFixedSize(ui::twipsSize(kFinderClientWidth, kFinderClientHeight));
+    setFixedSize(ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
     ui::buildControls(this, kPlayerFinderControls);
+    findControls();
 
-    results_ = control<QListWidget>(this, "List1");
-    chosenNumber_ = control<QLabel>(this, "Label3");
-    progressBar_ = control<QWidget>(this, "Shape2");
-    progressBar_->hide();
-    chosenNumber_->setEnabled(false);
-    control<QLabel>(this, "Label2(0)")->hide();
-    control<QPushButton>(this, "Command4")->hide();
-    for (const char* name : kFinderDetailControls)
-        showAsReadOnly(control<QWidget>(this, name));
+    controls_.progressBar->hide();
+    controls_.chosenNumber->setEnabled(false);
+    controls_.chosenNumberCaption->hide();
+    controls_.replace->hide();
+    const ui::PlayerFieldBoxes& details = controls_.details;
+    for (QWidget* detail :
+         {static_cast<QWidget*>(details.forename), static_cast<QWidget*>(details.surname),
+          static_cast<QWidget*>(controls_.presentClub)})
+        showAsReadOnly(detail);
+    for (QWidget* detail : details.lists)
+        showAsReadOnly(detail);
+    for (QWidget* detail : details.numbers)
+        showAsReadOnly(detail);
+    // No default button: Enter in a filter or in the result list must not search again.
+    for (QPushButton* button :
+         {controls_.search, controls_.add, controls_.replace, controls_.close})
+        button->setAutoDefault(false);
 
     fillChoiceBoxes();
     setMode(mode);
 
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this,
-            &PlayerFinderWindow::search);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
-            &PlayerFinderWindow::addChosenPlayer);
-    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this,
+    connect(controls_.search, &QPushButton::clicked, this, &PlayerFinderWindow::search);
+    connect(controls_.add, &QPushButton::clicked, this, &PlayerFinderWindow::addChosenPlayer);
+    connect(controls_.replace, &QPushButton::clicked, this,
             &PlayerFinderWindow::replaceWithChosenPlayer);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(controls_.close, &QPushButton::clicked, this, &QDialog::reject);
     // A hit is chosen when the user selects it, or clicks it while it is selected (its present club
     // may have changed since). Tabbing into the list only makes an entry current, which chooses
     // nothing; filling the list is done with signals blocked.
-    connect(results_, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(controls_.results, &QListWidget::itemSelectionChanged, this, [this] {
         if (const int row = selectedRow(); row >= 0)
             showHit(row);
     });
-    connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = results_->row(item);
+    connect(controls_.results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = controls_.results->row(item);
         if (row == rowSelectedAtPress_ && row == selectedRow())
             showHit(row);
     });
-    results_->viewport()->installEventFilter(this);
+    controls_.results->viewport()->installEventFilter(this);
 }
 
 PlayerFinderWindow::~PlayerFinderWindow() = default;
 
+void PlayerFinderWindow::findControls() {
+    controls_.nationalityFilter = control<QComboBox>(this, "Combo3(1)");
+    controls_.battingFilter = control<QComboBox>(this, "Combo4(5)");
+    controls_.bowlingFilter = control<QComboBox>(this, "Combo4(6)");
+    controls_.fieldingFilter = control<QComboBox>(this, "Combo4(7)");
+    controls_.clubs = control<QComboBox>(this, "Combo2");
+    controls_.sortOrder = control<QComboBox>(this, "Combo4(8)");
+    controls_.search = control<QPushButton>(this, "Command3");
+    controls_.progressBar = control<QWidget>(this, "Shape2");
+    controls_.results = control<QListWidget>(this, "List1");
+    controls_.chosenNumber = control<QLabel>(this, "Label3");
+    controls_.chosenNumberCaption = control<QLabel>(this, "Label2(0)");
+    // The details name the nationality box Combo3(0), since Combo3(1) is the nationality filter.
+    controls_.details = ui::PlayerFieldBoxes::find(this, "Combo3(0)");
+    controls_.presentClub = control<QLineEdit>(this, "Text1(8)");
+    controls_.add = control<QPushButton>(this, "Command1");
+    controls_.replace = control<QPushButton>(this, "Command4");
+    controls_.close = control<QPushButton>(this, "Command2");
+}
+
 bool PlayerFinderWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == results_->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == controls_.results->viewport() && event->type() == QEvent::MouseButtonPress)
         rowSelectedAtPress_ = selectedRow();
     return QDialog::eventFilter(watched, event);
 }
 
 int PlayerFinderWindow::selectedRow() const {
-    const QList<QListWidgetItem*> selected = results_->selectedItems();
-    return selected.isEmpty() ? -1 : results_->row(selected.first());
+    const QList<QListWidgetItem*> selected = controls_.results->selectedItems();
+    return selected.isEmpty() ? -1 : controls_.results->row(selected.first());
 }
 
 void PlayerFinderWindow::fillChoiceBoxes() {
-    fillBox(control<QComboBox>(this, "Combo3(1)"), QStringLiteral("All Nationalities"),
-            CountryList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(5)"), QStringLiteral("All Batting Types"),
-            BatPositionList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(6)"), QStringLiteral("All Bowling Types"),
-            BowlTypeList.texts());
-    fillBox(control<QComboBox>(this, "Combo4(7)"), QStringLiteral("All Fielding Types"),
+    fillBox(controls_.nationalityFilter, QStringLiteral("All Nationalities"), CountryList.texts());
+    fillBox(controls_.battingFilter, QStringLiteral("All Batting Types"), BatPositionList.texts());
+    fillBox(controls_.bowlingFilter, QStringLiteral("All Bowling Types"), BowlTypeList.texts());
+    fillBox(controls_.fieldingFilter, QStringLiteral("All Fielding Types"),
             FieldingPositionList.texts());
-    auto* sortOrder = control<QComboBox>(this, "Combo4(8)");
     for (const char* text : kSortOrderTexts)
-        sortOrder->addItem(QString::fromLatin1(text));
+        controls_.sortOrder->addItem(QString::fromLatin1(text));
 
-    auto* clubs = control<QComboBox>(this, "Combo2");
-    clubs->addItem(QStringLiteral("All Clubs"));
+    controls_.clubs->addItem(QStringLiteral("All Clubs"));
     for (const ClubEntry& club : finderClubEntries(data_))
-        clubs->addItem(club.name, club.teamNumber);
+        controls_.clubs->addItem(club.name, club.teamNumber);
 
-    for (const char* name :
-         {"Combo3(1)", "Combo2", "Combo4(5)", "Combo4(6)", "Combo4(7)", "Combo4(8)"})
-        control<QComboBox>(this, name)->setCurrentIndex(0);
-
-    for (const ui::ListField<PlayerRecord>& list : ui::kPlayerListFields) {
-        auto* box = control<QComboBox>(this, detailList(list));
-        fillBox(box, {}, list.codes->texts());
-        box->setCurrentIndex(-1);
-    }
+    for (QComboBox* box : {controls_.nationalityFilter, controls_.clubs, controls_.battingFilter,
+                           controls_.bowlingFilter, controls_.fieldingFilter, controls_.sortOrder})
+        box->setCurrentIndex(0);
+    controls_.details.fillLists();
 }
 
 void PlayerFinderWindow::setMode(FinderMode mode) {
     if (mode != FinderMode::Replace)
         return;
     setWindowTitle(QStringLiteral("Replace player.."));
-    control<QPushButton>(this, "Command4")->setVisible(true);
-    control<QPushButton>(this, "Command1")->setVisible(false);
-    control<QPushButton>(this, "Command2")->setText(QStringLiteral("Cancel"));
+    controls_.replace->setVisible(true);
+    controls_.add->setVisible(false);
+    controls_.close->setText(QStringLiteral("Cancel"));
 }
 
 void PlayerFinderWindow::setProgressWidth(float twips) {
     // A sort sets the width once per pass pair; most of those land on the same pixel.
     const int width = ui::twipsToPixels(static_cast<int>(twips));
-    if (width != progressBar_->width())
-        progressBar_->resize(width, progressBar_->height());
+    QWidget* bar = controls_.progressBar;
+    if (width != bar->width())
+        bar->resize(width, bar->height());
 }
 
 void PlayerFinderWindow::search() {
     SearchChoices choices;
-    auto* clubs = control<QComboBox>(this, "Combo2");
-    if (clubs->currentIndex() > 0)
-        choices.clubTeamNumber = clubs->currentData().toInt();
-    choices.nationality = control<QComboBox>(this, "Combo3(1)")->currentIndex();
-    choices.batting = control<QComboBox>(this, "Combo4(5)")->currentIndex();
-    choices.bowling = control<QComboBox>(this, "Combo4(6)")->currentIndex();
-    choices.fielding = control<QComboBox>(this, "Combo4(7)")->currentIndex();
-    choices.sortOrder = control<QComboBox>(this, "Combo4(8)")->currentIndex();
+    if (controls_.clubs->currentIndex() > 0)
+        choices.clubTeamNumber = controls_.clubs->currentData().toInt();
+    choices.nationality = controls_.nationalityFilter->currentIndex();
+    choices.batting = controls_.battingFilter->currentIndex();
+    choices.bowling = controls_.bowlingFilter->currentIndex();
+    choices.fielding = controls_.fieldingFilter->currentIndex();
+    choices.sortOrder = controls_.sortOrder->currentIndex();
 
-    const QSignalBlocker blocker(results_);
-    results_->clear();
-    const SortProgress progress{[this](bool visible) { progressBar_->setVisible(visible); },
-                                [this](float twips) { setProgressWidth(twips); }};
+    QListWidget* results = controls_.results;
+    const QSignalBlocker blocker(results);
+    results->clear();
+    const SortProgress progress{
+        [this](bool visible) { controls_.progressBar->setVisible(visible); },
+        [this](float twips) { setProgressWidth(twips); }};
     runSearch(data_, choices, *lists_, progress);
     for (const FinderHit& hit : hitsOf(lists_->result)) {
         auto* item = new QListWidgetItem(hit.surname);
         item->setData(Qt::UserRole, hit.number);
-        results_->addItem(item);
+        results->addItem(item);
     }
+    results->scrollToTop();
 }
 
 void PlayerFinderWindow::showHit(int row) {
-    if (QListWidgetItem* item = results_->item(row))
-        chosenNumber_->setText(QString::number(item->data(Qt::UserRole).toInt()));
-
-    bool isNumber = false;
-    const int number = chosenNumber_->text().toInt(&isNumber);
-    if (const PlayerRecord* player = isNumber ? data_.players.find(number) : nullptr) {
-        for (const ui::ListField<PlayerRecord>& list : ui::kPlayerListFields)
-            showCode(control<QComboBox>(this, detailList(list)), *list.codes, player->*list.field);
-        for (const ui::NumberField<PlayerRecord>& box : ui::kPlayerNumberBoxes)
-            showText(control<QLineEdit>(this, box.control), QString::number(player->*box.field));
-        showText(control<QLineEdit>(this, "Text1(15)"), player->forename);
-        showText(control<QLineEdit>(this, "Text1(7)"), player->surname);
+    if (QListWidgetItem* item = controls_.results->item(row)) {
+        chosenPlayer_ = item->data(Qt::UserRole).toInt();
+        controls_.chosenNumber->setText(QString::number(*chosenPlayer_));
     }
-    showText(control<QLineEdit>(this, "Text1(8)"), presentClubText(data_, isNumber ? number : 0));
-}
-
-int PlayerFinderWindow::chosenPlayerNumber() const {
-    bool isNumber = false;
-    const int number = chosenNumber_->text().toInt(&isNumber);
-    return isNumber && number != 0 && data_.players.find(number) ? number : 0;
+    if (!chosenPlayer_)
+        return;
+    const int number = *chosenPlayer_;
+    const ui::PlayerFieldBoxes& details = controls_.details;
+    if (const PlayerRecord* player = data_.players.find(number)) {
+        for (std::size_t i = 0; i < details.lists.size(); ++i) {
+            const PlayerField& field = *ui::kPlayerListControls[i].field;
+            showCode(details.lists[i], *field.codes, player->*field.number);
+        }
+        for (std::size_t i = 0; i < details.numbers.size(); ++i)
+            showText(details.numbers[i],
+                     QString::number(player->*ui::kPlayerNumberControls[i].field->number));
+        showText(details.forename, player->forename);
+        showText(details.surname, player->surname);
+    }
+    showText(controls_.presentClub, presentClubText(data_, number));
 }
 
 QString PlayerFinderWindow::chosenPlayerName() const {
-    return control<QLineEdit>(this, "Text1(15)")->text() + QStringLiteral(" ") +
-           control<QLineEdit>(this, "Text1(7)")->text();
+    const PlayerRecord& player = *data_.players.find(*chosenPlayer_);
+    return player.forename + QStringLiteral(" ") + player.surname;
 }
 
-std::optional<PlayerFinderWindow::ChosenMove> PlayerFinderWindow::chosenMove() {
-    const int teamNumber = squad_.currentTeamNumber();
-    if (chosenNumber_->text().isEmpty()) {
-        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
-        return std::nullopt;
-    }
-    const int playerNumber = chosenPlayerNumber();
-    TeamRecord* team = data_.teams.find(teamNumber);
-    if (team && holds(team->squad, playerNumber)) {
+bool PlayerFinderWindow::refuseChosenMove(GameEditor::Refusal refusal) {
+    switch (refusal) {
+    case GameEditor::Refusal::None:
+        return false;
+    case GameEditor::Refusal::AlreadyInSquad:
         ui::showInformation(this, QStringLiteral("Error"),
                             QStringLiteral("Player already in team"));
-        return std::nullopt;
+        return true;
+    case GameEditor::Refusal::SquadFull:
+        ui::showSquadFull(this);
+        return true;
+    default:
+        // No team to move into, or a number the player table has no room for.
+        return true;
     }
-    PlayerRecord* player = data_.players.find(playerNumber);
-    if (!team || !player || playerNumber == 0)
-        return std::nullopt; // no team to move into, or a number the player table has no room for
-    return ChosenMove{teamNumber, team, playerNumber, player};
 }
 
 void PlayerFinderWindow::addChosenPlayer() {
-    if (squad_.squadListSize() >= ui::kMaximumSquadSize) {
+    const int teamNumber = squad_.currentTeamNumber();
+    if (editor_.squadIsFull(teamNumber)) {
         ui::showSquadFull(this);
         return;
     }
-    const std::optional<ChosenMove> move = chosenMove();
-    if (!move)
-        return;
-    const auto [teamNumber, team, playerNumber, player] = *move;
-    // The squad list skips slots that name no player of the table, so it can show fewer members
-    // than the squad holds: a squad without an empty slot is full whatever the list shows.
-    if (firstEmptySlot(team->squad) < 0) {
-        ui::showSquadFull(this);
+    if (!chosenPlayer_) {
+        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
         return;
     }
+    const int playerNumber = *chosenPlayer_;
+    if (refuseChosenMove(editor_.refusalToAdd(teamNumber, playerNumber)))
+        return;
 
-    const int formerTeam = takeOutOfEverySquad(data_, playerNumber);
-    player->club = static_cast<i16>(teamNumber);
-    putIntoFirstEmptySlot(team->squad, playerNumber);
+    const GameEditor::Result added = editor_.addMember(teamNumber, playerNumber);
     squad_.showCurrentTeamAgain();
-
-    QString text = chosenPlayerName() + QStringLiteral(" has been added to the ") + team->name +
-                   QStringLiteral(" squad");
-    if (formerTeam != 0)
-        text += QStringLiteral(" and removed from ") + data_.teams.find(formerTeam)->name +
+    QString text = chosenPlayerName() + QStringLiteral(" has been added to the ") +
+                   data_.teams.find(teamNumber)->name + QStringLiteral(" squad");
+    if (added.formerTeam != 0)
+        text += QStringLiteral(" and removed from ") + data_.teams.find(added.formerTeam)->name +
                 QStringLiteral(" squad");
     ui::showInformation(this, QStringLiteral("Add Player"), text + QStringLiteral("."));
 }
 
 void PlayerFinderWindow::replaceWithChosenPlayer() {
-    const std::optional<ChosenMove> move = chosenMove();
-    if (!move)
+    if (!chosenPlayer_) {
+        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
         return;
-    const auto [teamNumber, team, playerNumber, player] = *move;
+    }
+    const int teamNumber = squad_.currentTeamNumber();
+    const int playerNumber = *chosenPlayer_;
     const int outgoingNumber = squad_.selectedMemberPlayerNumber();
-    PlayerRecord* outgoing = outgoingNumber != 0 ? data_.players.find(outgoingNumber) : nullptr;
-    // The outgoing member is found by number, so a squad with gaps never loses another member.
-    if (!outgoing || !holds(team->squad, outgoingNumber))
+    if (refuseChosenMove(editor_.refusalToReplace(teamNumber, outgoingNumber, playerNumber)))
         return;
 
-    const int formerTeam = takeOutOfEverySquad(data_, playerNumber);
-    outgoing->club = 0;
-    const QString outgoingName = outgoing->forename + QStringLiteral(" ") + outgoing->surname;
-    player->club = static_cast<i16>(teamNumber);
-    team->squad[static_cast<std::size_t>(slotOf(team->squad, outgoingNumber))] =
-        static_cast<i16>(playerNumber);
+    const PlayerRecord& outgoing = *data_.players.find(outgoingNumber);
+    const QString outgoingName = outgoing.forename + QStringLiteral(" ") + outgoing.surname;
+    const GameEditor::Result replaced =
+        editor_.replaceMember(teamNumber, outgoingNumber, playerNumber);
     squad_.showCurrentTeamAgain();
 
     QString text = chosenPlayerName();
-    if (formerTeam != 0)
-        text += QStringLiteral(" from ") + data_.teams.find(formerTeam)->name;
+    if (replaced.formerTeam != 0)
+        text += QStringLiteral(" from ") + data_.teams.find(replaced.formerTeam)->name;
     text += QStringLiteral(" has replaced ") + outgoingName + QStringLiteral(" in the ") +
-            team->name + QStringLiteral(" squad.");
+            data_.teams.find(teamNumber)->name + QStringLiteral(" squad.");
     ui::showInformation(this, QStringLiteral("Replace Player"), text);
     accept();
 }

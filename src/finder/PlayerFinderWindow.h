@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FinderSearch.h"
-#include "model/GameData.h"
+#include "model/GameEditor.h"
 #include "ui/MainWindowLinks.h"
+#include "ui/RecordFields.h"
 
 #include <QDialog>
 #include <memory>
@@ -27,7 +28,7 @@ enum class FinderMode {
 class PlayerFinderWindow : public QDialog {
     Q_OBJECT
 public:
-    PlayerFinderWindow(GameData& data, ui::CurrentSquad& squad, FinderMode mode,
+    PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
                        QWidget* owner = nullptr);
     ~PlayerFinderWindow() override;
 
@@ -37,6 +38,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls {
+        QComboBox* nationalityFilter = nullptr;
+        QComboBox* battingFilter = nullptr;
+        QComboBox* bowlingFilter = nullptr;
+        QComboBox* fieldingFilter = nullptr;
+        QComboBox* clubs = nullptr;
+        QComboBox* sortOrder = nullptr;
+        QPushButton* search = nullptr;
+        QWidget* progressBar = nullptr;
+        QListWidget* results = nullptr;
+        QLabel* chosenNumber = nullptr;
+        QLabel* chosenNumberCaption = nullptr;
+        ui::PlayerFieldBoxes details;
+        QLineEdit* presentClub = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* replace = nullptr;
+        QPushButton* close = nullptr;
+    };
+    void findControls();
     void fillChoiceBoxes();
     void setMode(FinderMode mode);
     void search();
@@ -45,29 +65,19 @@ private:
     void addChosenPlayer();
     void replaceWithChosenPlayer();
     void setProgressWidth(float twips);
-
-    // The chosen player's number from Label3; 0 when it names no player of the table.
-    int chosenPlayerNumber() const;
-    // The chosen player and the current team, once the refusals that adding and replacing share
-    // have passed; nullopt after a refusal, or with no team or player to move.
-    struct ChosenMove {
-        int teamNumber;
-        TeamRecord* team;
-        int playerNumber;
-        PlayerRecord* player;
-    };
-    std::optional<ChosenMove> chosenMove();
+    // The refusals that adding and replacing share, in their order; true when one was told.
+    bool refuseChosenMove(GameEditor::Refusal refusal);
     QString chosenPlayerName() const;
 
-    GameData& data_;
+    GameEditor& editor_;
+    const GameData& data_;
     ui::CurrentSquad& squad_;
     FinderMode mode_;
+    Controls controls_;
     std::unique_ptr<FinderLists> lists_;
+    // The number of the hit last chosen, as Label3 shows it; nullopt until one is chosen.
+    std::optional<int> chosenPlayer_;
     int rowSelectedAtPress_ = -1;
-
-    QListWidget* results_ = nullptr;
-    QLabel* chosenNumber_ = nullptr;
-    QWidget* progressBar_ = nullptr;
 };
 
 } // namespace quilbo::finder

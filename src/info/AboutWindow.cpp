@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "AboutControls.h"
 #include "EditorIcon.h"
 #include "ui/ClickablePicture.h"
 
@@ -11,25 +12,6 @@
 namespace quilbo::info {
 namespace {
 
-using ui::ControlKind;
-
-// The two lines lie on the same row: the grey one, drawn last, covers the upper pixel of the
-// white one, which leaves a dark line over a light one (an etched separator).
-constexpr auto kControls = std::to_array<ui::ControlEntry>({
-    {"Image1", ControlKind::Picture, 120, 240, 765, 705, nullptr},
-    {"lblTitle", ControlKind::Label, 1140, 180, 4125, 720, "QUILBO Team Editor  "},
-    {"lblVersion(0)", ControlKind::Label, 1260, 840, 3585, 225, "Version  1.0.0"},
-    {"Line1(0)", ControlKind::FilledBox, 180, 1140, 4980, 30, nullptr},
-    {"Line1(1)", ControlKind::FilledBox, 180, 1140, 4980, 15, nullptr},
-    {"Label2", ControlKind::Label, 120, 1260, 3495, 255, "Credits :"},
-    // Two short lines, so that neither runs under the OK button beside them.
-    {"Label1(0)", ControlKind::Label, 120, 1620, 4935, 435,
-     "Thanks to the author of QUILBO for the game,\nand to the keeper of the QUILBO web site."},
-    {"Label1(1)", ControlKind::Label, 120, 2040, 5175, 435,
-     "Thanks also to everyone who tested the editor."},
-    {"cmdOK", ControlKind::Button, 3900, 1500, 1380, 375, "OK"},
-});
-
 void fillWith(QFrame* line, const QColor& colour) {
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -38,15 +20,11 @@ void fillWith(QFrame* line, const QColor& colour) {
 
 } // namespace
 
-std::span<const ui::ControlEntry> AboutWindow::controls() {
-    return kControls;
-}
-
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("abt1"));
     setWindowTitle(QStringLiteral("About"));
-    ui::buildControls(this, kControls);
-    setFixedSize(ui::twipsSize(kClientWidth, kClientHeight));
+    ui::buildControls(this, kAboutWindowControls);
+    setFixedSize(ui::twipsSize(kAboutWindowWidth, kAboutWindowHeight));
 
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

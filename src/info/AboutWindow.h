@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/ControlTable.h"
-
 #include <QDialog>
 
 namespace quilbo::info {
@@ -12,10 +10,6 @@ class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget* owner);
-
-    static std::span<const ui::ControlEntry> controls();
-    static constexpr int kClientWidth = 5460;  // twips
-    static constexpr int kClientHeight = 2370; // twips
 };
 
 } // namespace quilbo::info

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/ControlTable.h"
-
 #include <QDialog>
 
 namespace quilbo::info {
@@ -11,10 +9,6 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);
-
-    static std::span<const ui::ControlEntry> controls();
-    static constexpr int kClientWidth = 2115;  // twips
-    static constexpr int kClientHeight = 3780; // twips
 };
 
 } // namespace quilbo::info

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -29,26 +30,19 @@ namespace {
 const QString kDesignTitle = QStringLiteral("QUILBO editor");
 const QString kTeamNumberDesignCaption = QStringLiteral("123");
 
-// How each list and box of the two panels maps onto a record field. The same tables fill the
-// controls from a record and write them back, in this order.
-using ui::ListField;
-using ui::NumberField;
-
-constexpr const auto& kPlayerLists = ui::kPlayerListFields;
-constexpr const auto& kPlayerNumbers = ui::kPlayerNumberBoxes;
-constexpr const char* kForenameBox = "Text1(15)";
-constexpr const char* kSurnameBox = "Text1(7)";
-
-const ListField<TeamRecord> kTeamLists[] = {
-    {"Combo4(5)", &HomeCountryList, &TeamRecord::homeCountry},
+// Which control of the team panel shows which field of the team.
+struct TeamFieldControl {
+    const char* name;
+    const TeamField* field;
 };
-const NumberField<TeamRecord> kTeamNumbers[] = {
-    {"Text1(10)", &TeamRecord::reputation},
-    {"Text1(12)", &TeamRecord::support},
-    {"Text1(11)", &TeamRecord::wealth},
-};
-constexpr const char* kTeamNameBox = "Text1(8)";
-constexpr const char* kAbbreviationBox = "Text1(9)";
+constexpr TeamFieldControl kTeamNameControl{"Text1(8)", &teamField(&TeamRecord::name)};
+constexpr TeamFieldControl kAbbreviationControl{"Text1(9)", &teamField(&TeamRecord::abbreviation)};
+constexpr TeamFieldControl kHomeCountryControl{"Combo4(5)", &teamField(&TeamRecord::homeCountry)};
+constexpr auto kTeamNumberControls = std::to_array<TeamFieldControl>({
+    {"Text1(10)", &teamField(&TeamRecord::reputation)},
+    {"Text1(12)", &teamField(&TeamRecord::support)},
+    {"Text1(11)", &teamField(&TeamRecord::wealth)},
+});
 
 QString squadEntryText(const PlayerRecord& player) {
     return player.forename + QLatin1Char(' ') + player.surname;
@@ -66,100 +60,61 @@ void setPositionQuietly(QComboBox* box, int position) {
     box->setCurrentIndex(position);
 }
 
-template <class Record>
-void showLists(const QWidget* window, const auto& lists, const Record& record) {
-    for (const ListField<Record>& list : lists)
-        setPositionQuietly(ui::control<QComboBox>(window, list.control),
-                           list.codes->positionOf(record.*list.field));
+void showCode(QComboBox* box, const CodeList& codes, int code) {
+    setPositionQuietly(box, codes.positionOf(code));
 }
 
-template <class Record>
-void showNumbers(const QWidget* window, const auto& numbers, const Record& record) {
-    for (const NumberField<Record>& number : numbers)
-        setTextQuietly(ui::control<QLineEdit>(window, number.control),
-                       QString::number(record.*number.field));
+void fillList(QComboBox* box, const CodeList& codes) {
+    const QSignalBlocker blocker(box);
+    box->addItems(codes.texts());
+    box->setCurrentIndex(-1);
 }
 
 // A list without a selection only arises from a code without an entry: the field keeps that code.
-template <class Record>
-void writeBackLists(const QWidget* window, const auto& lists, Record& record) {
-    for (const ListField<Record>& list : lists) {
-        const int position = ui::control<QComboBox>(window, list.control)->currentIndex();
-        if (position >= 0)
-            record.*list.field = static_cast<i16>(list.codes->codeAt(position));
-    }
-}
-
-template <class Record>
-void writeBackNumbers(const QWidget* window, const auto& numbers, Record& record,
-                      const QLocale& locale) {
-    for (const NumberField<Record>& number : numbers) {
-        const QString text = ui::control<QLineEdit>(window, number.control)->text();
-        if (const std::optional<i16> value = readTypedNumber(text, locale))
-            record.*number.field = *value;
-    }
-}
-
-template <class Record> void fillLists(const QWidget* window, const auto& lists) {
-    for (const ListField<Record>& list : lists) {
-        auto* box = ui::control<QComboBox>(window, list.control);
-        const QSignalBlocker blocker(box);
-        box->addItems(list.codes->texts());
-        box->setCurrentIndex(-1);
-    }
-}
-
-template <class Record>
-void clearControls(const QWidget* window, const auto& lists, const auto& numbers) {
-    for (const ListField<Record>& list : lists)
-        setPositionQuietly(ui::control<QComboBox>(window, list.control), -1);
-    for (const NumberField<Record>& number : numbers)
-        setTextQuietly(ui::control<QLineEdit>(window, number.control), QString());
+std::optional<i16> chosenCode(const QComboBox* box, const CodeList& codes) {
+    const int position = box->currentIndex();
+    if (position < 0)
+        return std::nullopt;
+    return static_cast<i16>(codes.codeAt(position));
 }
 
 } // namespace
 
-MainWindow::MainWindow(GameData& game, QWidget* parent)
+MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      data_(game) {
+      editor_(editor), data_(editor.data()), squadCommands_(editor, *this) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(kDesignTitle);
     setWindowIcon(editorWindowIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(ui::twipsSize(kClientWidth, kClientHeight));
+    client_->setFixedSize(ui::twipsSize(kMainWindowWidth, kMainWindowHeight));
     ui::buildControls(client_, kMainWindowControls);
     setCentralWidget(client_);
+    findControls();
 
-    groupList_ = ui::control<QComboBox>(client_, "Combo1");
-    teamList_ = ui::control<QComboBox>(client_, "Combo2");
-    squadList_ = ui::control<QListWidget>(client_, "List1");
-    teamNumberLabel_ = ui::control<QLabel>(client_, "lblteamno");
-    playerNumberLabel_ = ui::control<QLabel>(client_, "Label3");
-    playerNumberLabel_->hide();
+    controls_.playerNumber->hide();
     for (const char* separator : {"Label1", "Label4"})
         ui::control<QLabel>(client_, separator)->setAlignment(Qt::AlignCenter);
 
-    groupList_->addItems(CountryGroupList.texts());
-    groupList_->setCurrentIndex(-1);
-    fillLists<PlayerRecord>(client_, kPlayerLists);
-    fillLists<TeamRecord>(client_, kTeamLists);
-    for (const char* name : {kForenameBox, kSurnameBox, kTeamNameBox, kAbbreviationBox})
-        ui::refuseUnsavableText(ui::control<QLineEdit>(client_, name));
+    fillList(controls_.groupList, CountryGroupList);
+    controls_.sheet.fillLists();
+    fillList(controls_.homeCountry, *kHomeCountryControl.field->codes);
+    for (QLineEdit* box : {controls_.sheet.forename, controls_.sheet.surname, controls_.teamName,
+                           controls_.abbreviation})
+        ui::refuseUnsavableText(box);
 
     const QCursor pointer = bannerPointer();
-    auto* firstBanner = ui::control<ui::ClickablePicture>(client_, "Image1");
-    firstBanner->setPixmap(firstBannerPicture());
-    firstBanner->setCursor(pointer);
-    auto* secondBanner = ui::control<ui::ClickablePicture>(client_, "Image2");
-    secondBanner->setPixmap(secondBannerPicture());
-    secondBanner->setCursor(pointer);
+    controls_.firstBanner->setPixmap(firstBannerPicture());
+    controls_.firstBanner->setCursor(pointer);
+    controls_.secondBanner->setPixmap(secondBannerPicture());
+    controls_.secondBanner->setCursor(pointer);
 
     ui::setTabOrder(client_, kMainWindowTabOrder);
-    squadList_->setFocus();
+    controls_.squadList->setFocus();
 
     writeBackTimer_ = new QTimer(this);
     writeBackTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -168,6 +123,27 @@ MainWindow::MainWindow(GameData& game, QWidget* parent)
     buildMenus();
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::findControls() {
+    using ui::control;
+    controls_.groupList = control<QComboBox>(client_, "Combo1");
+    controls_.teamList = control<QComboBox>(client_, "Combo2");
+    controls_.squadList = control<QListWidget>(client_, "List1");
+    controls_.teamNumber = control<QLabel>(client_, "lblteamno");
+    controls_.playerNumber = control<QLabel>(client_, "Label3");
+    controls_.teamName = control<QLineEdit>(client_, kTeamNameControl.name);
+    controls_.abbreviation = control<QLineEdit>(client_, kAbbreviationControl.name);
+    controls_.homeCountry = control<QComboBox>(client_, kHomeCountryControl.name);
+    for (std::size_t i = 0; i < kTeamNumberControls.size(); ++i)
+        controls_.teamNumbers[i] = control<QLineEdit>(client_, kTeamNumberControls[i].name);
+    controls_.sheet = ui::PlayerFieldBoxes::find(client_);
+    controls_.firstBanner = control<ui::ClickablePicture>(client_, "Image1");
+    controls_.secondBanner = control<ui::ClickablePicture>(client_, "Image2");
+    controls_.addNewPlayer = control<QPushButton>(client_, "Command3");
+    controls_.addExistingPlayer = control<QPushButton>(client_, "Command1");
+    controls_.replacePlayer = control<QPushButton>(client_, "Command4");
+    controls_.deletePlayer = control<QPushButton>(client_, "Command2");
 }
 
 MainWindow::~MainWindow() = default;
@@ -187,47 +163,61 @@ void MainWindow::buildMenus() {
     addMenu(kHelpMenu, kHelpMenuItems);
 }
 
+QAction* MainWindow::menuItem(const char* name) const {
+    auto* action = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("The main window has no menu item named %s", name);
+    return action;
+}
+
 void MainWindow::connectHandlers() {
-    connect(groupList_, &QComboBox::activated, this, &MainWindow::chooseGroup);
-    connect(teamList_, &QComboBox::activated, this, &MainWindow::chooseTeam);
+    connect(controls_.groupList, &QComboBox::activated, this, &MainWindow::chooseGroup);
+    connect(controls_.teamList, &QComboBox::activated, this, &MainWindow::chooseTeam);
     // Programmatic changes block the list's signals, so this sees the user's clicks and keys.
-    connect(squadList_, &QListWidget::itemSelectionChanged, this,
+    connect(controls_.squadList, &QListWidget::itemSelectionChanged, this,
             &MainWindow::showSelectedSquadMember);
     connect(writeBackTimer_, &QTimer::timeout, this, &MainWindow::writeBackEdits);
 
-    connect(findChild<QAction*>(QStringLiteral("updf")), &QAction::triggered, this,
-            &MainWindow::saveGameFiles);
-    connect(findChild<QAction*>(QStringLiteral("exit")), &QAction::triggered, this,
-            &MainWindow::close);
-    connect(findChild<QAction*>(QStringLiteral("hoe")), &QAction::triggered, this,
-            &MainWindow::showHelpMessage);
+    connect(menuItem("updf"), &QAction::triggered, this, &MainWindow::saveGameFiles);
+    connect(menuItem("exit"), &QAction::triggered, this, &MainWindow::close);
+    connect(menuItem("hoe"), &QAction::triggered, this, &MainWindow::showHelpMessage);
 
-    connect(ui::control<ui::ClickablePicture>(client_, "Image1"), &ui::ClickablePicture::clicked,
-            this, [] { ui::openUrl(QUrl(QStringLiteral(QUILBO_BANNER1_URL))); });
-    connect(ui::control<ui::ClickablePicture>(client_, "Image2"), &ui::ClickablePicture::clicked,
-            this, [] { ui::openUrl(QUrl(QStringLiteral(QUILBO_BANNER2_URL))); });
+    connect(controls_.firstBanner, &ui::ClickablePicture::clicked, this,
+            [] { ui::openUrl(QUrl(QStringLiteral(QUILBO_BANNER1_URL))); });
+    connect(controls_.secondBanner, &ui::ClickablePicture::clicked, this,
+            [] { ui::openUrl(QUrl(QStringLiteral(QUILBO_BANNER2_URL))); });
+
+    connect(controls_.addNewPlayer, &QPushButton::clicked, this,
+            [this] { squadCommands_.addNewPlayer(); });
+    connect(controls_.addExistingPlayer, &QPushButton::clicked, this,
+            [this] { squadCommands_.addExistingPlayer(); });
+    connect(controls_.replacePlayer, &QPushButton::clicked, this,
+            [this] { squadCommands_.replacePlayer(); });
+    connect(controls_.deletePlayer, &QPushButton::clicked, this,
+            [this] { squadCommands_.deletePlayer(); });
 }
 
 void MainWindow::selectGroup(int position) {
-    if (position < 0 || position >= groupList_->count())
+    if (position < 0 || position >= controls_.groupList->count())
         return;
-    setPositionQuietly(groupList_, position);
+    setPositionQuietly(controls_.groupList, position);
     chooseGroup();
 }
 
 void MainWindow::selectTeamEntry(int position) {
-    if (position < 0 || position >= teamList_->count())
+    if (position < 0 || position >= controls_.teamList->count())
         return;
-    setPositionQuietly(teamList_, position);
+    setPositionQuietly(controls_.teamList, position);
     chooseTeam();
 }
 
 void MainWindow::selectSquadMember(int position) {
-    if (position < 0 || position >= squadList_->count())
+    QListWidget* squadList = controls_.squadList;
+    if (position < 0 || position >= squadList->count())
         return;
     {
-        const QSignalBlocker blocker(squadList_);
-        squadList_->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+        const QSignalBlocker blocker(squadList);
+        squadList->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
     }
     showSelectedSquadMember();
 }
@@ -238,17 +228,17 @@ void MainWindow::showCurrentTeamAgain() {
 
 void MainWindow::chooseGroup() {
     {
-        const QSignalBlocker teamBlocker(teamList_);
-        const QSignalBlocker squadBlocker(squadList_);
-        teamList_->clear();
-        squadList_->clear();
-        const int position = groupList_->currentIndex();
+        const QSignalBlocker teamBlocker(controls_.teamList);
+        const QSignalBlocker squadBlocker(controls_.squadList);
+        controls_.teamList->clear();
+        controls_.squadList->clear();
+        const int position = controls_.groupList->currentIndex();
         if (position >= 0) {
             const int group = CountryGroupList.codeAt(position);
             for (int number = 1; number <= TeamTable::kSize; ++number) {
                 const TeamRecord& team = *data_.teams.find(number);
                 if (team.homeCountry == group)
-                    teamList_->addItem(team.name, number);
+                    controls_.teamList->addItem(team.name, number);
             }
         }
     }
@@ -258,29 +248,32 @@ void MainWindow::chooseGroup() {
 
 void MainWindow::chooseTeam() {
     {
-        const QSignalBlocker blocker(squadList_);
-        squadList_->clear();
+        const QSignalBlocker blocker(controls_.squadList);
+        controls_.squadList->clear();
     }
     const int number = currentTeamNumber();
     const TeamRecord* team = data_.teams.find(number);
     if (!team)
         return;
     shownTeam_ = number;
-    teamNumberLabel_->setText(QString::number(number));
+    controls_.teamNumber->setText(QString::number(number));
     showTeamInPanel(*team);
     fillSquadList(number);
 }
 
 void MainWindow::showTeamInPanel(const TeamRecord& team) {
-    setTextQuietly(ui::control<QLineEdit>(client_, kTeamNameBox), team.name);
-    setTextQuietly(ui::control<QLineEdit>(client_, kAbbreviationBox), team.abbreviation);
-    showNumbers(client_, kTeamNumbers, team);
-    showLists(client_, kTeamLists, team);
+    setTextQuietly(controls_.teamName, team.name);
+    setTextQuietly(controls_.abbreviation, team.abbreviation);
+    for (std::size_t i = 0; i < kTeamNumberControls.size(); ++i)
+        setTextQuietly(controls_.teamNumbers[i],
+                       QString::number(team.*kTeamNumberControls[i].field->number));
+    showCode(controls_.homeCountry, *kHomeCountryControl.field->codes, team.homeCountry);
 }
 
 void MainWindow::fillSquadList(int teamNumber) {
-    const QSignalBlocker blocker(squadList_);
-    squadList_->clear();
+    QListWidget* squadList = controls_.squadList;
+    const QSignalBlocker blocker(squadList);
+    squadList->clear();
     const TeamRecord* team = data_.teams.find(teamNumber);
     if (!team)
         return;
@@ -291,15 +284,15 @@ void MainWindow::fillSquadList(int teamNumber) {
             continue;
         auto* entry = new QListWidgetItem(squadEntryText(*player));
         entry->setData(Qt::UserRole, int(playerNumber));
-        squadList_->addItem(entry);
+        squadList->addItem(entry);
     }
 }
 
 void MainWindow::showSelectedSquadMember() {
-    const QList<QListWidgetItem*> selected = squadList_->selectedItems();
+    const QList<QListWidgetItem*> selected = controls_.squadList->selectedItems();
     if (!selected.isEmpty()) {
         shownPlayer_ = selected.first()->data(Qt::UserRole).toInt();
-        playerNumberLabel_->setText(QString::number(*shownPlayer_));
+        controls_.playerNumber->setText(QString::number(*shownPlayer_));
     }
     if (!shownPlayer_)
         return;
@@ -308,54 +301,79 @@ void MainWindow::showSelectedSquadMember() {
 }
 
 void MainWindow::showPlayerOnSheet(const PlayerRecord& player) {
-    showLists(client_, kPlayerLists, player);
-    showNumbers(client_, kPlayerNumbers, player);
-    setTextQuietly(ui::control<QLineEdit>(client_, kForenameBox), player.forename);
-    setTextQuietly(ui::control<QLineEdit>(client_, kSurnameBox), player.surname);
+    const ui::PlayerFieldBoxes& sheet = controls_.sheet;
+    for (std::size_t i = 0; i < sheet.lists.size(); ++i) {
+        const PlayerField& field = *ui::kPlayerListControls[i].field;
+        showCode(sheet.lists[i], *field.codes, player.*field.number);
+    }
+    for (std::size_t i = 0; i < sheet.numbers.size(); ++i)
+        setTextQuietly(sheet.numbers[i],
+                       QString::number(player.*ui::kPlayerNumberControls[i].field->number));
+    setTextQuietly(sheet.forename, player.forename);
+    setTextQuietly(sheet.surname, player.surname);
 }
 
 void MainWindow::clearPlayerSheet() {
-    clearControls<PlayerRecord>(client_, kPlayerLists, kPlayerNumbers);
-    setTextQuietly(ui::control<QLineEdit>(client_, kForenameBox), QString());
-    setTextQuietly(ui::control<QLineEdit>(client_, kSurnameBox), QString());
-    playerNumberLabel_->clear();
+    const ui::PlayerFieldBoxes& sheet = controls_.sheet;
+    for (QComboBox* list : sheet.lists)
+        setPositionQuietly(list, -1);
+    for (QLineEdit* box : sheet.numbers)
+        setTextQuietly(box, QString());
+    setTextQuietly(sheet.forename, QString());
+    setTextQuietly(sheet.surname, QString());
+    controls_.playerNumber->clear();
 }
 
 void MainWindow::clearTeamPanel() {
-    clearControls<TeamRecord>(client_, kTeamLists, kTeamNumbers);
-    setTextQuietly(ui::control<QLineEdit>(client_, kTeamNameBox), QString());
-    setTextQuietly(ui::control<QLineEdit>(client_, kAbbreviationBox), QString());
-    teamNumberLabel_->setText(kTeamNumberDesignCaption);
+    setPositionQuietly(controls_.homeCountry, -1);
+    for (QLineEdit* box : controls_.teamNumbers)
+        setTextQuietly(box, QString());
+    setTextQuietly(controls_.teamName, QString());
+    setTextQuietly(controls_.abbreviation, QString());
+    controls_.teamNumber->setText(kTeamNumberDesignCaption);
 }
 
 void MainWindow::writeBackEdits() {
-    if (shownPlayer_) {
-        if (PlayerRecord* player = data_.players.find(*shownPlayer_))
-            writeBackPlayer(*player);
-    }
-    if (shownTeam_) {
-        if (TeamRecord* team = data_.teams.find(*shownTeam_))
-            writeBackTeam(*team);
-    }
+    if (shownPlayer_)
+        writeBackPlayer(*shownPlayer_);
+    if (shownTeam_)
+        writeBackTeam(*shownTeam_);
 }
 
-void MainWindow::writeBackPlayer(PlayerRecord& player) {
-    writeBackLists(client_, kPlayerLists, player);
-    writeBackNumbers(client_, kPlayerNumbers, player, QLocale());
-    const QString forename = ui::control<QLineEdit>(client_, kForenameBox)->text();
-    const QString surname = ui::control<QLineEdit>(client_, kSurnameBox)->text();
-    if (forename == player.forename && surname == player.surname)
-        return;
-    player.forename = forename;
-    player.surname = surname;
-    fillSquadList(currentTeamNumber());
+void MainWindow::writeBackPlayer(int playerNumber) {
+    const ui::PlayerFieldBoxes& sheet = controls_.sheet;
+    for (std::size_t i = 0; i < sheet.lists.size(); ++i) {
+        const PlayerField& field = *ui::kPlayerListControls[i].field;
+        if (const std::optional<i16> code = chosenCode(sheet.lists[i], *field.codes))
+            editor_.setPlayerNumber(playerNumber, field, *code);
+    }
+    const QLocale locale;
+    for (std::size_t i = 0; i < sheet.numbers.size(); ++i) {
+        if (const std::optional<i16> value = readTypedNumber(sheet.numbers[i]->text(), locale))
+            editor_.setPlayerNumber(playerNumber, *ui::kPlayerNumberControls[i].field, *value);
+    }
+    const bool forenameChanged =
+        !editor_.setPlayerText(playerNumber, *ui::kForenameControl.field, sheet.forename->text())
+             .isEmpty();
+    const bool surnameChanged =
+        !editor_.setPlayerText(playerNumber, *ui::kSurnameControl.field, sheet.surname->text())
+             .isEmpty();
+    if (forenameChanged || surnameChanged)
+        fillSquadList(currentTeamNumber());
 }
 
-void MainWindow::writeBackTeam(TeamRecord& team) {
-    writeBackLists(client_, kTeamLists, team);
-    writeBackNumbers(client_, kTeamNumbers, team, QLocale());
-    team.abbreviation = ui::control<QLineEdit>(client_, kAbbreviationBox)->text();
-    team.name = ui::control<QLineEdit>(client_, kTeamNameBox)->text();
+void MainWindow::writeBackTeam(int teamNumber) {
+    if (const std::optional<i16> code =
+            chosenCode(controls_.homeCountry, *kHomeCountryControl.field->codes))
+        editor_.setTeamNumber(teamNumber, *kHomeCountryControl.field, *code);
+    const QLocale locale;
+    for (std::size_t i = 0; i < kTeamNumberControls.size(); ++i) {
+        if (const std::optional<i16> value =
+                readTypedNumber(controls_.teamNumbers[i]->text(), locale))
+            editor_.setTeamNumber(teamNumber, *kTeamNumberControls[i].field, *value);
+    }
+    editor_.setTeamText(teamNumber, *kAbbreviationControl.field, controls_.abbreviation->text());
+    editor_.setTeamText(teamNumber, *kTeamNameControl.field, controls_.teamName->text());
 }
 
 bool MainWindow::saveGameFiles() {
@@ -404,20 +422,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 int MainWindow::currentTeamNumber() const {
-    return teamList_->currentIndex() >= 0 ? teamList_->currentData().toInt() : 0;
+    const QComboBox* teamList = controls_.teamList;
+    return teamList->currentIndex() >= 0 ? teamList->currentData().toInt() : 0;
 }
 
 int MainWindow::squadListSize() const {
-    return squadList_->count();
+    return controls_.squadList->count();
 }
 
 int MainWindow::selectedMemberPosition() const {
-    const QList<QListWidgetItem*> selected = squadList_->selectedItems();
-    return selected.isEmpty() ? -1 : squadList_->row(selected.first());
+    const QList<QListWidgetItem*> selected = controls_.squadList->selectedItems();
+    return selected.isEmpty() ? -1 : controls_.squadList->row(selected.first());
 }
 
 int MainWindow::selectedMemberPlayerNumber() const {
-    const QList<QListWidgetItem*> selected = squadList_->selectedItems();
+    const QList<QListWidgetItem*> selected = controls_.squadList->selectedItems();
     return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
 }
 

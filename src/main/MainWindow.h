@@ -1,9 +1,12 @@
 #pragma once
 
-#include "model/GameData.h"
+#include "SquadCommands.h"
+#include "model/GameEditor.h"
 #include "ui/MainWindowLinks.h"
+#include "ui/RecordFields.h"
 
 #include <QMainWindow>
+#include <array>
 #include <optional>
 
 class QAction;
@@ -11,23 +14,35 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTimer;
+
+namespace quilbo::ui {
+class ClickablePicture;
+}
 
 namespace quilbo::mainwindow {
 
 // The editor's main window `main`: the team browser (group and team lists, team panel, squad
 // list), the player sheet, the 100 ms write-back of both panels into the records, the menus and
-// the save and exit commands. It holds no records: it looks them up in GameData by number.
+// the save and exit commands. It holds no records: it looks them up by number and changes them
+// through the GameEditor.
 class MainWindow : public QMainWindow, public ui::CurrentSquad, public ui::MainWindowReset {
     Q_OBJECT
 public:
     static constexpr int kWriteBackIntervalMs = 100;
 
-    explicit MainWindow(GameData& data, QWidget* parent = nullptr);
+    explicit MainWindow(GameEditor& editor, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The client area below the menu bar; every control is a child of it.
     QWidget* clientArea() const { return client_; }
+
+    // The four squad buttons' commands; the program tells them how to open their windows.
+    SquadCommands& squadCommands() { return squadCommands_; }
+
+    // The menu items, by their names in the menu tables.
+    QAction* menuItem(const char* name) const;
 
     // Programmatic selections: each runs its list's handler exactly once, also when the entry is
     // already selected; a position without an entry changes nothing and runs nothing.
@@ -69,6 +84,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The controls the code works with, found once after the window is built from its table.
+    struct Controls {
+        QComboBox* groupList = nullptr;
+        QComboBox* teamList = nullptr;
+        QListWidget* squadList = nullptr;
+        QLabel* teamNumber = nullptr;
+        QLabel* playerNumber = nullptr;
+        QLineEdit* teamName = nullptr;
+        QLineEdit* abbreviation = nullptr;
+        QComboBox* homeCountry = nullptr;
+        std::array<QLineEdit*, 3> teamNumbers{}; // in the order of kTeamNumberControls
+        ui::PlayerFieldBoxes sheet;
+        ui::ClickablePicture* firstBanner = nullptr;
+        ui::ClickablePicture* secondBanner = nullptr;
+        QPushButton* addNewPlayer = nullptr;
+        QPushButton* addExistingPlayer = nullptr;
+        QPushButton* replacePlayer = nullptr;
+        QPushButton* deletePlayer = nullptr;
+    };
+    void findControls();
     void buildMenus();
     void connectHandlers();
     void fillSquadList(int teamNumber);
@@ -76,24 +111,21 @@ private:
     void showTeamInPanel(const TeamRecord& team);
     void clearPlayerSheet();
     void clearTeamPanel();
-    void writeBackPlayer(PlayerRecord& player);
-    void writeBackTeam(TeamRecord& team);
+    void writeBackPlayer(int playerNumber);
+    void writeBackTeam(int teamNumber);
     void showHelpMessage();
     // Asks whether to save; true when the window may close.
     bool askToSaveBeforeClosing();
 
-    GameData& data_;
+    GameEditor& editor_;
+    const GameData& data_;
     QWidget* client_ = nullptr;
+    Controls controls_;
     QTimer* writeBackTimer_ = nullptr;
+    SquadCommands squadCommands_;
     std::optional<int> shownPlayer_;
     std::optional<int> shownTeam_;
     bool closeAnswered_ = false;
-
-    QComboBox* groupList_ = nullptr;
-    QComboBox* teamList_ = nullptr;
-    QListWidget* squadList_ = nullptr;
-    QLabel* teamNumberLabel_ = nullptr;
-    QLabel* playerNumberLabel_ = nullptr;
 };
 
 } // namespace quilbo::mainwindow

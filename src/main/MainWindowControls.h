@@ -10,12 +10,12 @@ using ui::ControlEntry;
 using ui::ControlKind;
 
 // The client area below the menu bar, in twips.
-inline constexpr int kClientWidth = 8640;
-inline constexpr int kClientHeight = 6030;
+inline constexpr int kMainWindowWidth = 8640;
+inline constexpr int kMainWindowHeight = 6030;
 
 // Every control of the main window. The labels of the player column carry the height of the field
 // beside them, so that both centre their text on the same line.
-inline constexpr ControlEntry kMainWindowControls[] = {
+inline constexpr auto kMainWindowControls = std::to_array<ControlEntry>({
     // Team column
     {"Combo1", ControlKind::DropDown, 120, 120, 2895, 315, nullptr},
     {"Combo2", ControlKind::DropDown, 120, 540, 2895, 315, nullptr},
@@ -80,17 +80,17 @@ inline constexpr ControlEntry kMainWindowControls[] = {
     {"Label2(12)", ControlKind::Label, 5400, 5220, 1335, 255, "Potential"},
     {"Text1(6)", ControlKind::TextBox, 6780, 5220, 1695, 255, nullptr},
     {"Label3", ControlKind::Label, 5760, 5580, 1635, 255, ""},
-};
+});
 
 // Keyboard order of the focusable controls; the squad list comes first and so has the focus when
 // the window opens.
-inline constexpr const char* kMainWindowTabOrder[] = {
+inline constexpr auto kMainWindowTabOrder = std::to_array<const char*>({
     "List1",     "Combo4(4)", "Text1(6)",  "Combo4(3)", "Combo4(2)", "Combo4(1)",
     "Combo4(0)", "Text1(5)",  "Text1(4)",  "Text1(3)",  "Text1(2)",  "Text1(1)",
     "Text1(0)",  "Text1(7)",  "Text1(8)",  "Text1(9)",  "Combo4(5)", "Text1(10)",
     "Text1(11)", "Text1(12)", "Command1",  "Command2",  "Command3",  "Command4",
     "Combo2",    "Combo1",    "Text1(13)", "Text1(14)", "Text1(15)", "Combo3",
-};
+});
 
 // Menus and their items: objectName, caption, shortcut (empty for none).
 struct MenuEntry {

@@ -13,9 +13,9 @@ QString askForDirectory(const StartUpInputs& inputs, QWidget* owner) {
 
 } // namespace
 
-std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings,
+std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& settings,
                                     const StartUpInputs& inputs) {
-    auto window = std::make_unique<MainWindow>(data);
+    auto window = std::make_unique<MainWindow>(editor);
 
     QString directory = inputs.commandLineDirectory.isEmpty() ? settings.readDataDirectory()
                                                               : inputs.commandLineDirectory;
@@ -25,17 +25,17 @@ std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings
     while (true) {
         if (directory.isEmpty())
             return nullptr;
-        data.dataDirectory = directory;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        derivePaths(data);
-        const LoadReport report = LoadGameFiles(data);
+        auto game = std::make_unique<GameData>();
+        game->dataDirectory = directory;
+        derivePaths(*game);
+        const LoadReport report = LoadGameFiles(*game);
         if (report.bothFilesOpened()) {
+            editor.replaceGame(std::move(*game));
             if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
                 ui::showWarning(window.get(), QStringLiteral("Warning"), leftOut);
             break;
         }
-        // Whatever the one readable file brought is dropped: the next directory starts afresh.
-        data.clearRecords();
         ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
         directory = askForDirectory(inputs, window.get());
     }

@@ -27,7 +27,7 @@ struct StartUpInputs {
 // The whole start-up: finds the game directory, loads both files, shows the first group, team and
 // squad member, starts the write-back and shows the window centred. Returns nothing when the
 // program is to end.
-std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings,
+std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& settings,
                                     const StartUpInputs& inputs);
 
 } // namespace quilbo::mainwindow

@@ -34,16 +34,6 @@ struct PlayerRecord {
     bool operator==(const PlayerRecord&) const = default;
 };
 
-// The seventeen number fields that follow the two names, in file order.
-inline constexpr std::array<i16 PlayerRecord::*, 17> kPlayerNumberFields = {
-    &PlayerRecord::birthDate1,  &PlayerRecord::birthDate2, &PlayerRecord::birthDate3,
-    &PlayerRecord::nationality, &PlayerRecord::club,       &PlayerRecord::batPosition,
-    &PlayerRecord::batHand,     &PlayerRecord::batSkill,   &PlayerRecord::batAggression,
-    &PlayerRecord::bowlType,    &PlayerRecord::bowlHand,   &PlayerRecord::bowlSkill,
-    &PlayerRecord::bowlEconomy, &PlayerRecord::fieldSkill, &PlayerRecord::fieldingPosition,
-    &PlayerRecord::potential,   &PlayerRecord::reserved,
-};
-
 inline constexpr int kSquadSlots = 20;
 using Squad = std::array<i16, kSquadSlots>; // player numbers, 0 = empty slot
 

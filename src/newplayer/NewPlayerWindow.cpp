@@ -1,10 +1,9 @@
 #include "NewPlayerWindow.h"
 
+#include "NewPlayerControls.h"
 #include "info/HelpWindow.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
-#include "model/SquadOperations.h"
-#include "model/StatisticRanges.h"
 #include "ui/Feedback.h"
 #include "ui/MainWindowLinks.h"
 #include "ui/NameBoxValidator.h"
@@ -21,81 +20,15 @@
 namespace quilbo::newplayer {
 namespace {
 
-using ui::ControlKind;
-
-constexpr auto kControls = std::to_array<ui::ControlEntry>({
-    {"Label2(1)", ControlKind::Label, 120, 240, 1500, 315, "Player Name"},
-    {"Label2(13)", ControlKind::Label, 120, 660, 1500, 255, "Date of birth"},
-    {"Label1", ControlKind::Label, 2055, 660, 225, 255, "/"},
-    {"Label4", ControlKind::Label, 2655, 660, 225, 255, "/"},
-    {"Label2(22)", ControlKind::Label, 120, 1020, 1500, 315, "Home Country"},
-    {"Label2(2)", ControlKind::Label, 120, 1440, 1500, 315, "Bat position"},
-    {"Label2(3)", ControlKind::Label, 120, 1860, 1500, 315, "Bats"},
-    {"Label2(4)", ControlKind::Label, 120, 2280, 1500, 255, "Bat skill"},
-    {"Label2(5)", ControlKind::Label, 120, 2640, 1500, 255, "Bat aggr."},
-    {"Label2(6)", ControlKind::Label, 3600, 300, 1260, 315, "Bowl Type"},
-    {"Label2(7)", ControlKind::Label, 3600, 720, 1260, 315, "Bowls"},
-    {"Label2(8)", ControlKind::Label, 3600, 1140, 1260, 255, "Bowl Skill"},
-    {"Label2(9)", ControlKind::Label, 3600, 1500, 1260, 255, "Bowl Economy"},
-    {"Label2(10)", ControlKind::Label, 3600, 1860, 1260, 255, "Field ability"},
-    {"Label2(11)", ControlKind::Label, 3600, 2220, 1260, 315, "Fields at"},
-    {"Label2(12)", ControlKind::Label, 3600, 2640, 1260, 255, "Potential"},
-    {"Text1(15)", ControlKind::TextBox, 1680, 240, 435, 315, nullptr},
-    {"Text1(7)", ControlKind::TextBox, 2160, 240, 1275, 315, nullptr},
-    {"Text1(0)", ControlKind::TextBox, 1680, 660, 375, 255, nullptr},
-    {"Text1(13)", ControlKind::TextBox, 2280, 660, 375, 255, nullptr},
-    {"Text1(14)", ControlKind::TextBox, 2880, 660, 555, 255, nullptr},
-    {"Combo3", ControlKind::DropDown, 1680, 1020, 1755, 315, nullptr},
-    {"Combo4(0)", ControlKind::DropDown, 1680, 1440, 1755, 315, nullptr},
-    {"Combo4(1)", ControlKind::DropDown, 1680, 1860, 1755, 315, nullptr},
-    {"Text1(1)", ControlKind::TextBox, 1680, 2280, 1695, 255, nullptr},
-    {"Text1(2)", ControlKind::TextBox, 1680, 2640, 1695, 255, nullptr},
-    {"Combo4(2)", ControlKind::DropDown, 4920, 300, 1695, 315, nullptr},
-    {"Combo4(3)", ControlKind::DropDown, 4920, 720, 1695, 315, nullptr},
-    {"Text1(3)", ControlKind::TextBox, 4920, 1140, 1695, 255, nullptr},
-    {"Text1(4)", ControlKind::TextBox, 4920, 1500, 1695, 255, nullptr},
-    {"Text1(5)", ControlKind::TextBox, 4920, 1860, 1695, 255, nullptr},
-    {"Combo4(4)", ControlKind::DropDown, 4920, 2220, 1695, 315, nullptr},
-    {"Text1(6)", ControlKind::TextBox, 4920, 2640, 1695, 255, nullptr},
-    {"Command1", ControlKind::Button, 1200, 3180, 1395, 375, "OK"},
-    {"Command2", ControlKind::Button, 3000, 3180, 1395, 375, "Cancel"},
-    {"Command3", ControlKind::Button, 4800, 3180, 1395, 375, "Help"},
-    // Receives the new player's number; hidden, and mostly outside the window.
-    {"Label3", ControlKind::Label, -300, 3240, 1635, 255, nullptr},
-});
-
-constexpr std::array<const char*, 20> kTabOrder = {
-    "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
-    "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
-    "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3",
-};
-
-struct NumberBox {
-    const char* name;
-    int maxLength;
-    i16 PlayerRecord::*field;
-};
-// The date of birth, then the statistics in the order of kStatisticRanges.
-constexpr std::array<NumberBox, 9> kNumberBoxes = {{
-    {"Text1(0)", 2, &PlayerRecord::birthDate1},
-    {"Text1(13)", 2, &PlayerRecord::birthDate2},
-    {"Text1(14)", 4, &PlayerRecord::birthDate3},
-    {"Text1(1)", 2, &PlayerRecord::batSkill},
-    {"Text1(2)", 2, &PlayerRecord::batAggression},
-    {"Text1(3)", 2, &PlayerRecord::bowlSkill},
-    {"Text1(4)", 2, &PlayerRecord::bowlEconomy},
-    {"Text1(5)", 2, &PlayerRecord::fieldSkill},
-    {"Text1(6)", 2, &PlayerRecord::potential},
-}};
-constexpr std::span<const NumberBox, 6> kStatisticBoxes(kNumberBoxes.data() + 3, 6);
-static_assert(kStatisticBoxes.size() == kStatisticRanges.size());
-
 const QString kWindowTitle = QStringLiteral("New Player");
 const QString kRangeErrorTitle = QStringLiteral("Error");
 const QString kRangeErrorText =
     QStringLiteral("Data not in correct range.Please see help for correct range of data values.");
-const QString kTableFullText =
-    QStringLiteral("The player table is full: the game holds at most 2000 players.");
+
+QString tableFullText() {
+    return QStringLiteral("The player table is full: the game holds at most %1 players.")
+        .arg(PlayerTable::kHighestNumber);
+}
 
 // Keys that carry no printable text (arrows, backspace) and shortcuts (Ctrl+V pastes) are editing
 // commands, not typed characters. Ctrl and Alt together are AltGr on some keyboards, which types.
@@ -122,65 +55,58 @@ bool isDigits(const QString& text) {
     return true;
 }
 
-QLineEdit* textBox(const QWidget* window, const char* name) {
-    return ui::control<QLineEdit>(window, name);
-}
-
 } // namespace
 
-std::span<const ui::ControlEntry> NewPlayerWindow::controls() {
-    return kControls;
-}
-
-NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameData& game, ui::CurrentSquad& squad)
-    : QDialog(owner), data_(game), squad_(squad) {
+NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameEditor& editor, ui::CurrentSquad& squad)
+    : QDialog(owner), editor_(editor), squad_(squad) {
     setObjectName(QStringLiteral("nplayer"));
     setWindowTitle(kWindowTitle);
-    ui::buildControls(this, kControls);
-    setFixedSize(ui::twipsSize(kClientWidth, kClientHeight));
+    ui::buildControls(this, kNewPlayerWindowControls);
+    setFixedSize(ui::twipsSize(kNewPlayerWindowWidth, kNewPlayerWindowHeight));
+    findControls();
 
     ui::control<QLabel>(this, "Label1")->setAlignment(Qt::AlignCenter);
     ui::control<QLabel>(this, "Label4")->setAlignment(Qt::AlignCenter);
-    ui::control<QLabel>(this, "Label3")->hide();
+    controls_.newNumber->hide();
 
-    forenameBox_ = textBox(this, "Text1(15)");
-    surnameBox_ = textBox(this, "Text1(7)");
-    for (QLineEdit* nameBox : {forenameBox_, surnameBox_}) {
+    const ui::PlayerFieldBoxes& fields = controls_.fields;
+    for (QLineEdit* nameBox : {fields.forename, fields.surname}) {
         QFont bold = nameBox->font();
         bold.setBold(true);
         nameBox->setFont(bold);
         ui::refuseUnsavableText(nameBox);
     }
-    for (const NumberBox& box : kNumberBoxes) {
-        QLineEdit* edit = textBox(this, box.name);
-        edit->setMaxLength(box.maxLength);
-        edit->installEventFilter(this);
+    for (std::size_t i = 0; i < fields.numbers.size(); ++i) {
+        fields.numbers[i]->setMaxLength(ui::kPlayerNumberControls[i].field->maxDigits);
+        fields.numbers[i]->installEventFilter(this);
     }
-
-    for (const ui::ListField<PlayerRecord>& choice : ui::kPlayerListFields) {
-        auto* combo = ui::control<QComboBox>(this, choice.control);
-        combo->addItems(choice.codes->texts());
-        combo->setCurrentIndex(0);
-    }
+    fields.fillLists();
+    for (QComboBox* list : fields.lists)
+        list->setCurrentIndex(0);
     // The country list's longest entry, "Papau New Guinea", is 3 pixels wider than the box's text
     // area; letters set a third of a pixel closer make it fit without a smaller font.
-    auto* countries = ui::control<QComboBox>(this, "Combo3");
+    QComboBox* countries = fields.lists[0];
     QFont closer = countries->font();
     closer.setLetterSpacing(QFont::AbsoluteSpacing, -0.35);
     countries->setFont(closer);
 
-    ui::setTabOrder(this, kTabOrder);
+    ui::setTabOrder(this, kNewPlayerWindowTabOrder);
 
     // No default button: Enter in a box must not create the player.
-    auto* ok = ui::control<QPushButton>(this, "Command1");
-    auto* cancel = ui::control<QPushButton>(this, "Command2");
-    auto* help = ui::control<QPushButton>(this, "Command3");
-    for (QPushButton* button : {ok, cancel, help})
+    for (QPushButton* button : {controls_.ok, controls_.cancel, controls_.help})
         button->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &NewPlayerWindow::createPlayer);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &NewPlayerWindow::showHelp);
-    ok->setFocus();
+    connect(controls_.ok, &QPushButton::clicked, this, &NewPlayerWindow::createPlayer);
+    connect(controls_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(controls_.help, &QPushButton::clicked, this, &NewPlayerWindow::showHelp);
+    controls_.ok->setFocus();
+}
+
+void NewPlayerWindow::findControls() {
+    controls_.fields = ui::PlayerFieldBoxes::find(this);
+    controls_.newNumber = ui::control<QLabel>(this, "Label3");
+    controls_.ok = ui::control<QPushButton>(this, "Command1");
+    controls_.cancel = ui::control<QPushButton>(this, "Command2");
+    controls_.help = ui::control<QPushButton>(this, "Command3");
 }
 
 bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -197,53 +123,52 @@ bool NewPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+bool NewPlayerWindow::numbersInRange() const {
+    const ui::PlayerFieldBoxes& fields = controls_.fields;
+    for (std::size_t i = 0; i < fields.numbers.size(); ++i) {
+        const std::optional<double> value = readTypedDecimal(fields.numbers[i]->text());
+        const std::optional<StatisticRange>& range = ui::kPlayerNumberControls[i].field->range;
+        if (!value || (range && !range->contains(*value)))
+            return false;
+    }
+    return true;
+}
+
 void NewPlayerWindow::createPlayer() {
-    const int number = data_.highestPlayerNumber + 1;
-    PlayerRecord* player = number >= 1 ? data_.players.find(number) : nullptr;
-    if (!player) {
-        ui::showInformation(this, kWindowTitle, kTableFullText);
+    const int number = editor_.nextPlayerNumber();
+    if (number == 0) {
+        ui::showInformation(this, kWindowTitle, tableFullText());
         return;
     }
-
-    bool inRange = true;
-    for (const NumberBox& box : kNumberBoxes)
-        inRange = inRange && readTypedDecimal(textBox(this, box.name)->text()).has_value();
-    for (std::size_t i = 0; inRange && i < kStatisticBoxes.size(); ++i) {
-        const double value = *readTypedDecimal(textBox(this, kStatisticBoxes[i].name)->text());
-        inRange = kStatisticRanges[i].contains(value);
-    }
-    if (!inRange) {
+    if (!numbersInRange()) {
         ui::showInformation(this, kRangeErrorTitle, kRangeErrorText);
         return;
     }
 
-    // A squad from a file may hold numbers that the squad list does not show; the new player
-    // must not be given a club whose squad has no room.
-    const int teamNumber = squad_.currentTeamNumber();
-    TeamRecord* team = data_.teams.find(teamNumber);
-    if (team && firstEmptySlot(team->squad) < 0) {
+    // What the entry holds is the start: a date part beyond 16 bits is not stored, and the field
+    // keeps what it held.
+    PlayerRecord values = *editor_.data().players.find(number);
+    const ui::PlayerFieldBoxes& fields = controls_.fields;
+    for (std::size_t i = 0; i < fields.lists.size(); ++i) {
+        const PlayerField& field = *ui::kPlayerListControls[i].field;
+        values.*field.number =
+            static_cast<i16>(field.codes->codeAt(fields.lists[i]->currentIndex()));
+    }
+    for (std::size_t i = 0; i < fields.numbers.size(); ++i) {
+        if (const std::optional<i16> value = readTypedNumber(fields.numbers[i]->text()))
+            values.*ui::kPlayerNumberControls[i].field->number = *value;
+    }
+    values.forename = fields.forename->text();
+    values.surname = fields.surname->text();
+
+    const GameEditor::Result created = editor_.createPlayer(squad_.currentTeamNumber(), values);
+    if (created.refusal == GameEditor::Refusal::SquadFull) {
         ui::showSquadFull(this);
         return;
     }
-
-    ui::control<QLabel>(this, "Label3")->setText(QString::number(number));
-    data_.highestPlayerNumber = static_cast<i16>(number);
-
-    player->number = static_cast<i16>(number);
-    for (const ui::ListField<PlayerRecord>& choice : ui::kPlayerListFields)
-        player->*choice.field = static_cast<i16>(
-            choice.codes->codeAt(ui::control<QComboBox>(this, choice.control)->currentIndex()));
-    // A date part beyond 16 bits is not stored; the field keeps what it held.
-    for (const NumberBox& box : kNumberBoxes) {
-        if (const std::optional<i16> value = readTypedNumber(textBox(this, box.name)->text()))
-            player->*box.field = *value;
-    }
-    player->forename = forenameBox_->text();
-    player->surname = surnameBox_->text();
-    player->club = team ? static_cast<i16>(teamNumber) : i16{0};
-
-    if (team)
-        putIntoFirstEmptySlot(team->squad, number);
+    if (!created)
+        return;
+    controls_.newNumber->setText(QString::number(number));
     squad_.showCurrentTeamAgain();
     accept();
 }

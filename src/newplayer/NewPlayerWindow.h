@@ -1,11 +1,13 @@
 #pragma once
 
-#include "model/GameData.h"
-#include "ui/ControlTable.h"
+#include "model/GameEditor.h"
+#include "ui/RecordFields.h"
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quilbo::ui {
 class CurrentSquad;
@@ -18,23 +20,28 @@ namespace quilbo::newplayer {
 class NewPlayerWindow : public QDialog {
     Q_OBJECT
 public:
-    NewPlayerWindow(QWidget* owner, GameData& data, ui::CurrentSquad& squad);
-
-    static std::span<const ui::ControlEntry> controls();
-    static constexpr int kClientWidth = 6900;  // twips
-    static constexpr int kClientHeight = 3675; // twips
+    NewPlayerWindow(QWidget* owner, GameEditor& editor, ui::CurrentSquad& squad);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls {
+        ui::PlayerFieldBoxes fields;
+        QLabel* newNumber = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+        QPushButton* help = nullptr;
+    };
+    void findControls();
     void createPlayer();
     void showHelp();
+    // True when every number box holds a number and every statistic lies in its range.
+    bool numbersInRange() const;
 
-    GameData& data_;
+    GameEditor& editor_;
     ui::CurrentSquad& squad_;
-    QLineEdit* forenameBox_ = nullptr;
-    QLineEdit* surnameBox_ = nullptr;
+    Controls controls_;
 };
 
 } // namespace quilbo::newplayer

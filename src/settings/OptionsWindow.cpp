@@ -1,6 +1,7 @@
 #include "OptionsWindow.h"
 
 #include "DirectoryLists.h"
+#include "OptionsControls.h"
 #include "files/GameFiles.h"
 #include "ui/Feedback.h"
 
@@ -51,9 +52,6 @@ private:
     }
 };
 
-constexpr const char* kOptionsWindowTabOrder[] = {"Command1", "Command2", "Drive1", "Dir1",
-                                                  "File1"};
-
 QString unreadGameMessage(const QString& directory, const LoadReport& report) {
     const bool playersFailed = !report.players.opened;
     return QStringLiteral("The game in %1 could not be read: %2 (%3). The game in use was kept.")
@@ -63,32 +61,29 @@ QString unreadGameMessage(const QString& directory, const LoadReport& report) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(Mode mode, GameData& game, const SettingsFile& settings,
+OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& settings,
                              ui::MainWindowReset* mainWindow, QWidget* owner)
-    : QDialog(owner), mode_(mode), data_(game), settings_(settings), mainWindow_(mainWindow) {
-    Q_ASSERT(mode == Mode::StartUp || mainWindow);
+    : QDialog(owner), mode_(mode), editor_(editor), settings_(settings), mainWindow_(mainWindow) {
+    Q_ASSERT(mode == Mode::StartUp || (editor && mainWindow));
     setObjectName(QStringLiteral("opt1"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(ui::twipsSize(kOptionsWindowWidth, kOptionsWindowHeight));
     ui::buildControls(this, kOptionsWindowControls);
+    findControls();
 
-    for (const char* name : {"Label2(1)", "Label2(0)"})
-        ui::control<QLabel>(this, name)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::control<QLabel>(this, "Label2(0)")->setWordWrap(true);
-
-    auto* startUpOk = ui::control<QPushButton>(this, "Command1");
-    auto* menuOk = ui::control<QPushButton>(this, "Command2");
-    auto* drives = ui::control<QComboBox>(this, "Drive1");
-    auto* directories = ui::control<QListWidget>(this, "Dir1");
+    ui::control<QLabel>(this, "Label2(1)")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    controls_.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    controls_.status->setWordWrap(true);
     ui::setTabOrder(this, kOptionsWindowTabOrder);
 
-    directories->setItemDelegate(new DirectoryEntryDelegate(directories));
-    directories->installEventFilter(this);
+    controls_.directories->setItemDelegate(new DirectoryEntryDelegate(controls_.directories));
+    controls_.directories->installEventFilter(this);
 
-    connect(drives, &QComboBox::activated, this, &OptionsWindow::chooseDrive);
-    connect(directories, &QListWidget::itemDoubleClicked, this, &OptionsWindow::openDirectoryEntry);
-    connect(startUpOk, &QPushButton::clicked, this, &OptionsWindow::acceptAtStartUp);
-    connect(menuOk, &QPushButton::clicked, this, &OptionsWindow::acceptFromMenu);
+    connect(controls_.drives, &QComboBox::activated, this, &OptionsWindow::chooseDrive);
+    connect(controls_.directories, &QListWidget::itemDoubleClicked, this,
+            &OptionsWindow::openDirectoryEntry);
+    connect(controls_.startUpOk, &QPushButton::clicked, this, &OptionsWindow::acceptAtStartUp);
+    connect(controls_.menuOk, &QPushButton::clicked, this, &OptionsWindow::acceptFromMenu);
 
     // The design state: open at the working folder; the status line keeps its note.
     openDirectory_ = reportedDirectoryPath(QDir::currentPath());
@@ -98,25 +93,35 @@ OptionsWindow::OptionsWindow(Mode mode, GameData& game, const SettingsFile& sett
     showDrive(driveOf(openDirectory_));
 
     const bool fromMenu = mode == Mode::Menu;
-    startUpOk->setVisible(!fromMenu);
-    menuOk->setVisible(fromMenu);
-    (fromMenu ? menuOk : startUpOk)->setDefault(true);
-    (fromMenu ? menuOk : startUpOk)->setFocus();
+    controls_.startUpOk->setVisible(!fromMenu);
+    controls_.menuOk->setVisible(fromMenu);
+    // Not default buttons: Enter in the drive or file list must not press OK.
+    for (QPushButton* ok : {controls_.startUpOk, controls_.menuOk})
+        ok->setAutoDefault(false);
+    (fromMenu ? controls_.menuOk : controls_.startUpOk)->setFocus();
     if (fromMenu) {
-        openDirectory(nearestExistingDirectory(data_.dataDirectory));
+        openDirectory(nearestExistingDirectory(editor_->data().dataDirectory));
         showDrive(driveOf(openDirectory_));
     }
 }
 
-QString OptionsWindow::chooseAtStartUp(QWidget* owner, GameData& data,
-                                       const SettingsFile& settings) {
-    OptionsWindow window(Mode::StartUp, data, settings, nullptr, owner);
+void OptionsWindow::findControls() {
+    controls_.status = ui::control<QLabel>(this, "Label2(0)");
+    controls_.drives = ui::control<QComboBox>(this, "Drive1");
+    controls_.directories = ui::control<QListWidget>(this, "Dir1");
+    controls_.files = ui::control<QListWidget>(this, "File1");
+    controls_.startUpOk = ui::control<QPushButton>(this, "Command1");
+    controls_.menuOk = ui::control<QPushButton>(this, "Command2");
+}
+
+QString OptionsWindow::chooseAtStartUp(QWidget* owner, const SettingsFile& settings) {
+    OptionsWindow window(Mode::StartUp, nullptr, settings, nullptr, owner);
     return window.exec() == QDialog::Accepted ? window.chosenDirectory() : QString();
 }
 
-void OptionsWindow::openFromMenu(QWidget* owner, GameData& data, const SettingsFile& settings,
+void OptionsWindow::openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
                                  ui::MainWindowReset& mainWindow) {
-    OptionsWindow window(Mode::Menu, data, settings, &mainWindow, owner);
+    OptionsWindow window(Mode::Menu, &editor, settings, &mainWindow, owner);
     window.exec();
 }
 
@@ -125,9 +130,8 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            auto* directories = ui::control<QListWidget>(this, "Dir1");
-            if (watched == directories) {
-                if (QListWidgetItem* entry = directories->currentItem())
+            if (watched == controls_.directories) {
+                if (QListWidgetItem* entry = controls_.directories->currentItem())
                     openDirectoryEntry(entry);
                 return true;
             }
@@ -137,7 +141,7 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OptionsWindow::fillDriveList() {
-    auto* drives = ui::control<QComboBox>(this, "Drive1");
+    QComboBox* drives = controls_.drives;
     const QSignalBlocker blocker(drives);
     drives->clear();
     for (const DriveEntry& drive : driveEntries())
@@ -145,7 +149,7 @@ void OptionsWindow::fillDriveList() {
 }
 
 void OptionsWindow::showDrive(const QString& rootPath) {
-    auto* drives = ui::control<QComboBox>(this, "Drive1");
+    QComboBox* drives = controls_.drives;
     const QSignalBlocker blocker(drives);
     int position = drives->findData(rootPath);
     if (position < 0) {
@@ -157,8 +161,7 @@ void OptionsWindow::showDrive(const QString& rootPath) {
 }
 
 void OptionsWindow::chooseDrive(int index) {
-    auto* drives = ui::control<QComboBox>(this, "Drive1");
-    const QString rootPath = drives->itemData(index).toString();
+    const QString rootPath = controls_.drives->itemData(index).toString();
     if (rootPath == shownDrive_)
         return;
     shownDrive_ = rootPath;
@@ -176,9 +179,8 @@ void OptionsWindow::openDirectory(const QString& path) {
     openDirectory_ = reported;
     fillDirectoryList();
     fillFileList();
-    ui::control<QLabel>(this, "Label2(0)")
-        ->setText(bothDataFilesListed(listedFileNames()) ? kDataFilesFoundStatus
-                                                         : kDataFilesNotFoundStatus);
+    controls_.status->setText(bothDataFilesListed(listedFileNames()) ? kDataFilesFoundStatus
+                                                                     : kDataFilesNotFoundStatus);
 }
 
 void OptionsWindow::openDirectoryEntry(QListWidgetItem* entry) {
@@ -193,7 +195,7 @@ void OptionsWindow::openDirectoryEntry(QListWidgetItem* entry) {
 }
 
 void OptionsWindow::fillDirectoryList() {
-    auto* directories = ui::control<QListWidget>(this, "Dir1");
+    QListWidget* directories = controls_.directories;
     const QSignalBlocker blocker(directories);
     directories->clear();
     const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -214,14 +216,14 @@ void OptionsWindow::fillDirectoryList() {
 }
 
 void OptionsWindow::fillFileList() {
-    auto* files = ui::control<QListWidget>(this, "File1");
+    QListWidget* files = controls_.files;
     const QSignalBlocker blocker(files);
     files->clear();
     files->addItems(datFileNames(openDirectory_));
 }
 
 QStringList OptionsWindow::listedFileNames() const {
-    const auto* files = ui::control<QListWidget>(this, "File1");
+    const QListWidget* files = controls_.files;
     QStringList names;
     for (int row = 0; row < files->count(); ++row)
         names.append(files->item(row)->text());
@@ -234,7 +236,6 @@ void OptionsWindow::acceptAtStartUp() {
         reject();
         return;
     }
-    data_.dataDirectory = openDirectory_;
     // The directory serves this run even when it cannot be remembered for the next.
     const SettingsFile::WriteResult written = settings_.writeDataDirectory(openDirectory_);
     if (!written.ok)
@@ -262,8 +263,8 @@ void OptionsWindow::acceptFromMenu() {
         ui::showCritical(this, kErrorTitle, written.message);
         return;
     }
-    data_ = std::move(*reloaded);
-    mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(data_.dataDirectory));
+    editor_->replaceGame(std::move(*reloaded));
+    mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(editor_->data().dataDirectory));
     mainWindow_->showFirstGroupAfterReload();
     if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
         ui::showWarning(this, QStringLiteral("Warning"), leftOut);

@@ -1,32 +1,20 @@
 #pragma once
 
 #include "files/Settings.h"
-#include "model/GameData.h"
-#include "ui/ControlTable.h"
+#include "model/GameEditor.h"
 #include "ui/MainWindowLinks.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+class QLabel;
+class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 
 namespace quilbo::settings {
-
-// The places are twips in the window's client area, which is 4740 x 4485.
-inline constexpr ui::ControlEntry kOptionsWindowControls[] = {
-    {"Label2(1)", ui::ControlKind::Label, 180, 180, 3735, 315,
-     "Set your Default QUILBO directory :-"},
-    {"Label2(0)", ui::ControlKind::Label, 180, 480, 3735, 435,
-     "Please note that the files Players.dat and teams.dat must be present in the directory."},
-    {"Drive1", ui::ControlKind::DropDown, 180, 960, 1935, 315, nullptr},
-    {"Dir1", ui::ControlKind::ListBox, 180, 1380, 2295, 2340, nullptr},
-    {"File1", ui::ControlKind::ListBox, 2640, 1380, 2055, 2430, nullptr},
-    {"Command1", ui::ControlKind::Button, 1620, 3960, 1455, 375, "OK"},
-    {"Command2", ui::ControlKind::Button, 1620, 3960, 1455, 375, "OK"},
-};
-inline constexpr int kOptionsWindowWidth = 4740;
-inline constexpr int kOptionsWindowHeight = 4485;
 
 inline const QString kDataFilesFoundStatus =
     QStringLiteral("Files teams.dat and players.dat found in this directory.");
@@ -45,18 +33,18 @@ public:
         Menu,    // Command2: accepts a directory with both files and reloads the game from it
     };
 
-    // `mainWindow` is needed in menu mode only.
-    OptionsWindow(Mode mode, GameData& data, const SettingsFile& settings,
+    // `editor` and `mainWindow` are needed in menu mode only.
+    OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& settings,
                   ui::MainWindowReset* mainWindow, QWidget* owner);
 
-    // Shows the window modally. Returns the accepted directory, having set data.dataDirectory
-    // and written editor.dat; an empty string when the user closed the window or the chosen
-    // directory lacked the files (after saying so).
-    static QString chooseAtStartUp(QWidget* owner, GameData& data, const SettingsFile& settings);
+    // Shows the window modally. Returns the accepted directory, having written editor.dat; an
+    // empty string when the user closed the window or the chosen directory lacked the files
+    // (after saying so).
+    static QString chooseAtStartUp(QWidget* owner, const SettingsFile& settings);
 
     // Shows the window modally; an accepted directory is stored, the game is reloaded from it
     // and the main window shows it afresh. Closing the window changes nothing.
-    static void openFromMenu(QWidget* owner, GameData& data, const SettingsFile& settings,
+    static void openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
                              ui::MainWindowReset& mainWindow);
 
     // The folder Dir1 has open, as it reports it.
@@ -66,6 +54,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls {
+        QLabel* status = nullptr;
+        QComboBox* drives = nullptr;
+        QListWidget* directories = nullptr;
+        QListWidget* files = nullptr;
+        QPushButton* startUpOk = nullptr;
+        QPushButton* menuOk = nullptr;
+    };
+    void findControls();
     void fillDriveList();
     void showDrive(const QString& rootPath);
     void chooseDrive(int index);
@@ -78,8 +75,9 @@ private:
     void acceptFromMenu();
 
     Mode mode_;
-    GameData& data_;
+    GameEditor* editor_;
     const SettingsFile& settings_;
+    Controls controls_;
     ui::MainWindowReset* mainWindow_;
     QString openDirectory_;
     QString shownDrive_;

@@ -1,13 +1,14 @@
 #include "ControlTable.h"
 
 #include "ClickablePicture.h"
+#include "ListControls.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <limits>
 
 namespace quilbo::ui {
 
@@ -27,18 +28,16 @@ QWidget* createControl(const ControlEntry& declared, QWidget* parent) {
     switch (declared.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
-    case ControlKind::TextBox:
-        return new QLineEdit(parent);
-    case ControlKind::DropDown: {
-        auto* box = new QComboBox(parent);
-        box->setEditable(false);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(parent);
+        // Showing a record must never shorten a name.
+        box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        return list;
-    }
+    case ControlKind::DropDown:
+        return new DropDown(parent);
+    case ControlKind::ListBox:
+        return new ListBox(parent);
     case ControlKind::Button:
         return new QPushButton(caption, parent);
     case ControlKind::Picture:
@@ -70,6 +69,10 @@ void buildControls(QWidget* window, std::span<const ControlEntry> controls) {
         widget->setObjectName(QString::fromLatin1(declared.name));
         widget->setGeometry(twipsRect(declared));
     }
+}
+
+void missingControl(const QWidget* window, const char* name, const char* type) {
+    qFatal("The window %s has no %s named %s", qPrintable(window->objectName()), type, name);
 }
 
 void setTabOrder(QWidget* window, std::span<const char* const> names) {

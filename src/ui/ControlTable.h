@@ -7,13 +7,16 @@
 
 namespace quilbo::ui {
 
-// Each window declares its controls once, as a table; the window is built from it and a test holds
-// the built window against it.
+// The windows of the original design declare their controls once, as a table, and are built from
+// it: each window's table is k...Controls in its ...Controls.h, written as
+//   inline constexpr auto kControls = std::to_array<ui::ControlEntry>({...});
+// After building, a window finds each control it uses once, with control<T>(), into a struct of
+// typed pointers.
 enum class ControlKind {
     Label,     // QLabel
-    TextBox,   // QLineEdit
-    DropDown,  // QComboBox without typing
-    ListBox,   // QListWidget, single selection
+    TextBox,   // QLineEdit that takes text of any length
+    DropDown,  // ui::DropDown: a QComboBox without typing
+    ListBox,   // ui::ListBox: single selection that stays
     Button,    // QPushButton
     Picture,   // ClickablePicture
     VLine,     // QFrame, vertical line (width and height as given)
@@ -45,10 +48,16 @@ void buildControls(QWidget* window, std::span<const ControlEntry> controls);
 // Sets the keyboard order of the named controls, first to last.
 void setTabOrder(QWidget* window, std::span<const char* const> names);
 
-// The control of that name; asserts in debug builds that it exists and has that type.
+// Ends the program with a message naming the window and the control: a control that the code
+// uses and the table does not build is a fault of the program, in every build.
+[[noreturn]] void missingControl(const QWidget* window, const char* name, const char* type);
+
+// The control of that name among the window's own children, of that type.
 template <class T> T* control(const QWidget* window, const char* name) {
-    T* widget = window->findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT_X(widget, "control", name);
+    auto* widget = qobject_cast<T*>(
+        window->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
+    if (!widget)
+        missingControl(window, name, T::staticMetaObject.className());
     return widget;
 }
 

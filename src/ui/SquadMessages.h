@@ -1,18 +1,17 @@
 #pragma once
 
 #include "Feedback.h"
+#include "model/Records.h"
 
 #include <QString>
 
 namespace quilbo::ui {
 
-// The squad limit and the messages that the main window's squad commands, the finder and the
-// new-player window share.
-inline constexpr int kMaximumSquadSize = 20;
-
+// The messages that the main window's squad commands, the finder and the new-player window share.
 inline void showSquadFull(QWidget* parent) {
     showInformation(parent, QStringLiteral("Maximum Players"),
-                    QStringLiteral("You already have the maximum of 20 players in the squad."));
+                    QStringLiteral("You already have the maximum of %1 players in the squad.")
+                        .arg(kSquadSlots));
 }
 
 inline QString noPlayerSelectedText() {

@@ -54,15 +54,16 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, title);
         auto data = std::make_unique<GameData>();
+        GameEditor editor(*data);
         // editor.dat is neither read nor written here
         const SettingsFile settings(game_.filePath(QStringLiteral("no-program")),
                                     game_.filePath(QStringLiteral("no-config")));
         mainwindow::StartUpInputs inputs;
         inputs.commandLineDirectory = game_.path();
         const std::unique_ptr<mainwindow::MainWindow> mainWindow =
-            mainwindow::startUp(*data, settings, inputs);
+            mainwindow::startUp(editor, settings, inputs);
         QVERIFY(mainWindow);
-        const app::EditorWindows windows(*data, settings, *mainWindow);
+        const app::EditorWindows windows(editor, settings, *mainWindow);
         test::ScriptedMessageBoxes boxes;
 
         QString shownName;

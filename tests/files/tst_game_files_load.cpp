@@ -1,5 +1,6 @@
 #include "GameFileText.h"
 #include "files/GameFiles.h"
+#include "model/Fields.h"
 
 #include <QDir>
 #include <QTemporaryDir>

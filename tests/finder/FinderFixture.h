@@ -2,6 +2,7 @@
 
 #include "finder/PlayerFinderWindow.h"
 #include "model/GameData.h"
+#include "support/GameFixture.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -53,23 +54,6 @@ inline std::unique_ptr<GameData> makeFinderGame() {
     data->players.find(31)->club = 3;
     data->teamCounter = 6;
     return data;
-}
-
-inline bool sameRecords(const GameData& a, const GameData& b) {
-    for (int n = 0; n <= PlayerTable::kHighestNumber; ++n)
-        if (!(*a.players.find(n) == *b.players.find(n)))
-            return false;
-    for (int t = 1; t <= TeamTable::kSize; ++t)
-        if (!(*a.teams.find(t) == *b.teams.find(t)))
-            return false;
-    return true;
-}
-
-inline QList<int> squadOf(const GameData& data, int team) {
-    QList<int> slots;
-    for (i16 number : data.teams.find(team)->squad)
-        slots.append(number);
-    return slots;
 }
 
 inline void clickButton(QWidget* window, const char* name) {

@@ -1,7 +1,7 @@
-#include "FakeCurrentSquad.h"
 #include "FinderFixture.h"
 #include "finder/PlayerFinderControls.h"
 #include "finder/PlayerFinderWindow.h"
+#include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 
@@ -42,18 +42,19 @@ void choose(QWidget* window, const char* box, int position) {
 // One finder over the small game, shown, with team `team` current.
 struct Finder {
     explicit Finder(FinderMode mode = FinderMode::Add, int team = 1, int selectedMember = -1)
-        : data(makeFinderGame()), squad(*data, team) {
+        : data(makeFinderGame()), editor(std::make_unique<GameEditor>(*data)), squad(*data, team) {
         squad.select(selectedMember);
-        window = std::make_unique<PlayerFinderWindow>(*data, squad, mode, &squad.owner);
+        window = std::make_unique<PlayerFinderWindow>(*editor, squad, mode, &squad.owner);
         window->show();
     }
     void rebuildWindow(FinderMode mode) {
         squad.rebuild();
-        window = std::make_unique<PlayerFinderWindow>(*data, squad, mode, &squad.owner);
+        window = std::make_unique<PlayerFinderWindow>(*editor, squad, mode, &squad.owner);
         window->show();
     }
     std::unique_ptr<GameData> data;
-    FakeCurrentSquad squad;
+    std::unique_ptr<GameEditor> editor;
+    StandInMainWindow squad;
     std::unique_ptr<PlayerFinderWindow> window;
 };
 
@@ -95,7 +96,7 @@ void FinderWindowTest::layoutMatchesControlTable() {
     Finder finder;
     PlayerFinderWindow* window = finder.window.get();
     QCOMPARE(window->objectName(), QStringLiteral("playeradd"));
-    QCOMPARE(window->size(), ui::twipsSize(kFinderClientWidth, kFinderClientHeight));
+    QCOMPARE(window->size(), ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
     for (const ui::ControlEntry& declared : kPlayerFinderControls) {
         QWidget* widget = child<QWidget>(window, declared.name);
         QVERIFY2(widget, declared.name);
@@ -118,7 +119,10 @@ void FinderWindowTest::layoutMatchesControlTable() {
     QVERIFY(children.indexOf(number) < children.indexOf(child<QComboBox>(window, "Combo3(0)")));
     QVERIFY(!child<QLabel>(window, "Label2(0)")->isVisible());
     QVERIFY(!child<QWidget>(window, "Shape2")->isVisible());
-    for (const char* name : kFinderDetailControls)
+    for (const char* name :
+         {"Text1(15)", "Text1(7)", "Text1(0)", "Text1(13)", "Text1(14)", "Combo3(0)", "Text1(8)",
+          "Combo4(0)", "Combo4(1)", "Text1(1)", "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
+          "Text1(4)", "Text1(5)", "Combo4(4)", "Text1(6)"})
         QVERIFY2(!child<QWidget>(window, name)->isEnabled(), name);
     QCOMPARE(child<QListWidget>(window, "List1")->count(), 0);
 }

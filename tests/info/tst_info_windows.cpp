@@ -1,6 +1,8 @@
 #include "WindowChecks.h"
+#include "info/AboutControls.h"
 #include "info/AboutWindow.h"
 #include "info/EditorIcon.h"
+#include "info/HelpControls.h"
 #include "info/HelpWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
@@ -23,8 +25,9 @@ std::unique_ptr<QDialog> openWindow(const QString& objectName, QWidget* owner) {
 }
 
 std::span<const ui::ControlEntry> tableOf(const QString& objectName) {
-    return objectName == QLatin1String("abt1") ? info::AboutWindow::controls()
-                                               : info::HelpWindow::controls();
+    return objectName == QLatin1String("abt1")
+               ? std::span<const ui::ControlEntry>(info::kAboutWindowControls)
+               : std::span<const ui::ControlEntry>(info::kHelpWindowControls);
 }
 
 } // namespace

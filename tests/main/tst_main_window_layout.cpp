@@ -29,7 +29,8 @@ private Q_SLOTS:
     void initTestCase() {
         ui::applyApplicationStyle(*qApp);
         data = std::make_unique<GameData>();
-        window = std::make_unique<MainWindow>(*data);
+        editor = std::make_unique<GameEditor>(*data);
+        window = std::make_unique<MainWindow>(*editor);
         // fonts of a class take effect when the widgets are polished, as showing them does
         window->ensurePolished();
     }
@@ -69,7 +70,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(window->clientArea()->size(),
-                 ui::twipsSize(mainwindow::kClientWidth, mainwindow::kClientHeight));
+                 ui::twipsSize(mainwindow::kMainWindowWidth, mainwindow::kMainWindowHeight));
     }
 
     void windowItself() {
@@ -269,6 +270,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;
 };
 

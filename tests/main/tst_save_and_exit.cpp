@@ -44,7 +44,8 @@ private Q_SLOTS:
         QVERIFY(SaveGameFiles(*data));
         playersOnDisk = contentsOf(data->playersFilePath);
         teamsOnDisk = contentsOf(data->teamsFilePath);
-        window = std::make_unique<MainWindow>(*data);
+        editor = std::make_unique<GameEditor>(*data);
+        window = std::make_unique<MainWindow>(*editor);
         window->showFirstGroupAfterReload();
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         window->show();
@@ -52,6 +53,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         window.reset();
+        editor.reset();
         data.reset();
     }
 
@@ -177,6 +179,7 @@ private:
     QByteArray playersOnDisk;
     QByteArray teamsOnDisk;
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;
 };
 

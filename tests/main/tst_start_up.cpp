@@ -69,11 +69,13 @@ private Q_SLOTS:
         QDir().mkpath(folders->filePath(QStringLiteral("program")));
         QDir().mkpath(folders->filePath(QStringLiteral("config")));
         data = std::make_unique<GameData>();
+        editor = std::make_unique<GameEditor>(*data);
         hookCalls = 0;
         hookOwnerWasMainWindow = false;
     }
     void cleanup() {
         window.reset();
+        editor.reset();
         data.reset();
     }
 
@@ -81,7 +83,7 @@ private Q_SLOTS:
         const QString game = writeSmallGame(*folders, QStringLiteral("game"));
         QVERIFY(settings().writeDataDirectory(game).ok);
         test::ScriptedMessageBoxes boxes;
-        window = mainwindow::startUp(*data, settings(), inputsAnswering({}));
+        window = mainwindow::startUp(*editor, settings(), inputsAnswering({}));
         QVERIFY(window);
         QCOMPARE(hookCalls, 0);
         QCOMPARE(boxes.boxes.size(), 0);
@@ -108,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(settings().writeDataDirectory(stored).ok);
         StartUpInputs inputs = inputsAnswering({});
         inputs.commandLineDirectory = game;
-        window = mainwindow::startUp(*data, settings(), inputs);
+        window = mainwindow::startUp(*editor, settings(), inputs);
         QVERIFY(window);
         QCOMPARE(data->dataDirectory, game);
         QCOMPARE(hookCalls, 0);
@@ -136,7 +138,7 @@ private Q_SLOTS:
         if (!withHook)
             inputs.chooseDirectoryAtStartUp = nullptr;
         test::ScriptedMessageBoxes boxes;
-        window = mainwindow::startUp(*data, settings(), inputs);
+        window = mainwindow::startUp(*editor, settings(), inputs);
         QCOMPARE(boxes.boxes.size(), 0);
         QCOMPARE(hookCalls, withHook ? 1 : 0);
         if (withHook) {
@@ -184,7 +186,7 @@ private Q_SLOTS:
             choices << folders->filePath(QStringLiteral("nothing here"));
         choices << (goodChoice ? good : QString());
         test::ScriptedMessageBoxes boxes;
-        window = mainwindow::startUp(*data, settings(), inputsAnswering(choices));
+        window = mainwindow::startUp(*editor, settings(), inputsAnswering(choices));
 
         QCOMPARE(boxes.boxes.size(), badChoices + 1);
         for (const test::ScriptedMessageBoxes::Box& box : boxes.boxes) {
@@ -247,7 +249,7 @@ private Q_SLOTS:
         StartUpInputs inputs = inputsAnswering({});
         inputs.commandLineDirectory = game;
         test::ScriptedMessageBoxes boxes;
-        window = mainwindow::startUp(*data, settings(), inputs);
+        window = mainwindow::startUp(*editor, settings(), inputs);
         QVERIFY(window);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
@@ -279,6 +281,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> folders;
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;
     int hookCalls = 0;
     bool hookOwnerWasMainWindow = false;

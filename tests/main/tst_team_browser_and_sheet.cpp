@@ -20,12 +20,14 @@ private Q_SLOTS:
     void init() {
         data = std::make_unique<GameData>();
         test::fillSmallGame(*data);
-        window = std::make_unique<MainWindow>(*data);
+        editor = std::make_unique<GameEditor>(*data);
+        window = std::make_unique<MainWindow>(*editor);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() {
         window.reset();
+        editor.reset();
         data.reset();
     }
 
@@ -240,6 +242,7 @@ private:
     }
 
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;
 };
 

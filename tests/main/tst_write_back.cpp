@@ -49,13 +49,15 @@ private Q_SLOTS:
     void init() {
         data = std::make_unique<GameData>();
         test::fillSmallGame(*data);
-        window = std::make_unique<MainWindow>(*data);
+        editor = std::make_unique<GameEditor>(*data);
+        window = std::make_unique<MainWindow>(*editor);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->showFirstGroupAfterReload(); // team 1, player 1
     }
     void cleanup() {
         window.reset();
+        editor.reset();
         data.reset();
     }
 
@@ -234,7 +236,8 @@ private Q_SLOTS:
     void nothingIsWrittenBeforeAnythingIsShown() {
         GameData fresh;
         test::fillSmallGame(fresh);
-        MainWindow unshown(fresh);
+        GameEditor freshEditor(fresh);
+        MainWindow unshown(freshEditor);
         for (const BoxField& number : kNumberBoxes)
             controlOf<QLineEdit>(unshown, number.box)->setText(QStringLiteral("5"));
         controlOf<QLineEdit>(unshown, "Text1(8)")->setText(QStringLiteral("Nobody"));
@@ -292,6 +295,7 @@ private:
     QListWidget* squadList() const { return controlOf<QListWidget>(*window, "List1"); }
 
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;
 };
 

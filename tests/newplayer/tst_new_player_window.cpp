@@ -1,6 +1,7 @@
 #include "files/Windows1252.h"
 #include "info/WindowChecks.h"
 #include "model/GameData.h"
+#include "newplayer/NewPlayerControls.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
@@ -127,6 +128,7 @@ class NewPlayerWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
     FakeSquad squad;
 
     void checkRefusedWithNothingChanged(const NewPlayerWindow& window, const GameData& before,
@@ -143,6 +145,7 @@ private Q_SLOTS:
 
     void init() {
         data = std::make_unique<GameData>();
+        editor = std::make_unique<GameEditor>(*data);
         data->highestPlayerNumber = 1234;
         data->teamCounter = 12;
         TeamRecord& team = *data->teams.find(kTeam);
@@ -164,13 +167,14 @@ private Q_SLOTS:
     }
 
     void windowIsBuiltAsDeclared() {
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         QCOMPARE(window.objectName(), QStringLiteral("nplayer"));
         QCOMPARE(window.windowTitle(), QStringLiteral("New Player"));
         QCOMPARE(window.size(), QSize(460, 245));
-        QCOMPARE(test::differencesFromTable(&window, NewPlayerWindow::controls()).join(u';'),
-                 QString());
+        QCOMPARE(
+            test::differencesFromTable(&window, newplayer::kNewPlayerWindowControls).join(u';'),
+            QString());
         QCOMPARE(test::unreadableCaptions(&window).join(u';'), QString());
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
 
@@ -201,7 +205,7 @@ private Q_SLOTS:
     }
 
     void opensWithFirstEntriesAndEmptyBoxes() {
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         const QList<QPair<const char*, const char*>> shown = {
             {"Combo3", "Australia"}, {"Combo4(0)", "Opener"},       {"Combo4(1)", "Right Handed"},
             {"Combo4(2)", "F"},      {"Combo4(3)", "Right Handed"}, {"Combo4(4)", "WK"}};
@@ -258,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         test::BeepCounter beepCounter;
         typeInto(box(&window, boxName), keys);
@@ -296,7 +300,7 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         QLineEdit* edit = box(&window, boxName);
@@ -388,7 +392,7 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(bool, accepted);
         QFETCH(int, stored);
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         QLineEdit* edit = box(&window, boxName);
@@ -430,7 +434,7 @@ private Q_SLOTS:
     }
     void emptyEntryIsRefused() {
         QFETCH(bool, withNames);
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         if (withNames) {
             typeInto(box(&window, "Text1(15)"), "Ann");
@@ -446,7 +450,7 @@ private Q_SLOTS:
     }
 
     void recordIsFilledFromTheEntries() {
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window, QStringLiteral(" Ann "), QStringLiteral("O'Neil "));
         const QList<QPair<const char*, int>> choices = {{"Combo3", 28},   {"Combo4(0)", 5},
@@ -489,7 +493,7 @@ private Q_SLOTS:
 
     void playersAreNumberedOnFromTheHighest() {
         for (int expected : {1235, 1236}) {
-            NewPlayerWindow window(nullptr, *data, squad);
+            NewPlayerWindow window(nullptr, *editor, squad);
             window.show();
             fillValidEntry(&window, QStringLiteral("P"), QString::number(expected));
             test::ScriptedMessageBoxes boxes;
@@ -532,7 +536,7 @@ private Q_SLOTS:
             members[slot] = static_cast<i16>(squadBefore[slot]);
         squad.listSize = listSize;
 
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         test::ScriptedMessageBoxes boxes;
@@ -552,7 +556,7 @@ private Q_SLOTS:
         squad.teamNumber = 0;
         squad.listSize = 0;
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         click(&window, "Command1");
@@ -588,7 +592,7 @@ private Q_SLOTS:
                 members[slot] = static_cast<i16>(slot == 4 ? 3000 : 300 + slot);
             squad.listSize = 19;
         }
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         const GameData before = *data;
@@ -612,7 +616,7 @@ private Q_SLOTS:
     void closingWithoutOkChangesNothing() {
         QFETCH(QString, how);
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         test::ScriptedMessageBoxes boxes;
@@ -637,7 +641,7 @@ private Q_SLOTS:
     void keysDoNotCloseOrCreate() {
         QFETCH(int, key);
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *data, squad);
+        NewPlayerWindow window(nullptr, *editor, squad);
         window.show();
         fillValidEntry(&window);
         QTest::keyClick(box(&window, "Text1(6)"), Qt::Key(key));
@@ -648,7 +652,7 @@ private Q_SLOTS:
     void helpOpensOverTheKeptEntries() {
         QWidget owner;
         owner.show();
-        NewPlayerWindow window(&owner, *data, squad);
+        NewPlayerWindow window(&owner, *editor, squad);
         window.show();
         fillValidEntry(&window);
         const QMap<QString, QString> entries = boxTexts(&window);

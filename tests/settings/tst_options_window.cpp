@@ -1,6 +1,7 @@
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "settings/OptionsControls.h"
 #include "settings/OptionsWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
@@ -171,10 +172,11 @@ private Q_SLOTS:
     void builtFromTheControlTable() {
         QFETCH(int, mode);
         GameData data;
+        GameEditor editor(data);
         data.dataDirectory = QDir::currentPath();
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode(mode), data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode(mode), &editor, file, &mainWindow, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -219,10 +221,11 @@ private Q_SLOTS:
         writeGame(temp_->filePath("game"), 20, 1);
         QVERIFY(QDir::setCurrent(temp_->filePath("game")));
         GameData data;
+        GameEditor editor(data);
         data.dataDirectory = path("game");
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode(mode), data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode(mode), &editor, file, &mainWindow, nullptr);
 
         QCOMPARE(window.chosenDirectory(), native(QDir::currentPath()));
         QCOMPARE(texts(fileList(&window)), QStringList({"players.dat", "teams.dat"}));
@@ -265,10 +268,12 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/folder.dat")));
 
         GameData data;
+
+        GameEditor editor(data);
         data.dataDirectory = folder;
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         QCOMPARE(window.chosenDirectory(), folder);
         QCOMPARE(texts(fileList(&window)), listed);
         QCOMPARE(statusLine(&window)->text(), found ? kFound : kNotFound);
@@ -284,10 +289,12 @@ private Q_SLOTS:
         writeFile(parent + QStringLiteral("/teams.dat"));
 
         GameData data;
+
+        GameEditor editor(data);
         data.dataDirectory = parent;
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QListWidget* directories = directoryList(&window);
@@ -332,13 +339,13 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(game));
         test::ScriptedMessageBoxes boxes;
         GameData data;
+        GameEditor editor(data);
         test::ModalAnswer answer([](QWidget* window) {
             clickEntry(directoryList(window), "sub");
             QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
         });
-        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, data, settings()), game);
+        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, settings()), game);
         QVERIFY(answer.answered() && !answer.timedOut());
-        QCOMPARE(data.dataDirectory, game);
         QCOMPARE(readFile(editorDat()), game.toLocal8Bit() + "\r\n");
         QVERIFY(boxes.boxes.isEmpty());
     }
@@ -365,17 +372,17 @@ private Q_SLOTS:
 
         test::ScriptedMessageBoxes boxes;
         GameData data;
+        GameEditor editor(data);
         test::ModalAnswer answer([closeBox](QWidget* window) {
             if (closeBox)
                 window->close();
             else
                 QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
         });
-        const QString chosen = OptionsWindow::chooseAtStartUp(nullptr, data, settings());
+        const QString chosen = OptionsWindow::chooseAtStartUp(nullptr, settings());
         QVERIFY(answer.answered() && !answer.timedOut());
 
         QCOMPARE(chosen, accepted ? folder : QString());
-        QCOMPARE(data.dataDirectory, chosen);
         if (accepted) {
             QCOMPARE(readFile(editorDat()), folder.toLocal8Bit() + "\r\n");
             QVERIFY(boxes.boxes.isEmpty());
@@ -400,12 +407,12 @@ private Q_SLOTS:
         const SettingsFile unwritable = unwritableSettings();
         test::ScriptedMessageBoxes boxes;
         GameData data;
+        GameEditor editor(data);
         test::ModalAnswer answer([](QWidget* window) {
             QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
         });
-        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, data, unwritable), game);
+        QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, unwritable), game);
         QVERIFY(answer.answered() && !answer.timedOut());
-        QCOMPARE(data.dataDirectory, game);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
@@ -425,6 +432,7 @@ private Q_SLOTS:
         const QString oldGame = path("old");
         writeGame(oldGame, 30, 5);
         GameData data;
+        GameEditor editor(data);
         loadGame(data, oldGame);
         writeFile(editorDat(), oldGame.toLocal8Bit() + "\r\n");
         const QString folder = path("folder");
@@ -435,7 +443,7 @@ private Q_SLOTS:
         test::ScriptedMessageBoxes boxes;
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         doubleClickEntry(directoryList(&window), QFileInfo(temp_->path()).fileName());
@@ -463,6 +471,7 @@ private Q_SLOTS:
         writeGame(bigGame, 120, 6);
         writeGame(smallGame, 90, 7);
         GameData data;
+        GameEditor editor(data);
         loadGame(data, bigGame);
         QCOMPARE(data.teamCounter, 122);
         writeFile(editorDat(), bigGame.toLocal8Bit() + "\r\n");
@@ -480,7 +489,7 @@ private Q_SLOTS:
             QCOMPARE(statusLine(window)->text(), kFound);
             QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
         });
-        OptionsWindow::openFromMenu(nullptr, data, settings(), mainWindow);
+        OptionsWindow::openFromMenu(nullptr, editor, settings(), mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
         QVERIFY(boxes.boxes.isEmpty());
 
@@ -515,6 +524,7 @@ private Q_SLOTS:
             outOfTable += "0\r\n";
         writeFile(newGame + QStringLiteral("/players.dat"), outOfTable + players);
         GameData data;
+        GameEditor editor(data);
         loadGame(data, oldGame);
 
         test::ScriptedMessageBoxes boxes;
@@ -524,7 +534,7 @@ private Q_SLOTS:
             doubleClickEntry(directoryList(window), "new");
             QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
         });
-        OptionsWindow::openFromMenu(nullptr, data, settings(), mainWindow);
+        OptionsWindow::openFromMenu(nullptr, editor, settings(), mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
@@ -551,6 +561,7 @@ private Q_SLOTS:
         writeGame(oldGame, 40, 8);
         writeGame(newGame, 50, 9);
         GameData data;
+        GameEditor editor(data);
         loadGame(data, oldGame);
         const auto before = std::make_unique<GameData>(data);
         const SettingsFile file = unwritable ? unwritableSettings() : settings();
@@ -569,7 +580,7 @@ private Q_SLOTS:
             QVERIFY(window->isVisible());
             window->close();
         });
-        OptionsWindow::openFromMenu(nullptr, data, file, mainWindow);
+        OptionsWindow::openFromMenu(nullptr, editor, file, mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
 
         QCOMPARE(boxes.boxes.size(), 1);
@@ -588,10 +599,11 @@ private Q_SLOTS:
     // A stored directory that no longer exists opens the nearest folder above it.
     void menuOpensTheNearestExistingFolder() {
         GameData data;
+        GameEditor editor(data);
         data.dataDirectory = path("gone/deeper");
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode::Menu, data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         QCOMPARE(window.chosenDirectory(), native(temp_->path()));
         QCOMPARE(statusLine(&window)->text(), kNotFound);
     }
@@ -601,9 +613,10 @@ private Q_SLOTS:
         writeGame(game, 10, 10);
         QVERIFY(QDir::setCurrent(game));
         GameData data;
+        GameEditor editor(data);
         FakeMainWindow mainWindow(data);
         const SettingsFile file = settings();
-        OptionsWindow window(Mode::StartUp, data, file, &mainWindow, nullptr);
+        OptionsWindow window(Mode::StartUp, &editor, file, &mainWindow, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QComboBox* drives = driveList(&window);

@@ -99,47 +99,47 @@ void GameCheck::statisticsAndCodesAtTheirLimits_data() {
     const QString range = QStringLiteral("%1 is %2, outside the game's range %3");
     const QString code = QStringLiteral("%1 code %2 has no entry in its list (codes %3)");
 
-    QTest::newRow("bat skill below") << "batSkill" << -1 << range.arg("Bat Skill", "-1", "0 - 60");
+    QTest::newRow("bat skill below") << "batSkill" << -1 << range.arg("Bat skill", "-1", "0 - 60");
     QTest::newRow("bat skill lowest") << "batSkill" << 0 << "";
     QTest::newRow("bat skill highest") << "batSkill" << 60 << "";
-    QTest::newRow("bat skill above") << "batSkill" << 61 << range.arg("Bat Skill", "61", "0 - 60");
+    QTest::newRow("bat skill above") << "batSkill" << 61 << range.arg("Bat skill", "61", "0 - 60");
     QTest::newRow("bat aggression highest") << "batAggression" << 20 << "";
     QTest::newRow("bat aggression above")
-        << "batAggression" << 21 << range.arg("Bat Aggression", "21", "0 - 20");
+        << "batAggression" << 21 << range.arg("Bat aggression", "21", "0 - 20");
     QTest::newRow("bowl skill highest") << "bowlSkill" << 60 << "";
     QTest::newRow("bowl skill above")
-        << "bowlSkill" << 61 << range.arg("Bowl Skill", "61", "0 - 60");
+        << "bowlSkill" << 61 << range.arg("Bowl skill", "61", "0 - 60");
     QTest::newRow("bowl economy lowest") << "bowlEconomy" << 0 << "";
     QTest::newRow("bowl economy above")
-        << "bowlEconomy" << 21 << range.arg("Bowl Econ.", "21", "0 - 20");
+        << "bowlEconomy" << 21 << range.arg("Bowl economy", "21", "0 - 20");
     QTest::newRow("field skill below")
-        << "fieldSkill" << 9 << range.arg("Field Skill", "9", "10 - 40");
+        << "fieldSkill" << 9 << range.arg("Field skill", "9", "10 - 40");
     QTest::newRow("field skill lowest") << "fieldSkill" << 10 << "";
     QTest::newRow("field skill highest") << "fieldSkill" << 40 << "";
     QTest::newRow("field skill above")
-        << "fieldSkill" << 41 << range.arg("Field Skill", "41", "10 - 40");
+        << "fieldSkill" << 41 << range.arg("Field skill", "41", "10 - 40");
     QTest::newRow("potential highest") << "potential" << 20 << "";
     QTest::newRow("potential above") << "potential" << 21 << range.arg("Potential", "21", "0 - 20");
 
-    QTest::newRow("nationality 0") << "nationality" << 0 << code.arg("nationality", "0", "1 to 39");
+    QTest::newRow("nationality 0") << "nationality" << 0 << code.arg("Nationality", "0", "1 to 39");
     QTest::newRow("nationality last") << "nationality" << 39 << "";
     QTest::newRow("nationality 40")
-        << "nationality" << 40 << code.arg("nationality", "40", "1 to 39");
+        << "nationality" << 40 << code.arg("Nationality", "40", "1 to 39");
     QTest::newRow("bat position last") << "batPosition" << 6 << "";
     QTest::newRow("bat position 7")
-        << "batPosition" << 7 << code.arg("batting position", "7", "1 to 6");
-    QTest::newRow("bat hand -1") << "batHand" << -1 << code.arg("batting hand", "-1", "0 to 1");
+        << "batPosition" << 7 << code.arg("Batting position", "7", "1 to 6");
+    QTest::newRow("bat hand -1") << "batHand" << -1 << code.arg("Batting hand", "-1", "0 to 1");
     QTest::newRow("bat hand left") << "batHand" << 1 << "";
-    QTest::newRow("bat hand 2") << "batHand" << 2 << code.arg("batting hand", "2", "0 to 1");
+    QTest::newRow("bat hand 2") << "batHand" << 2 << code.arg("Batting hand", "2", "0 to 1");
     QTest::newRow("bowl type None") << "bowlType" << 7 << "";
     QTest::newRow("bowl type last") << "bowlType" << 9 << "";
-    QTest::newRow("bowl type 10") << "bowlType" << 10 << code.arg("bowling type", "10", "1 to 9");
-    QTest::newRow("bowl hand 2") << "bowlHand" << 2 << code.arg("bowling hand", "2", "0 to 1");
+    QTest::newRow("bowl type 10") << "bowlType" << 10 << code.arg("Bowling type", "10", "1 to 9");
+    QTest::newRow("bowl hand 2") << "bowlHand" << 2 << code.arg("Bowling hand", "2", "0 to 1");
     QTest::newRow("fielding position 0")
-        << "fieldingPosition" << 0 << code.arg("fielding position", "0", "1 to 4");
+        << "fieldingPosition" << 0 << code.arg("Fielding position", "0", "1 to 4");
     QTest::newRow("fielding position last") << "fieldingPosition" << 4 << "";
     QTest::newRow("fielding position 5")
-        << "fieldingPosition" << 5 << code.arg("fielding position", "5", "1 to 4");
+        << "fieldingPosition" << 5 << code.arg("Fielding position", "5", "1 to 4");
 }
 
 void GameCheck::statisticsAndCodesAtTheirLimits() {

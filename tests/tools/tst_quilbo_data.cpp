@@ -98,11 +98,11 @@ const QStringList kFaultLines = {
     "hold the player",
     "players.dat: player 4 (Dan Dean): is held by the squad of team 2 (Tigers), but club is 0 (no "
     "club)",
-    "players.dat: player 5 (Eve Evans): Bat Skill is 61, outside the game's range 0 - 60",
-    "players.dat: player 5 (Eve Evans): Field Skill is 9, outside the game's range 10 - 40",
-    "players.dat: player 6 (Fay Ford): nationality code 40 has no entry in its list (codes 1 to "
+    "players.dat: player 5 (Eve Evans): Bat skill is 61, outside the game's range 0 - 60",
+    "players.dat: player 5 (Eve Evans): Field skill is 9, outside the game's range 10 - 40",
+    "players.dat: player 6 (Fay Ford): Nationality code 40 has no entry in its list (codes 1 to "
     "39)",
-    "players.dat: player 6 (Fay Ford): batting hand code 2 has no entry in its list (codes 0 to 1)",
+    "players.dat: player 6 (Fay Ford): Batting hand code 2 has no entry in its list (codes 0 to 1)",
     "players.dat: player 7: the number holds no player (a gap in the numbering); like an empty "
     "surname, it can end the finder's list of results",
     "players.dat: player 8 (Gus): the surname is empty; the finder's list of results ends at such "

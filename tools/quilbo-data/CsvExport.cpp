@@ -1,6 +1,6 @@
 #include "CsvExport.h"
 
-#include "model/CodeLists.h"
+#include "model/Fields.h"
 
 #include <QStringList>
 
@@ -49,61 +49,39 @@ QString csvField(const QString& text) {
 
 QByteArray playersCsv(const GameData& data) {
     CsvWriter csv;
-    for (const char* heading : {"number",
-                                "forename",
-                                "surname",
-                                "birthDate1",
-                                "birthDate2",
-                                "birthDate3",
-                                "nationality",
-                                "nationalityText",
-                                "club",
-                                "clubName",
-                                "batPosition",
-                                "batPositionText",
-                                "batHand",
-                                "batHandText",
-                                "batSkill",
-                                "batAggression",
-                                "bowlType",
-                                "bowlTypeText",
-                                "bowlHand",
-                                "bowlHandText",
-                                "bowlSkill",
-                                "bowlEconomy",
-                                "fieldSkill",
-                                "fieldingPosition",
-                                "fieldingPositionText",
-                                "potential",
-                                "reserved"})
-        csv.add(QLatin1String(heading));
+    for (const PlayerField& field : kPlayerFields) {
+        csv.add(QLatin1String(field.key));
+        if (field.kind == FieldKind::Code)
+            csv.add(QLatin1String(field.key) + QLatin1String("Text"));
+        if (field.kind == FieldKind::Club)
+            csv.add(QStringLiteral("clubName"));
+    }
     csv.endRow();
 
     for (int number = 1; number <= data.highestPlayerNumber; ++number) {
         const PlayerRecord* player = data.players.find(number);
         if (!player)
             break;
-        csv.add(number); // a number never loaded is still this row's number, as a save writes it
-        csv.add(player->forename);
-        csv.add(player->surname);
-        csv.add(player->birthDate1);
-        csv.add(player->birthDate2);
-        csv.add(player->birthDate3);
-        addCode(csv, player->nationality, CountryList);
-        csv.add(player->club);
-        csv.add(clubName(data, player->club));
-        addCode(csv, player->batPosition, BatPositionList);
-        addCode(csv, player->batHand, HandList);
-        csv.add(player->batSkill);
-        csv.add(player->batAggression);
-        addCode(csv, player->bowlType, BowlTypeList);
-        addCode(csv, player->bowlHand, HandList);
-        csv.add(player->bowlSkill);
-        csv.add(player->bowlEconomy);
-        csv.add(player->fieldSkill);
-        addCode(csv, player->fieldingPosition, FieldingPositionList);
-        csv.add(player->potential);
-        csv.add(player->reserved);
+        for (const PlayerField& field : kPlayerFields) {
+            switch (field.kind) {
+            case FieldKind::RecordNumber:
+                csv.add(number); // a number never loaded is still this row's, as a save writes it
+                break;
+            case FieldKind::Text:
+                csv.add(player->*field.text);
+                break;
+            case FieldKind::Code:
+                addCode(csv, player->*field.number, *field.codes);
+                break;
+            case FieldKind::Club:
+                csv.add(player->club);
+                csv.add(clubName(data, player->club));
+                break;
+            default:
+                csv.add(player->*field.number);
+                break;
+            }
+        }
         csv.endRow();
     }
     return csv.take();
@@ -111,25 +89,40 @@ QByteArray playersCsv(const GameData& data) {
 
 QByteArray teamsCsv(const GameData& data) {
     CsvWriter csv;
-    for (const char* heading : {"name", "abbreviation", "homeCountry", "homeCountryText", "number"})
-        csv.add(QLatin1String(heading));
-    for (int slot = 1; slot <= kSquadSlots; ++slot)
-        csv.add(QStringLiteral("squad%1").arg(slot));
-    for (const char* heading : {"reputation", "wealth", "support"})
-        csv.add(QLatin1String(heading));
+    for (const TeamField& field : kTeamFields) {
+        if (field.kind == FieldKind::SquadSlots) {
+            for (int slot = 1; slot <= kSquadSlots; ++slot)
+                csv.add(QStringLiteral("squad%1").arg(slot));
+            continue;
+        }
+        csv.add(QLatin1String(field.key));
+        if (field.kind == FieldKind::Code)
+            csv.add(QLatin1String(field.key) + QLatin1String("Text"));
+    }
     csv.endRow();
 
     for (int number = 1; number <= data.loadedTeamCount(); ++number) {
         const TeamRecord& team = *data.teams.find(number);
-        csv.add(team.name);
-        csv.add(team.abbreviation);
-        addCode(csv, team.homeCountry, HomeCountryList);
-        csv.add(number);
-        for (i16 player : team.squad)
-            csv.add(player);
-        csv.add(team.reputation);
-        csv.add(team.wealth);
-        csv.add(team.support);
+        for (const TeamField& field : kTeamFields) {
+            switch (field.kind) {
+            case FieldKind::RecordNumber:
+                csv.add(number);
+                break;
+            case FieldKind::Text:
+                csv.add(team.*field.text);
+                break;
+            case FieldKind::Code:
+                addCode(csv, team.*field.number, *field.codes);
+                break;
+            case FieldKind::SquadSlots:
+                for (i16 player : team.squad)
+                    csv.add(player);
+                break;
+            default:
+                csv.add(team.*field.number);
+                break;
+            }
+        }
         csv.endRow();
     }
     return csv.take();

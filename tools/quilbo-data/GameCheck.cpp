@@ -1,7 +1,8 @@
 #include "GameCheck.h"
 
+#include "model/Fields.h"
+#include "model/GameEditor.h"
 #include "model/SquadOperations.h"
-#include "model/StatisticRanges.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,21 +16,6 @@ namespace {
 
 const QString kPlayersFile = QStringLiteral("players.dat");
 const QString kTeamsFile = QStringLiteral("teams.dat");
-
-struct CodedField {
-    const char* label;
-    i16 PlayerRecord::*field;
-    const CodeList* list;
-};
-
-const std::array<CodedField, 6> kPlayerCodes = {{
-    {"nationality", &PlayerRecord::nationality, &CountryList},
-    {"batting position", &PlayerRecord::batPosition, &BatPositionList},
-    {"batting hand", &PlayerRecord::batHand, &HandList},
-    {"bowling type", &PlayerRecord::bowlType, &BowlTypeList},
-    {"bowling hand", &PlayerRecord::bowlHand, &HandList},
-    {"fielding position", &PlayerRecord::fieldingPosition, &FieldingPositionList},
-}};
 
 Finding fileFinding(const QString& file, const char* kind, const QString& message) {
     Finding finding;
@@ -133,26 +119,21 @@ void addClubFindings(const GameData& data, int number, QList<Finding>& findings)
 
 void addStatisticAndCodeFindings(const GameData& data, int number, QList<Finding>& findings) {
     const PlayerRecord& player = *data.players.find(number);
-    for (const StatisticRange& range : kStatisticRanges) {
-        const int value = player.*range.field;
-        if (value < range.lowest || value > range.highest)
-            findings.append(
-                playerFinding(data, number, "stat-out-of-range",
-                              QStringLiteral("%1 is %2, outside the game's range %3 - %4")
-                                  .arg(QLatin1String(range.label))
-                                  .arg(value)
-                                  .arg(range.lowest)
-                                  .arg(range.highest)));
-    }
-    for (const CodedField& coded : kPlayerCodes) {
-        const int code = player.*coded.field;
-        if (!coded.list->hasCode(code))
+    for (const PlayerField& field : kPlayerFields) {
+        const int value = field.number ? player.*field.number : 0;
+        if (field.range && !field.range->contains(value))
+            findings.append(playerFinding(data, number, "stat-out-of-range",
+                                          QStringLiteral("%1 is %2, outside the game's range %3")
+                                              .arg(QLatin1String(field.label))
+                                              .arg(value)
+                                              .arg(field.range->text())));
+        if (field.kind == FieldKind::Code && !field.codes->hasCode(value))
             findings.append(
                 playerFinding(data, number, "unknown-code",
                               QStringLiteral("%1 code %2 has no entry in its list (codes %3)")
-                                  .arg(QLatin1String(coded.label))
-                                  .arg(code)
-                                  .arg(codeRange(*coded.list))));
+                                  .arg(QLatin1String(field.label))
+                                  .arg(value)
+                                  .arg(codeRange(*field.codes))));
     }
 }
 
@@ -308,12 +289,6 @@ bool holdsNoPlayer(const GameData& data, int playerNumber) {
     PlayerRecord blank;
     blank.number = player.number;
     return player == blank;
-}
-
-QString playerName(const PlayerRecord& player) {
-    if (player.forename.isEmpty() || player.surname.isEmpty())
-        return player.forename + player.surname;
-    return player.forename + u' ' + player.surname;
 }
 
 QString findingLine(const Finding& finding) {

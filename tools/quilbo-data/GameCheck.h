@@ -35,10 +35,7 @@ QList<Finding> recordFindings(const GameData& data);
 // A player number that holds no player: never loaded, or loaded as a blank record.
 bool holdsNoPlayer(const GameData& data, int playerNumber);
 
-// The name as the editor's squad list shows it, without the blank when a part is empty.
-QString playerName(const PlayerRecord& player);
-
-// "players.dat: player 5 (Ann Lee): Bat Skill is 61, outside the game's range 0 - 60."
+// "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);
 
 // {"directory": ..., "findings": [{"file", "kind", "player" or "team", "name", "line", "message"}]}

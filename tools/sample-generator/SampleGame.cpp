@@ -1,6 +1,6 @@
 #include "SampleGame.h"
 
-#include "model/CodeLists.h"
+#include "model/Fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +21,16 @@ public:
         return state_;
     }
     int between(int low, int high) { return low + int(next() % std::uint32_t(high - low + 1)); }
+    // A value in the game's range of the statistic.
+    i16 inRange(i16 PlayerRecord::*statistic) {
+        const StatisticRange range = *playerField(statistic).range;
+        return static_cast<i16>(between(range.lowest, range.highest));
+    }
+    // A code with an entry in the field's list.
+    i16 code(i16 PlayerRecord::*coded) {
+        const CodeList& codes = *playerField(coded).codes;
+        return static_cast<i16>(between(codes.firstCode(), codes.codeAt(codes.size() - 1)));
+    }
     double unit() { return (next() & 0xFFFFFF) / double(0x1000000); }
     template <class List> const auto& pick(const List& list) { return list[next() % list.size()]; }
 
@@ -65,21 +75,21 @@ void fillPlayer(PlayerRecord& player, int number, int club, int homeCountry, Ran
     player.birthDate1 = static_cast<i16>(random.between(1, 28));
     player.birthDate2 = static_cast<i16>(random.between(1, 12));
     player.birthDate3 = static_cast<i16>(random.between(1975, 2008));
-    player.nationality = static_cast<i16>(homeCountry != 0 && random.unit() < 0.8
-                                              ? homeCountry
-                                              : random.between(1, CountryList.size()));
+    player.nationality = homeCountry != 0 && random.unit() < 0.8
+                             ? static_cast<i16>(homeCountry)
+                             : random.code(&PlayerRecord::nationality);
     player.club = static_cast<i16>(club);
-    player.batPosition = static_cast<i16>(random.between(1, BatPositionList.size()));
+    player.batPosition = random.code(&PlayerRecord::batPosition);
     player.batHand = static_cast<i16>(random.unit() < 0.75 ? 0 : 1);
-    player.batSkill = static_cast<i16>(random.between(0, 60));
-    player.batAggression = static_cast<i16>(random.between(0, 20));
-    player.bowlType = static_cast<i16>(random.between(1, BowlTypeList.size()));
+    player.batSkill = random.inRange(&PlayerRecord::batSkill);
+    player.batAggression = random.inRange(&PlayerRecord::batAggression);
+    player.bowlType = random.code(&PlayerRecord::bowlType);
     player.bowlHand = static_cast<i16>(random.unit() < 0.7 ? 0 : 1);
-    player.bowlSkill = static_cast<i16>(random.between(0, 60));
-    player.bowlEconomy = static_cast<i16>(random.between(0, 20));
-    player.fieldSkill = static_cast<i16>(random.between(10, 40));
-    player.fieldingPosition = static_cast<i16>(random.between(1, FieldingPositionList.size()));
-    player.potential = static_cast<i16>(random.between(0, 20));
+    player.bowlSkill = random.inRange(&PlayerRecord::bowlSkill);
+    player.bowlEconomy = random.inRange(&PlayerRecord::bowlEconomy);
+    player.fieldSkill = random.inRange(&PlayerRecord::fieldSkill);
+    player.fieldingPosition = random.code(&PlayerRecord::fieldingPosition);
+    player.potential = random.inRange(&PlayerRecord::potential);
     player.reserved = 0;
 }
 

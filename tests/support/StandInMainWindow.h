@@ -4,18 +4,21 @@
 #include "ui/MainWindowLinks.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace quilbo::test {
 
-// Stands in for the main window: a selected team and a squad list rebuilt from its record the way
-// the team choice does (one entry per slot that names a player of the table, in slot order).
-class FakeCurrentSquad : public ui::CurrentSquad {
+// Stands in for the main window where a test drives another window alone: a selected team and a
+// squad list rebuilt from its record the way the team choice does (one entry per slot that names
+// a player of the table, in slot order), and a record of what was asked of it.
+class StandInMainWindow : public ui::CurrentSquad, public ui::MainWindowReset {
 public:
-    FakeCurrentSquad(GameData& data, int team) : data_(data), teamNumber(team) { rebuild(); }
+    StandInMainWindow(const GameData& data, int team) : data_(data), teamNumber(team) { rebuild(); }
 
 private:
-    GameData& data_;
+    const GameData& data_;
 
 public:
     QWidget owner;
@@ -24,6 +27,8 @@ public:
     int selected = -1;
     int timesShownAgain = 0;
     QList<int> shownMembers; // players shown on the sheet by selectSquadMember
+    QStringList resets;      // "title ..." and "show first group", in order
+    int teamCounterWhenReset = -1;
 
     void rebuild() {
         entries.clear();
@@ -35,6 +40,7 @@ public:
     }
     void select(int position) { selected = position; }
 
+    // ui::CurrentSquad
     QWidget* ownerWindow() override { return &owner; }
     int currentTeamNumber() const override { return teamNumber; }
     int squadListSize() const override { return int(entries.size()); }
@@ -52,6 +58,15 @@ public:
             return;
         selected = position;
         shownMembers.append(entries[position]);
+    }
+
+    // ui::MainWindowReset
+    void setMainWindowTitle(const QString& title) override {
+        resets.append(QStringLiteral("title ") + title);
+    }
+    void showFirstGroupAfterReload() override {
+        resets.append(QStringLiteral("show first group"));
+        teamCounterWhenReset = data_.teamCounter;
     }
 };
 

@@ -1,9 +1,11 @@
-#include "FakeCurrentSquad.h"
-#include "FinderFixture.h"
+#include "finder/FinderFixture.h"
 #include "finder/PlayerFinderWindow.h"
-#include "finder/SquadCommands.h"
+#include "main/MainWindow.h"
+#include "main/SquadCommands.h"
+#include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 using namespace quilbo;
 using namespace quilbo::finder;
 using namespace quilbo::test;
+using mainwindow::SquadCommands;
 
 namespace {
 
@@ -39,7 +42,8 @@ void run(SquadCommands& commands, Command command) {
 // The small game with team 1 current, its squad filled up to `squadSize` members.
 struct MainWindowState {
     explicit MainWindowState(int squadSize = 10, int selected = -1)
-        : data(makeFinderGame()), squad(*data, 1), commands(*data, squad) {
+        : data(makeFinderGame()), editor(std::make_unique<GameEditor>(*data)), squad(*data, 1),
+          commands(*editor, squad) {
         for (int slot = 10; slot < squadSize; ++slot) {
             data->teams.find(1)->squad[slot] = static_cast<i16>(100 + slot);
             data->players.find(100 + slot)->surname = QStringLiteral("Extra%1").arg(slot);
@@ -49,9 +53,17 @@ struct MainWindowState {
         squad.rebuild();
         squad.select(selected);
         commands.openNewPlayerWindow = [this] { ++newPlayerWindowsOpened; };
+        // As the program opens the finder.
+        const auto openFinder = [this](FinderMode mode) {
+            PlayerFinderWindow finder(*editor, squad, mode, &squad.owner);
+            finder.exec();
+        };
+        commands.openFinderToAdd = [openFinder] { openFinder(FinderMode::Add); };
+        commands.openFinderToReplace = [openFinder] { openFinder(FinderMode::Replace); };
     }
     std::unique_ptr<GameData> data;
-    FakeCurrentSquad squad;
+    std::unique_ptr<GameEditor> editor;
+    StandInMainWindow squad;
     SquadCommands commands;
     int newPlayerWindowsOpened = 0;
 };
@@ -102,7 +114,7 @@ private Q_SLOTS:
     void deleteClosesTheGap();
     void deleteInSquadWithGaps();
     void finderAddsAndReplacesThroughCommands();
-    void attachToConnectsTheFourButtons();
+    void mainWindowButtonsRunTheCommands();
 };
 
 void SquadCommandsTest::refusals_data() {
@@ -335,27 +347,29 @@ void SquadCommandsTest::finderAddsAndReplacesThroughCommands() {
     QCOMPARE(state.squad.selected, -1);
 }
 
-void SquadCommandsTest::attachToConnectsTheFourButtons() {
+void SquadCommandsTest::mainWindowButtonsRunTheCommands() {
     MainWindowState state(20, -1);
-    QWidget mainWindow;
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
-        (new QPushButton(QString::fromLatin1(name), &mainWindow))
-            ->setObjectName(QString::fromLatin1(name));
-    state.commands.attachTo(&mainWindow);
+    mainwindow::MainWindow mainWindow(*state.editor);
+    mainWindow.squadCommands().openNewPlayerWindow = [&state] { ++state.newPlayerWindowsOpened; };
     mainWindow.show();
+    mainWindow.selectGroup(0); // no team of the game is in this group
+    QCOMPARE(mainWindow.currentTeamNumber(), 0);
+    state.data->teams.find(1)->homeCountry = 1;
+    mainWindow.selectGroup(0); // team 1, its first member selected
+    QCOMPARE(mainWindow.currentTeamNumber(), 1);
 
     ScriptedMessageBoxes boxes;
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
-        clickButton(&mainWindow, name);
+    boxes.answers = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok};
+    for (const char* name : {"Command1", "Command2", "Command3"})
+        QTest::mouseClick(ui::control<QPushButton>(mainWindow.clientArea(), name), Qt::LeftButton);
     QStringList titles;
     for (const auto& box : boxes.boxes)
         titles.append(box.title);
-    QCOMPARE(titles, (QStringList{"Maximum Players", "Delete Player", "Maximum Players",
-                                  "Replace Player"}));
+    QCOMPARE(titles, (QStringList{"Maximum Players", "Delete Player", "Maximum Players"}));
 
     state.data->teams.find(1)->squad[19] = 0;
-    state.squad.rebuild();
-    clickButton(&mainWindow, "Command3");
+    QTest::mouseClick(ui::control<QPushButton>(mainWindow.clientArea(), "Command3"),
+                      Qt::LeftButton);
     QCOMPARE(state.newPlayerWindowsOpened, 1);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GameData.h"
+
+#include <QString>
+#include <vector>
+
+namespace quilbo {
+
+// One change of the records as an edit made it: every record it touched, before and after, and
+// the highest player number before and after. Undoing puts the "before" states back, redoing the
+// "after" states, so both restore the records exactly.
+struct Edit {
+    enum class Kind {
+        PlayerField,   // a value typed or chosen on the player sheet
+        TeamField,     // a value typed or chosen in the team panel
+        DeleteMember,  // a member taken out of a squad
+        AddMember,     // a player moved into a squad
+        ReplaceMember, // a member replaced by another player
+        NewPlayer,     // a player created, in a squad or in none
+    };
+    template <class Record> struct Change {
+        int number = 0;
+        Record before;
+        Record after;
+    };
+
+    Kind kind = Kind::PlayerField;
+    // What the edit did, for the undo and redo commands: "Bat skill of Marlow Pencroft",
+    // "Delete Ivo Surcroft from Larkhaven Dolphins".
+    QString description;
+    int team = 0;   // the team whose fields or squad changed; 0 when none
+    int player = 0; // the player edited, deleted, added, brought in or created; 0 when none
+    // Field edits: the key of the field (kPlayerFields or kTeamFields), so that typing in one box
+    // can be kept as one step.
+    const char* fieldKey = nullptr;
+    std::vector<Change<PlayerRecord>> players;
+    std::vector<Change<TeamRecord>> teams;
+    i16 highestPlayerNumberBefore = 0;
+    i16 highestPlayerNumberAfter = 0;
+
+    // True when the edit changed nothing.
+    bool isEmpty() const noexcept {
+        return players.empty() && teams.empty() &&
+               highestPlayerNumberBefore == highestPlayerNumberAfter;
+    }
+};
+
+// Put the records as they were before, or after, the edit.
+void undoEdit(GameData& data, const Edit& edit);
+void redoEdit(GameData& data, const Edit& edit);
+
+} // namespace quilbo
