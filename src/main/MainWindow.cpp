@@ -12,8 +12,10 @@
 #include "ui/RecordFields.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -50,7 +52,9 @@ QString squadEntryText(const PlayerRecord& player) {
 
 void setTextQuietly(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
-    box->setText(text);
+    // Unchanged text is left alone, so that showing a record again repaints nothing.
+    if (box->text() != text)
+        box->setText(text);
     // Show the start of a text longer than its box, not its end.
     box->setCursorPosition(0);
 }
@@ -84,9 +88,9 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      editor_(editor), data_(editor.data()), squadCommands_(editor, *this) {
+      editor_(editor), data_(editor.data()), history_(editor), squadCommands_(editor, *this) {
     setObjectName(QStringLiteral("main"));
-    setWindowTitle(kDesignTitle);
+    setMainWindowTitle(kDesignTitle);
     setWindowIcon(editorWindowIcon());
 
     client_ = new QWidget(this);
@@ -160,6 +164,37 @@ void MainWindow::buildMenus() {
         }
     };
     addMenu(kFileMenu, kFileMenuItems);
+
+    QMenu* edit = menuBar()->addMenu(QString::fromUtf8(kEditMenu.caption));
+    edit->setObjectName(QString::fromLatin1(kEditMenu.name));
+    QUndoStack& stack = history_.stack();
+    const auto addHistoryItem = [this, edit](const MenuEntry& item, QList<QKeySequence> keys,
+                                             void (MainWindow::*step)()) {
+        QAction* action = edit->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcuts(keys);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, step);
+        return action;
+    };
+    QAction* undoItem = addHistoryItem(
+        kUndoItem, {QKeySequence(QString::fromLatin1(kUndoItem.shortcut))}, &MainWindow::undo);
+    QAction* redoItem = addHistoryItem(
+        kRedoItem,
+        {QKeySequence(QString::fromLatin1(kRedoItem.shortcut)), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        &MainWindow::redo);
+    // The items name the step they take back or make again.
+    const auto name = [](const MenuEntry& item, const QString& step) {
+        const QString caption = QString::fromUtf8(item.caption);
+        return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step;
+    };
+    connect(&stack, &QUndoStack::canUndoChanged, undoItem, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, redoItem, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, undoItem,
+            [undoItem, name](const QString& step) { undoItem->setText(name(kUndoItem, step)); });
+    connect(&stack, &QUndoStack::redoTextChanged, redoItem,
+            [redoItem, name](const QString& step) { redoItem->setText(name(kRedoItem, step)); });
+
     addMenu(kHelpMenu, kHelpMenuItems);
 }
 
@@ -195,6 +230,30 @@ void MainWindow::connectHandlers() {
             [this] { squadCommands_.replacePlayer(); });
     connect(controls_.deletePlayer, &QPushButton::clicked, this,
             [this] { squadCommands_.deletePlayer(); });
+
+    history_.currentView = [this] {
+        return EditView{shownTeam_.value_or(0), shownPlayer_.value_or(0)};
+    };
+    history_.show = [this](const EditView& view) { showEditedRecords(view); };
+    connect(&history_.stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    // Typing in one box is one step until the focus moves.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.breakMerging(); });
+    // The window's Undo and Redo, not the text box's own, whichever box has the focus.
+    for (QLineEdit* box : client_->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::selectGroup(int position) {
@@ -227,35 +286,99 @@ void MainWindow::showCurrentTeamAgain() {
 }
 
 void MainWindow::chooseGroup() {
-    {
-        const QSignalBlocker teamBlocker(controls_.teamList);
-        const QSignalBlocker squadBlocker(controls_.squadList);
-        controls_.teamList->clear();
-        controls_.squadList->clear();
-        const int position = controls_.groupList->currentIndex();
-        if (position >= 0) {
-            const int group = CountryGroupList.codeAt(position);
-            for (int number = 1; number <= TeamTable::kSize; ++number) {
-                const TeamRecord& team = *data_.teams.find(number);
-                if (team.homeCountry == group)
-                    controls_.teamList->addItem(team.name, number);
-            }
-        }
-    }
+    fillTeamList();
     selectTeamEntry(0);
     selectSquadMember(0);
 }
 
-void MainWindow::chooseTeam() {
-    {
-        const QSignalBlocker blocker(controls_.squadList);
+void MainWindow::fillTeamList() {
+    QList<std::pair<QString, int>> entries;
+    if (const int position = controls_.groupList->currentIndex(); position >= 0) {
+        const int group = CountryGroupList.codeAt(position);
+        for (int number = 1; number <= TeamTable::kSize; ++number) {
+            const TeamRecord& team = *data_.teams.find(number);
+            if (team.homeCountry == group)
+                entries.append({team.name, number});
+        }
+    }
+    QComboBox* teamList = controls_.teamList;
+    const QSignalBlocker teamBlocker(teamList);
+    if (entries.isEmpty()) {
+        // No team to show: no squad either (a team choice fills it otherwise).
+        const QSignalBlocker squadBlocker(controls_.squadList);
         controls_.squadList->clear();
     }
+    // The same teams again are left as they are, so that nothing is rebuilt or repainted.
+    bool same = teamList->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = teamList->itemText(i) == entries[i].first &&
+               teamList->itemData(i).toInt() == entries[i].second;
+    if (same)
+        return;
+    teamList->clear();
+    for (const auto& [name, number] : entries)
+        teamList->addItem(name, number);
+}
+
+bool MainWindow::showTeam(int teamNumber) {
+    const TeamRecord* team = data_.teams.find(teamNumber);
+    const int group = team ? CountryGroupList.positionOf(team->homeCountry) : -1;
+    if (group < 0)
+        return false;
+    setPositionQuietly(controls_.groupList, group);
+    fillTeamList();
+    const int entry = controls_.teamList->findData(teamNumber);
+    if (entry < 0)
+        return false;
+    selectTeamEntry(entry);
+    return true;
+}
+
+void MainWindow::showPlayerOfShownTeam(int playerNumber) {
+    const QListWidget* squadList = controls_.squadList;
+    for (int row = 0; row < squadList->count(); ++row) {
+        if (squadList->item(row)->data(Qt::UserRole).toInt() == playerNumber) {
+            selectSquadMember(row);
+            return;
+        }
+    }
+    if (playerNumber >= 1 && playerNumber <= data_.highestPlayerNumber) {
+        showPlayerWithoutSelection(playerNumber);
+        return;
+    }
+    // No such player (a new one that was taken back): nothing of it may stay on the sheet.
+    shownPlayer_.reset();
+    clearPlayerSheet();
+    selectSquadMember(0);
+}
+
+void MainWindow::showPlayerWithoutSelection(int playerNumber) {
+    {
+        const QSignalBlocker blocker(controls_.squadList);
+        controls_.squadList->clearSelection();
+    }
+    history_.breakMerging();
+    shownPlayer_ = playerNumber;
+    controls_.playerNumber->setText(QString::number(playerNumber));
+    showPlayerOnSheet(*data_.players.find(playerNumber));
+}
+
+void MainWindow::showEditedRecords(const EditView& view) {
+    if (!showTeam(view.team))
+        chooseTeam(); // the team panel as it is, its records as they are now
+    showPlayerOfShownTeam(view.player);
+}
+
+void MainWindow::chooseTeam() {
     const int number = currentTeamNumber();
     const TeamRecord* team = data_.teams.find(number);
-    if (!team)
+    if (!team) {
+        const QSignalBlocker blocker(controls_.squadList);
+        controls_.squadList->clear();
         return;
+    }
     shownTeam_ = number;
+    history_.breakMerging();
     controls_.teamNumber->setText(QString::number(number));
     showTeamInPanel(*team);
     fillSquadList(number);
@@ -271,19 +394,31 @@ void MainWindow::showTeamInPanel(const TeamRecord& team) {
 }
 
 void MainWindow::fillSquadList(int teamNumber) {
+    QList<std::pair<QString, int>> entries;
+    if (const TeamRecord* team = data_.teams.find(teamNumber)) {
+        for (const i16 playerNumber : team->squad) {
+            // Entry 0 is never a player; numbers beyond the table are skipped like empty slots.
+            const PlayerRecord* player =
+                playerNumber > 0 ? data_.players.find(playerNumber) : nullptr;
+            if (player)
+                entries.append({squadEntryText(*player), int(playerNumber)});
+        }
+    }
     QListWidget* squadList = controls_.squadList;
     const QSignalBlocker blocker(squadList);
-    squadList->clear();
-    const TeamRecord* team = data_.teams.find(teamNumber);
-    if (!team)
+    bool same = squadList->count() == entries.size();
+    for (int row = 0; same && row < entries.size(); ++row)
+        same = squadList->item(row)->text() == entries[row].first &&
+               squadList->item(row)->data(Qt::UserRole).toInt() == entries[row].second;
+    if (same) {
+        squadList->clearSelection();
+        squadList->setCurrentItem(nullptr);
         return;
-    for (const i16 playerNumber : team->squad) {
-        // Entry 0 is never a player; numbers beyond the table are skipped like empty slots.
-        const PlayerRecord* player = playerNumber > 0 ? data_.players.find(playerNumber) : nullptr;
-        if (!player)
-            continue;
-        auto* entry = new QListWidgetItem(squadEntryText(*player));
-        entry->setData(Qt::UserRole, int(playerNumber));
+    }
+    squadList->clear();
+    for (const auto& [text, number] : entries) {
+        auto* entry = new QListWidgetItem(text);
+        entry->setData(Qt::UserRole, number);
         squadList->addItem(entry);
     }
 }
@@ -292,6 +427,7 @@ void MainWindow::showSelectedSquadMember() {
     const QList<QListWidgetItem*> selected = controls_.squadList->selectedItems();
     if (!selected.isEmpty()) {
         shownPlayer_ = selected.first()->data(Qt::UserRole).toInt();
+        history_.breakMerging();
         controls_.playerNumber->setText(QString::number(*shownPlayer_));
     }
     if (!shownPlayer_)
@@ -381,6 +517,8 @@ bool MainWindow::saveGameFiles() {
     writeBackEdits();
     const SaveResult result = SaveGameFiles(data_);
     if (result)
+        history_.markSaved();
+    if (result)
         ui::showInformation(this, QStringLiteral("Info"),
                             QStringLiteral("Updated Player and Team data successfully"));
     else
@@ -441,7 +579,41 @@ int MainWindow::selectedMemberPlayerNumber() const {
 }
 
 void MainWindow::setMainWindowTitle(const QString& title) {
-    setWindowTitle(title);
+    // The mark of unsaved changes goes at the end; a "[*]" in a folder's name is shown as it is.
+    QString marked = title;
+    marked.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(marked + QStringLiteral("[*]"));
+}
+
+bool MainWindow::mayOpenAnotherGame() {
+    writeBackEdits();
+    if (history_.stack().isClean())
+        return true;
+    const QMessageBox::StandardButton answer = ui::showMessageBox(
+        {.parent = this,
+         .title = QStringLiteral("Unsaved changes"),
+         .text = QStringLiteral("Save changes to the current game before opening another?"),
+         .icon = QMessageBox::Warning,
+         .buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         .defaultButton = QMessageBox::Yes});
+    switch (answer) {
+    case QMessageBox::Yes:
+        return saveGameFiles();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::undo() {
+    writeBackEdits();
+    history_.stack().undo();
+}
+
+void MainWindow::redo() {
+    writeBackEdits();
+    history_.stack().redo();
 }
 
 void MainWindow::showFirstGroupAfterReload() {

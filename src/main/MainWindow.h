@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditHistory.h"
 #include "SquadCommands.h"
 #include "model/GameEditor.h"
 #include "ui/MainWindowLinks.h"
@@ -60,6 +61,19 @@ public:
     // The save command; true when both files were written.
     bool saveGameFiles();
 
+    // The undo history of the records; its clean state is the saved game.
+    EditHistory& history() { return history_; }
+    // Undo and redo, after what was typed in the last tenth of a second has become a step.
+    void undo();
+    void redo();
+
+    // Shows the team in the team browser as the user picks it (its group, then the team); false
+    // when the team cannot be shown (no such team, or a home country without a group).
+    bool showTeam(int teamNumber);
+    // Shows the player on the sheet: selected in the shown squad when it holds him, else without
+    // a selection. A number that holds no player shows the squad's first member instead.
+    void showPlayerOfShownTeam(int playerNumber);
+
     // The shown player and team (the numbers in Label3 and lblteamno); nullopt before any is shown.
     std::optional<int> shownPlayerNumber() const { return shownPlayer_; }
     std::optional<int> shownTeamNumber() const { return shownTeam_; }
@@ -79,9 +93,11 @@ public:
     // ui::MainWindowReset; also the end of start-up.
     void setMainWindowTitle(const QString& title) override;
     void showFirstGroupAfterReload() override;
+    bool mayOpenAnotherGame() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls the code works with, found once after the window is built from its table.
@@ -106,7 +122,10 @@ private:
     void findControls();
     void buildMenus();
     void connectHandlers();
+    void fillTeamList();
     void fillSquadList(int teamNumber);
+    void showEditedRecords(const EditView& view);
+    void showPlayerWithoutSelection(int playerNumber);
     void showPlayerOnSheet(const PlayerRecord& player);
     void showTeamInPanel(const TeamRecord& team);
     void clearPlayerSheet();
@@ -121,6 +140,7 @@ private:
     const GameData& data_;
     QWidget* client_ = nullptr;
     Controls controls_;
+    EditHistory history_;
     QTimer* writeBackTimer_ = nullptr;
     SquadCommands squadCommands_;
     std::optional<int> shownPlayer_;

@@ -104,6 +104,10 @@ inline constexpr std::array<MenuEntry, 3> kFileMenuItems{{
     {"updf", "&Update Player && Team data file", "Ctrl+S"},
     {"exit", "E&xit", ""},
 }};
+// The Edit menu's items come from the undo history.
+inline constexpr MenuEntry kEditMenu{"edit", "&Edit", ""};
+inline constexpr MenuEntry kUndoItem{"undo", "&Undo", "Ctrl+Z"};
+inline constexpr MenuEntry kRedoItem{"redo", "&Redo", "Ctrl+Shift+Z"};
 inline constexpr MenuEntry kHelpMenu{"help", "&Help", ""};
 inline constexpr std::array<MenuEntry, 2> kHelpMenuItems{{
     {"hoe", "Help On Editor", "F1"},

@@ -29,8 +29,9 @@ struct Edit {
     // What the edit did, for the undo and redo commands: "Bat skill of Marlow Pencroft",
     // "Delete Ivo Surcroft from Larkhaven Dolphins".
     QString description;
-    int team = 0;   // the team whose fields or squad changed; 0 when none
-    int player = 0; // the player edited, deleted, added, brought in or created; 0 when none
+    int team = 0;           // the team whose fields or squad changed; 0 when none
+    int player = 0;         // the player edited, deleted, added, brought in or created; 0 when none
+    int replacedPlayer = 0; // ReplaceMember: the member who made way
     // Field edits: the key of the field (kPlayerFields or kTeamFields), so that typing in one box
     // can be kept as one step.
     const char* fieldKey = nullptr;

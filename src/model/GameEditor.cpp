@@ -248,6 +248,7 @@ GameEditor::Result GameEditor::replaceMember(int team, int outgoing, int incomin
     Squad& squad = recorder.team(team).squad;
     squad[static_cast<std::size_t>(slotOf(squad, outgoing))] = static_cast<i16>(incoming);
     Result result{Refusal::None, recorder.finish(team, incoming, description), formerTeam};
+    result.edit.replacedPlayer = outgoing;
     announce(result.edit);
     return result;
 }

@@ -248,6 +248,8 @@ void OptionsWindow::acceptFromMenu() {
         ui::showCritical(this, kErrorTitle, kNotFoundFromMenu);
         return;
     }
+    if (!mainWindow_->mayOpenAnotherGame())
+        return;
     // Read into blank tables first: only a game that was read whole replaces the one in use, and
     // nothing of the old game stays behind in entries the new files do not reach.
     auto reloaded = std::make_unique<GameData>();

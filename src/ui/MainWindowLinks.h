@@ -37,6 +37,9 @@ public:
     // no member or no team gets shown, the shown player or team is cleared so that nothing shown
     // before is written into the reloaded records. Then the write-back timer runs.
     virtual void showFirstGroupAfterReload() = 0;
+    // Asked before another game replaces this one: with unsaved changes, whether to save them
+    // first. False when the user cancels or the save fails; the game then stays as it is.
+    virtual bool mayOpenAnotherGame() = 0;
 };
 
 } // namespace quilbo::ui

@@ -75,7 +75,8 @@ private Q_SLOTS:
 
     void windowItself() {
         QCOMPARE(window->objectName(), QStringLiteral("main"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor"));
+        // With the place for the mark of unsaved changes.
+        QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor[*]"));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTimer>
 #include <memory>
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(hookCalls, 0);
         QCOMPARE(boxes.boxes.size(), 0);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor (%1)").arg(game));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO editor (%1)").arg(game));
         QCOMPARE(data->dataDirectory, game);
         QCOMPARE(data->playersFilePath, game + QDir::separator() + QStringLiteral("players.dat"));
         QCOMPARE(data->teams.find(1)->name, QStringLiteral("Sydney Swans"));
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(bool(window), chooses);
         if (chooses) {
             QCOMPARE(data->dataDirectory, game);
-            QCOMPARE(window->windowTitle(), QStringLiteral("QUILBO editor (%1)").arg(game));
+            QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO editor (%1)").arg(game));
         }
     }
 

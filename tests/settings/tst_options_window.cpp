@@ -45,6 +45,12 @@ public:
         calls.append(QStringLiteral("show first group"));
         teamCounterWhenShown = data_.teamCounter;
     }
+    bool mayOpenAnotherGame() override {
+        ++timesAskedToOpenAnother;
+        return mayOpenAnother;
+    }
+    bool mayOpenAnother = true;
+    int timesAskedToOpenAnother = 0;
     QStringList calls;
     int teamCounterWhenShown = -1;
 

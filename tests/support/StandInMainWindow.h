@@ -29,6 +29,8 @@ public:
     QList<int> shownMembers; // players shown on the sheet by selectSquadMember
     QStringList resets;      // "title ..." and "show first group", in order
     int teamCounterWhenReset = -1;
+    bool mayOpenAnother = true; // the answer to mayOpenAnotherGame()
+    int timesAskedToOpenAnother = 0;
 
     void rebuild() {
         entries.clear();
@@ -67,6 +69,10 @@ public:
     void showFirstGroupAfterReload() override {
         resets.append(QStringLiteral("show first group"));
         teamCounterWhenReset = data_.teamCounter;
+    }
+    bool mayOpenAnotherGame() override {
+        ++timesAskedToOpenAnother;
+        return mayOpenAnother;
     }
 };
 

@@ -1,0 +1,422 @@
+// Undo and redo of every change of the records, the mark of unsaved changes, and the question
+// before another game replaces unsaved changes, in the editor as its program wires it.
+#include "app/EditorWindows.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+#include "main/MainWindow.h"
+#include "main/MainWindowDriver.h"
+#include "main/SmallGame.h"
+#include "support/GameFixture.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
+#include <memory>
+
+using namespace quilbo;
+using mainwindow::MainWindow;
+using test::controlOf;
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Presses the key on the widget that has the focus, as the keyboard does.
+void pressOnFocus(QKeyCombination key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+}
+
+QPushButton* button(const MainWindow& window, const char* name) {
+    return controlOf<QPushButton>(window, name);
+}
+
+} // namespace
+
+class UndoRedoTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        ui::applyApplicationStyle(*qApp);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    // The small game saved into a folder and opened from it; team 1 and player 1 shown.
+    void init() {
+        directory = std::make_unique<QTemporaryDir>();
+        QVERIFY(directory->isValid());
+        GameData written;
+        test::fillSmallGame(written);
+        written.dataDirectory = directory->path();
+        derivePaths(written);
+        QVERIFY(SaveGameFiles(written));
+        playersOnDisk = contentsOf(written.playersFilePath);
+        teamsOnDisk = contentsOf(written.teamsFilePath);
+
+        game = std::make_unique<test::Game>();
+        game->data->dataDirectory = directory->path();
+        derivePaths(*game->data);
+        settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
+                                                  directory->filePath(QStringLiteral("config")));
+        window = std::make_unique<MainWindow>(*game->editor);
+        windows = std::make_unique<app::EditorWindows>(*game->editor, *settings, *window);
+        auto loaded = std::make_unique<GameData>();
+        loaded->dataDirectory = directory->path();
+        derivePaths(*loaded);
+        QVERIFY(LoadGameFiles(*loaded).bothFilesOpened());
+        game->editor->replaceGame(std::move(*loaded));
+        window->setMainWindowTitle(startUpWindowTitle(directory->path()));
+        window->showFirstGroupAfterReload();
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        windows.reset();
+        window.reset();
+        game.reset();
+        settings.reset();
+        directory.reset();
+    }
+
+    void typedEditUndoneWithTheKeysInTheBoxSavesTheOriginalFiles() {
+        QLineEdit* batSkill = controlOf<QLineEdit>(*window, "Text1(1)");
+        test::typeOver(batSkill, QStringLiteral("45"));
+        window->writeBackEdits();
+        QCOMPARE(data().players.find(1)->batSkill, i16(45));
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Bat skill of Ann Archer"));
+        QVERIFY(window->isWindowModified());
+
+        // The window's undo, not the box's own, with the focus in the box.
+        QCOMPARE(QApplication::focusWidget(), batSkill);
+        pressOnFocus(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(data().players.find(1)->batSkill, i16(-3));
+        QCOMPARE(batSkill->text(), QStringLiteral("-3"));
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo"));
+        QVERIFY(!undoItem()->isEnabled());
+        QCOMPARE(redoItem()->text(), QStringLiteral("&Redo Bat skill of Ann Archer"));
+        QVERIFY(!window->isWindowModified());
+
+        test::ScriptedMessageBoxes boxes;
+        QVERIFY(window->saveGameFiles());
+        QCOMPARE(contentsOf(data().playersFilePath), playersOnDisk);
+        QCOMPARE(contentsOf(data().teamsFilePath), teamsOnDisk);
+    }
+
+    void redoKeys_data() {
+        QTest::addColumn<QKeyCombination>("redoKey");
+        QTest::newRow("Ctrl+Shift+Z") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << (Qt::CTRL | Qt::Key_Y);
+    }
+    void redoKeys() {
+        QFETCH(QKeyCombination, redoKey);
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(3)"), QStringLiteral("51"));
+        window->writeBackEdits();
+        pressOnFocus(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(data().players.find(1)->bowlSkill, i16(20));
+        pressOnFocus(redoKey);
+        QCOMPARE(data().players.find(1)->bowlSkill, i16(51));
+        QCOMPARE(controlOf<QLineEdit>(*window, "Text1(3)")->text(), QStringLiteral("51"));
+    }
+
+    // Typing in one box for one record is one step until the focus or the record changes; a
+    // tick that changes no value makes none.
+    void stepsOfTyping() {
+        QLineEdit* batSkill = controlOf<QLineEdit>(*window, "Text1(1)");
+        batSkill->setFocus();
+        batSkill->selectAll();
+        test::typeCharacters(batSkill, QStringLiteral("4"));
+        window->writeBackEdits();
+        test::typeCharacters(batSkill, QStringLiteral("5"));
+        window->writeBackEdits();
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 1);
+
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(2)"), QStringLiteral("7"));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 2);
+
+        test::typeOver(batSkill, QStringLiteral("46"));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 3);
+
+        // Another member shown: typing in the same box is a new step.
+        test::clickSquadEntry(controlOf<QListWidget>(*window, "List1"), 1);
+        test::typeOver(batSkill, QStringLiteral("12"));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 4);
+
+        // Typed back to the value it had: the step is gone.
+        test::typeOver(batSkill, QStringLiteral("30"));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 3);
+
+        window->undo();
+        window->undo();
+        window->undo();
+        QCOMPARE(data().players.find(1)->batSkill, i16(-3));
+        QCOMPARE(data().players.find(1)->batAggression, i16(10));
+    }
+
+    void eachDropDownChoiceIsAStep() {
+        QComboBox* batPosition = controlOf<QComboBox>(*window, "Combo4(0)");
+        QVERIFY(test::pickInDropDown(batPosition, 1));
+        window->writeBackEdits();
+        QVERIFY(test::pickInDropDown(batPosition, 2));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 2);
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Batting position of Ann Archer"));
+        window->undo();
+        QCOMPARE(data().players.find(1)->batPosition, i16(2));
+        QCOMPARE(batPosition->currentIndex(), 1);
+        window->undo();
+        QCOMPARE(data().players.find(1)->batPosition, i16(6));
+    }
+
+    void teamFieldUndone() {
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(8)"), QStringLiteral("Sydney Sixes"));
+        window->writeBackEdits();
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Team name of Sydney Swans"));
+        window->undo();
+        QCOMPARE(data().teams.find(1)->name, QStringLiteral("Sydney Swans"));
+        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->currentText(),
+                 QStringLiteral("Sydney Swans"));
+    }
+
+    void deleteUndoneShowsTheMemberAgain() {
+        const GameData before = data();
+        QListWidget* squad = controlOf<QListWidget>(*window, "List1");
+        test::clickSquadEntry(squad, 1);  // player 2, who has no forename
+        test::ScriptedMessageBoxes boxes; // Yes, the default
+        QTest::mouseClick(button(*window, "Command2"), Qt::LeftButton);
+        QCOMPARE(test::squadOf(data(), 1).mid(0, 3), (QList<int>{1, 3, 0}));
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Delete Sur2 from Sydney Swans"));
+
+        // Another group shown meanwhile: undo goes back to the team and the member.
+        window->selectGroup(1);
+        window->undo();
+        QVERIFY(test::sameRecords(data(), before));
+        QCOMPARE(controlOf<QComboBox>(*window, "Combo1")->currentIndex(), 0);
+        QCOMPARE(window->currentTeamNumber(), 1);
+        QCOMPARE(window->selectedMemberPlayerNumber(), 2);
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(2));
+        QCOMPARE(squad->count(), 3);
+
+        window->redo();
+        QCOMPARE(test::squadOf(data(), 1).mid(0, 3), (QList<int>{1, 3, 0}));
+        QCOMPARE(data().players.find(2)->club, i16(0));
+    }
+
+    void finderAddAndReplaceUndone() {
+        const GameData before = data();
+        // Add player 4 of the first Lions to Sydney Swans.
+        test::ScriptedMessageBoxes boxes;
+        bool added = false;
+        test::ModalAnswer addAnswer([&added](QWidget* finder) {
+            QTest::mouseClick(ui::control<QPushButton>(finder, "Command3"), Qt::LeftButton);
+            auto* hits = ui::control<QListWidget>(finder, "List1");
+            for (int row = 0; row < hits->count(); ++row) {
+                if (hits->item(row)->data(Qt::UserRole).toInt() != 4)
+                    continue;
+                hits->scrollToItem(hits->item(row));
+                QTest::mouseClick(hits->viewport(), Qt::LeftButton, {},
+                                  hits->visualItemRect(hits->item(row)).center());
+                QTest::mouseClick(ui::control<QPushButton>(finder, "Command1"), Qt::LeftButton);
+                added = true;
+            }
+            finder->close();
+        });
+        QTest::mouseClick(button(*window, "Command1"), Qt::LeftButton);
+        QVERIFY(addAnswer.answered());
+        QVERIFY(added);
+        const GameData afterAdd = data();
+        QCOMPARE(test::squadOf(data(), 1).mid(0, 4), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(test::squadOf(data(), 4).mid(0, 1), QList<int>{0});
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Add Fore4 Sur4 to Sydney Swans"));
+
+        window->undo();
+        QVERIFY(test::sameRecords(data(), before));
+        QCOMPARE(test::squadOf(data(), 4).mid(0, 1), QList<int>{4});
+        window->redo();
+        QVERIFY(test::sameRecords(data(), afterAdd));
+
+        // Replace the selected member (player 3) with player 5 of the second Lions.
+        window->showTeam(1);
+        window->showPlayerOfShownTeam(3);
+        test::ModalAnswer replaceAnswer([](QWidget* finder) {
+            QTest::mouseClick(ui::control<QPushButton>(finder, "Command3"), Qt::LeftButton);
+            auto* hits = ui::control<QListWidget>(finder, "List1");
+            for (int row = 0; row < hits->count(); ++row) {
+                if (hits->item(row)->data(Qt::UserRole).toInt() == 5) {
+                    hits->scrollToItem(hits->item(row));
+                    QTest::mouseClick(hits->viewport(), Qt::LeftButton, {},
+                                      hits->visualItemRect(hits->item(row)).center());
+                }
+            }
+            QTest::mouseClick(ui::control<QPushButton>(finder, "Command4"), Qt::LeftButton);
+        });
+        QTest::mouseClick(button(*window, "Command4"), Qt::LeftButton);
+        QVERIFY(replaceAnswer.answered());
+        QCOMPARE(test::squadOf(data(), 1).mid(0, 4), (QList<int>{1, 2, 5, 4}));
+        window->undo();
+        QVERIFY(test::sameRecords(data(), afterAdd));
+        QCOMPARE(window->selectedMemberPlayerNumber(), 3); // the member who made way is back
+        window->redo();
+        QCOMPARE(window->selectedMemberPlayerNumber(), 5);
+        window->undo();
+        window->undo();
+        QVERIFY(test::sameRecords(data(), before));
+    }
+
+    void newPlayerUndoneGivesBackItsNumber() {
+        const GameData before = data();
+        test::ScriptedMessageBoxes boxes;
+        test::ModalAnswer answer([](QWidget* newPlayer) {
+            test::typeOver(ui::control<QLineEdit>(newPlayer, "Text1(15)"), QStringLiteral("Ann"));
+            test::typeOver(ui::control<QLineEdit>(newPlayer, "Text1(7)"),
+                           QStringLiteral("Lee-Warner"));
+            for (const char* box : {"Text1(0)", "Text1(13)", "Text1(14)", "Text1(1)", "Text1(2)",
+                                    "Text1(3)", "Text1(4)", "Text1(6)"})
+                test::typeOver(ui::control<QLineEdit>(newPlayer, box), QStringLiteral("1"));
+            test::typeOver(ui::control<QLineEdit>(newPlayer, "Text1(5)"), QStringLiteral("20"));
+            QTest::mouseClick(ui::control<QPushButton>(newPlayer, "Command1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(button(*window, "Command3"), Qt::LeftButton);
+        QVERIFY(answer.answered());
+        QVERIFY(!answer.timedOut());
+        QCOMPARE(data().highestPlayerNumber, i16(231));
+        QCOMPARE(data().players.find(231)->surname, QStringLiteral("Lee-Warner"));
+        window->showPlayerOfShownTeam(231);
+        QCOMPARE(undoItem()->text(), QStringLiteral("&Undo New player Ann Lee-Warner"));
+
+        window->undo();
+        QVERIFY(test::sameRecords(data(), before));
+        QCOMPARE(data().highestPlayerNumber, i16(230));
+        QCOMPARE(redoItem()->text(), QStringLiteral("&Redo New player Ann Lee-Warner"));
+        // The sheet shows no player that is gone, so the next tick writes nothing.
+        QVERIFY(window->shownPlayerNumber() != std::optional<int>(231));
+        window->writeBackEdits();
+        QVERIFY(test::sameRecords(data(), before));
+        QCOMPARE(stack().count(), 1);
+
+        window->redo();
+        QCOMPARE(data().highestPlayerNumber, i16(231));
+        QCOMPARE(window->selectedMemberPlayerNumber(), 231);
+    }
+
+    void modifiedMark() {
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->windowHandle()->title(),
+                 QStringLiteral("QUILBO editor (%1)").arg(directory->path()));
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        window->writeBackEdits();
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->windowHandle()->title(),
+                 QStringLiteral("QUILBO editor (%1)*").arg(directory->path()));
+
+        test::ScriptedMessageBoxes boxes;
+        QVERIFY(window->saveGameFiles());
+        QVERIFY(!window->isWindowModified());
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(2)"), QStringLiteral("3"));
+        window->writeBackEdits();
+        QVERIFY(window->isWindowModified());
+        window->undo(); // back to the saved state
+        QVERIFY(!window->isWindowModified());
+        window->undo(); // before the save
+        QVERIFY(window->isWindowModified());
+    }
+
+    void folderNamedWithTheMarkShowsIt() {
+        window->setMainWindowTitle(QStringLiteral("QUILBO Editor (/games/a[*]b)"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO Editor (/games/a[*]b)"));
+    }
+
+    // OK in the Options window with unsaved changes asks first.
+    void optionsAsksBeforeOpeningAnotherGame_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("optionsStayOpen");
+        QTest::addColumn<int>("batSkillOnDisk");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << true << -3;
+        QTest::newRow("No") << int(QMessageBox::No) << false << -3;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << false << 45;
+    }
+    void optionsAsksBeforeOpeningAnotherGame() {
+        QFETCH(int, answer);
+        QFETCH(bool, optionsStayOpen);
+        QFETCH(int, batSkillOnDisk);
+        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        window->writeBackEdits();
+
+        test::ScriptedMessageBoxes boxes;
+        boxes.answers = {QMessageBox::StandardButton(answer)};
+        bool stayedOpen = false;
+        test::ModalAnswer options([&stayedOpen](QWidget* modal) {
+            QTest::mouseClick(ui::control<QPushButton>(modal, "Command2"), Qt::LeftButton);
+            stayedOpen = modal->isVisible();
+            modal->close();
+        });
+        window->menuItem("opt")->trigger();
+        QVERIFY(options.answered());
+        QVERIFY(!options.timedOut());
+
+        QVERIFY(!boxes.boxes.isEmpty());
+        QCOMPARE(boxes.boxes[0].text,
+                 QStringLiteral("Save changes to the current game before opening another?"));
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(stayedOpen, optionsStayOpen);
+        GameData onDisk;
+        onDisk.dataDirectory = directory->path();
+        derivePaths(onDisk);
+        QVERIFY(LoadGameFiles(onDisk).bothFilesOpened());
+        QCOMPARE(onDisk.players.find(1)->batSkill, i16(batSkillOnDisk));
+        if (optionsStayOpen) {
+            // The game as it was, the edit and its step kept.
+            QCOMPARE(data().players.find(1)->batSkill, i16(45));
+            QCOMPARE(stack().count(), 1);
+            QVERIFY(window->isWindowModified());
+        } else {
+            // Another game: an empty history, nothing unsaved.
+            QCOMPARE(data().players.find(1)->batSkill, i16(batSkillOnDisk));
+            QCOMPARE(stack().count(), 0);
+            QVERIFY(!window->isWindowModified());
+        }
+    }
+
+    void optionsWithoutChangesDoesNotAsk() {
+        test::ScriptedMessageBoxes boxes;
+        test::ModalAnswer options([](QWidget* modal) {
+            QTest::mouseClick(ui::control<QPushButton>(modal, "Command2"), Qt::LeftButton);
+        });
+        window->menuItem("opt")->trigger();
+        QVERIFY(options.answered());
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+private:
+    GameData& data() { return *game->data; }
+    QUndoStack& stack() { return window->history().stack(); }
+    QAction* undoItem() { return window->menuItem("undo"); }
+    QAction* redoItem() { return window->menuItem("redo"); }
+
+    std::unique_ptr<QTemporaryDir> directory;
+    QByteArray playersOnDisk;
+    QByteArray teamsOnDisk;
+    std::unique_ptr<test::Game> game;
+    std::unique_ptr<SettingsFile> settings;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<app::EditorWindows> windows;
+};
+
+QUILBO_GUI_TEST_MAIN(UndoRedoTest)
+#include "tst_undo_redo.moc"
