@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 using namespace quilbo;
@@ -150,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(bool(window), chooses);
         if (chooses) {
             QCOMPARE(data->dataDirectory, game);
-            QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO editor (%1)").arg(game));
+            QCOMPARE(window->windowHandle()->title(),
+                     QStringLiteral("QUILBO editor (%1)").arg(game));
         }
     }
 
