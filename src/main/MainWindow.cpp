@@ -5,6 +5,7 @@
 #include "files/GameFiles.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
+#include "model/SquadOperations.h"
 #include "ui/ClickablePicture.h"
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
@@ -153,9 +154,12 @@ void MainWindow::findControls() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
-    const auto addMenu = [this](const MenuEntry& menuEntry, const auto& items) {
+    const auto addMenu = [this](const MenuEntry& menuEntry) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.caption));
         menu->setObjectName(QString::fromLatin1(menuEntry.name));
+        return menu;
+    };
+    const auto addItems = [](QMenu* menu, const auto& items) {
         for (const MenuEntry& item : items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
@@ -163,10 +167,14 @@ void MainWindow::buildMenus() {
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         }
     };
-    addMenu(kFileMenu, kFileMenuItems);
+    QMenu* file = addMenu(kFileMenu);
+    addItems(file, kFileMenuOpeningItems);
+    recentGames_ = file->addMenu(QString::fromUtf8(kRecentGamesMenu.caption));
+    recentGames_->setObjectName(QString::fromLatin1(kRecentGamesMenu.name));
+    file->addSeparator();
+    addItems(file, kFileMenuItems);
 
-    QMenu* edit = menuBar()->addMenu(QString::fromUtf8(kEditMenu.caption));
-    edit->setObjectName(QString::fromLatin1(kEditMenu.name));
+    QMenu* edit = addMenu(kEditMenu);
     QUndoStack& stack = history_.stack();
     const auto addHistoryItem = [this, edit](const MenuEntry& item, QList<QKeySequence> keys,
                                              void (MainWindow::*step)()) {
@@ -194,8 +202,11 @@ void MainWindow::buildMenus() {
             [undoItem, name](const QString& step) { undoItem->setText(name(kUndoItem, step)); });
     connect(&stack, &QUndoStack::redoTextChanged, redoItem,
             [redoItem, name](const QString& step) { redoItem->setText(name(kRedoItem, step)); });
+    edit->addSeparator();
+    addItems(edit, kEditMenuItems);
 
-    addMenu(kHelpMenu, kHelpMenuItems);
+    addItems(addMenu(kToolsMenu), kToolsMenuItems);
+    addItems(addMenu(kHelpMenu), kHelpMenuItems);
 }
 
 QAction* MainWindow::menuItem(const char* name) const {
@@ -350,6 +361,21 @@ void MainWindow::showPlayerOfShownTeam(int playerNumber) {
     shownPlayer_.reset();
     clearPlayerSheet();
     selectSquadMember(0);
+}
+
+void MainWindow::showPlayer(int playerNumber) {
+    const PlayerRecord* player = data_.players.find(playerNumber);
+    if (!player || playerNumber == 0)
+        return;
+    const QList<int> holders = squadsHolding(data_, playerNumber);
+    const int team = holders.contains(player->club) ? player->club
+                     : holders.isEmpty()            ? 0
+                                                    : holders.last();
+    if (team == 0 || !showTeam(team)) {
+        showPlayerWithoutSelection(playerNumber);
+        return;
+    }
+    showPlayerOfShownTeam(playerNumber);
 }
 
 void MainWindow::showPlayerWithoutSelection(int playerNumber) {

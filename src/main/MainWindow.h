@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -44,6 +45,8 @@ public:
 
     // The menu items, by their names in the menu tables.
     QAction* menuItem(const char* name) const;
+    // File > Recent Games, which the program fills.
+    QMenu* recentGamesMenu() const { return recentGames_; }
 
     // Programmatic selections: each runs its list's handler exactly once, also when the entry is
     // already selected; a position without an entry changes nothing and runs nothing.
@@ -73,6 +76,10 @@ public:
     // Shows the player on the sheet: selected in the shown squad when it holds him, else without
     // a selection. A number that holds no player shows the squad's first member instead.
     void showPlayerOfShownTeam(int playerNumber);
+    // Shows the player as a click in his squad would: his group, his team (his club when its squad
+    // holds him, else the last team whose squad does), him selected, the sheet filled. A player in
+    // no squad is shown on the sheet with the team panel left as it is.
+    void showPlayer(int playerNumber);
 
     // The shown player and team (the numbers in Label3 and lblteamno); nullopt before any is shown.
     std::optional<int> shownPlayerNumber() const { return shownPlayer_; }
@@ -139,6 +146,7 @@ private:
     GameEditor& editor_;
     const GameData& data_;
     QWidget* client_ = nullptr;
+    QMenu* recentGames_ = nullptr;
     Controls controls_;
     EditHistory history_;
     QTimer* writeBackTimer_ = nullptr;

@@ -99,15 +99,27 @@ struct MenuEntry {
     const char* shortcut;
 };
 inline constexpr MenuEntry kFileMenu{"file", "&File", ""};
-inline constexpr std::array<MenuEntry, 3> kFileMenuItems{{
+inline constexpr std::array<MenuEntry, 2> kFileMenuOpeningItems{{
     {"opt", "&Options", ""},
+    {"restoreBackup", "Restore &Backup\u2026", ""},
+}};
+// The last game folders opened, filled by the program.
+inline constexpr MenuEntry kRecentGamesMenu{"recentGames", "Recent &Games", ""};
+inline constexpr std::array<MenuEntry, 2> kFileMenuItems{{
     {"updf", "&Update Player && Team data file", "Ctrl+S"},
     {"exit", "E&xit", ""},
 }};
-// The Edit menu's items come from the undo history.
+// Undo and Redo take their texts from the undo history.
 inline constexpr MenuEntry kEditMenu{"edit", "&Edit", ""};
 inline constexpr MenuEntry kUndoItem{"undo", "&Undo", "Ctrl+Z"};
 inline constexpr MenuEntry kRedoItem{"redo", "&Redo", "Ctrl+Shift+Z"};
+inline constexpr std::array<MenuEntry, 1> kEditMenuItems{{
+    {"findPlayer", "&Find Player\u2026", "Ctrl+F"},
+}};
+inline constexpr MenuEntry kToolsMenu{"tools", "&Tools", ""};
+inline constexpr std::array<MenuEntry, 1> kToolsMenuItems{{
+    {"checkGame", "&Check Game\u2026", ""},
+}};
 inline constexpr MenuEntry kHelpMenu{"help", "&Help", ""};
 inline constexpr std::array<MenuEntry, 2> kHelpMenuItems{{
     {"hoe", "Help On Editor", "F1"},
