@@ -75,6 +75,21 @@ void fillList(QComboBox* box, const CodeList& codes) {
     box->setCurrentIndex(-1);
 }
 
+// A statistic outside the game's range is marked with a red frame and a tooltip that names the
+// range; it is stored as typed all the same.
+void showRangeMark(QLineEdit* box, const PlayerField& field) {
+    const std::optional<i16> value = readTypedNumber(box->text(), QLocale());
+    const bool outside = field.range && value && !field.range->contains(*value);
+    if (box->property("outOfRange").toBool() == outside)
+        return;
+    box->setProperty("outOfRange", outside);
+    box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid #c8102e; }")
+                               : QString());
+    box->setToolTip(outside ? QStringLiteral("Outside the game's range for %1: %2")
+                                  .arg(QLatin1String(field.label), field.range->text())
+                            : QString());
+}
+
 // A list without a selection only arises from a code without an entry: the field keeps that code.
 std::optional<i16> chosenCode(const QComboBox* box, const CodeList& codes) {
     const int position = box->currentIndex();
@@ -223,6 +238,11 @@ void MainWindow::connectHandlers() {
     connect(controls_.squadList, &QListWidget::itemSelectionChanged, this,
             &MainWindow::showSelectedSquadMember);
     connect(writeBackTimer_, &QTimer::timeout, this, &MainWindow::writeBackEdits);
+    for (std::size_t i = 0; i < controls_.sheet.numbers.size(); ++i) {
+        QLineEdit* box = controls_.sheet.numbers[i];
+        connect(box, &QLineEdit::textChanged, this,
+                [box, field = ui::kPlayerNumberControls[i].field] { showRangeMark(box, *field); });
+    }
 
     connect(menuItem("updf"), &QAction::triggered, this, &MainWindow::saveGameFiles);
     connect(menuItem("exit"), &QAction::triggered, this, &MainWindow::close);
@@ -473,6 +493,12 @@ void MainWindow::showPlayerOnSheet(const PlayerRecord& player) {
                        QString::number(player.*ui::kPlayerNumberControls[i].field->number));
     setTextQuietly(sheet.forename, player.forename);
     setTextQuietly(sheet.surname, player.surname);
+    showRangeMarks();
+}
+
+void MainWindow::showRangeMarks() {
+    for (std::size_t i = 0; i < controls_.sheet.numbers.size(); ++i)
+        showRangeMark(controls_.sheet.numbers[i], *ui::kPlayerNumberControls[i].field);
 }
 
 void MainWindow::clearPlayerSheet() {
@@ -483,6 +509,7 @@ void MainWindow::clearPlayerSheet() {
         setTextQuietly(box, QString());
     setTextQuietly(sheet.forename, QString());
     setTextQuietly(sheet.surname, QString());
+    showRangeMarks();
     controls_.playerNumber->clear();
 }
 

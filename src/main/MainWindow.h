@@ -136,6 +136,7 @@ private:
     void showPlayerOnSheet(const PlayerRecord& player);
     void showTeamInPanel(const TeamRecord& team);
     void clearPlayerSheet();
+    void showRangeMarks();
     void clearTeamPanel();
     void writeBackPlayer(int playerNumber);
     void writeBackTeam(int teamNumber);
