@@ -166,7 +166,10 @@ void MainWindow::findControls() {
     controls_.deletePlayer = control<QPushButton>(client_, "Command2");
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The history goes before the controls: nothing it signals may reach this window any more.
+    disconnect(&history_.stack(), nullptr, this, nullptr);
+}
 
 void MainWindow::buildMenus() {
     const auto addMenu = [this](const MenuEntry& menuEntry) {
@@ -269,7 +272,7 @@ void MainWindow::connectHandlers() {
     connect(&history_.stack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     // Typing in one box is one step until the focus moves.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.breakMerging(); });
+    connect(qApp, &QApplication::focusChanged, &history_, &EditHistory::breakMerging);
     // The window's Undo and Redo, not the text box's own, whichever box has the focus.
     for (QLineEdit* box : client_->findChildren<QLineEdit*>())
         box->installEventFilter(this);

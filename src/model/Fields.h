@@ -4,6 +4,7 @@
 #include "Records.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -143,7 +144,9 @@ inline constexpr std::array<const PlayerField*, 6> kStatistics = [] {
     }
     return statistics;
 }();
-static_assert(kStatistics.back() != nullptr);
+static_assert(std::count_if(kPlayerFields.begin(), kPlayerFields.end(),
+                            [](const PlayerField& field) { return field.range.has_value(); }) ==
+              std::ssize(kStatistics));
 
 // The number lines of a player record after its two names, in file order.
 inline constexpr std::array<i16 PlayerRecord::*, 17> kPlayerNumberFields = [] {
