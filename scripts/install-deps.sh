@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the benchmarks and the fuzzer need, when missing.
+# install-deps.sh editor|test: installs the Debian packages that are missing.
+#   editor  what building and running the editor and quilbo-data needs
+#   test    that, and what the tests, the sanitizer and fuzzer runs, the benchmarks, the formatting
+#           check, the Debian package and its checks need
 set -euo pipefail
 
-packages=(
+editor_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev     # the scalable icon is drawn with QSvgGenerator at build time
+    fonts-liberation
+    xdg-utils       # the banner pictures open their pages with xdg-open
+)
+test_packages=(
     clang-14 libclang-rt-14-dev clang-format
     libbenchmark-dev
-    fonts-liberation
     xvfb xauth imagemagick
+    dpkg-dev file                 # cpack's dpkg-shlibdeps
+    desktop-file-utils appstream  # the validators of the desktop entry and the metainfo
+    groff-base                    # reads the manual pages for warnings
 )
+
+case "${1:-}" in
+    editor) packages=("${editor_packages[@]}") ;;
+    test) packages=("${editor_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 editor|test" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,33 +5,112 @@
 #include "ui/AppStyle.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTextStream>
 #include <memory>
 
 using namespace quilbo;
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quilbo-editor"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    ui::applyApplicationStyle(app);
+namespace {
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Editor for the QUILBO game's teams and players."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("DIR"),
-                                 QStringLiteral("Game directory to open for this run."));
-    parser.process(app);
+const QString kProgramName = QStringLiteral("quilbo-editor");
+
+const QString kUsage = QStringLiteral(
+    "Usage: quilbo-editor [DIR]\n"
+    "Edits players.dat and teams.dat, the teams and players of the QUILBO game.\n"
+    "\n"
+    "  DIR            The game directory to open for this run; it is not remembered.\n"
+    "                 Without DIR the editor opens the directory chosen in File > Options,\n"
+    "                 and asks for one at the first start.\n"
+    "  -h, --help     Show this help.\n"
+    "  -v, --version  Show the version.\n"
+    "\n"
+    "Qt's own options, such as -platform and -style, are taken as well.\n");
+
+struct EditorArguments {
+    enum class Action { Open, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Open;
+    QString directory; // to open; empty for the remembered one
+    QString problem;   // why the arguments are refused
+};
+
+// Help and version win over any mistake elsewhere on the line, so that they can be answered
+// before Qt has taken its own options out of it.
+EditorArguments readArguments(const QStringList& arguments) {
+    EditorArguments result;
+    QStringList directories;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            directories.append(argument);
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help") ||
+                   argument == QLatin1String("-?")) {
+            return {EditorArguments::Action::ShowHelp, {}, {}};
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
+            return {EditorArguments::Action::ShowVersion, {}, {}};
+        } else if (result.problem.isEmpty()) {
+            result.problem = QStringLiteral("unknown option '%1'").arg(argument);
+        }
+    }
+    if (result.problem.isEmpty() && directories.size() > 1)
+        result.problem =
+            QStringLiteral("one game directory at most, not %1").arg(directories.size());
+    if (!result.problem.isEmpty())
+        result.action = EditorArguments::Action::Refuse;
+    else if (!directories.isEmpty())
+        result.directory = directories.first();
+    return result;
+}
+
+// The exit status when the editor does not start, or -1 when it is to start.
+int answerWithoutWindow(const EditorArguments& arguments) {
+    switch (arguments.action) {
+    case EditorArguments::Action::ShowHelp:
+        QTextStream(stdout) << kUsage;
+        return 0;
+    case EditorArguments::Action::ShowVersion:
+        QTextStream(stdout) << kProgramName << ' ' << QStringLiteral(PROJECT_VERSION) << '\n';
+        return 0;
+    case EditorArguments::Action::Refuse:
+        QTextStream(stderr) << kProgramName << ": " << arguments.problem << "\nTry '"
+                            << kProgramName << " --help'.\n";
+        return 2;
+    case EditorArguments::Action::Open:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Before the application object, which needs a display: help and version need none.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const EditorArguments early = readArguments(rawArguments);
+        early.action == EditorArguments::Action::ShowHelp ||
+        early.action == EditorArguments::Action::ShowVersion)
+        return answerWithoutWindow(early);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kProgramName);
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILBO_APP_ID));
+    // Qt has now taken its own options out of the arguments.
+    const EditorArguments arguments = readArguments(QApplication::arguments());
+    if (const int status = answerWithoutWindow(arguments); status >= 0)
+        return status;
+    ui::applyApplicationStyle(app);
 
     auto data = std::make_unique<GameData>();
     GameEditor editor(*data);
     const SettingsFile settings = SettingsFile::forThisProgram();
     mainwindow::StartUpInputs inputs;
-    if (const QStringList arguments = parser.positionalArguments(); !arguments.isEmpty())
-        inputs.commandLineDirectory = QFileInfo(arguments.first()).absoluteFilePath();
+    if (!arguments.directory.isEmpty())
+        inputs.commandLineDirectory = QFileInfo(arguments.directory).absoluteFilePath();
     inputs.chooseDirectoryAtStartUp = [&](QWidget* owner) {
         return settings::OptionsWindow::chooseAtStartUp(owner, settings);
     };

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+
 namespace quilbo::mainwindow {
 
 // The main window's own pictures. The paint functions below (ArtworkPainting.cpp) draw them; the
@@ -29,6 +31,11 @@ QImage paintFirstBanner();
 QImage paintSecondBanner();
 QImage paintPointer();
 QImage paintWindowIcon();
+// The window icon drawn afresh at side x side pixels (the installed icons).
+QImage paintWindowIconAt(int side);
+// Draws the window icon into the square (0, 0)-(32, 32) of the painter's coordinates, so that a
+// scaled painter or an SVG generator gets it at any size.
+void drawWindowIcon(QPainter& painter);
 
 // The bytes of an artwork file for a picture.
 QByteArray storedPixels(const QImage& picture);

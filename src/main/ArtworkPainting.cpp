@@ -144,15 +144,25 @@ QImage paintPointer() {
     return image;
 }
 
-QImage paintWindowIcon() {
-    QImage image = blankImage(kIconSize);
-    QPainter painter(&image);
+void drawWindowIcon(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPitchGreen);
     painter.drawRoundedRect(QRectF(0, 0, 32, 32), 6, 6);
     paintStumps(painter, QRectF(4, 5, 11, 22));
     paintBall(painter, QPointF(22, 19), 8);
+}
+
+QImage paintWindowIcon() {
+    return paintWindowIconAt(kIconSize.width());
+}
+
+QImage paintWindowIconAt(int side) {
+    QImage image = blankImage(QSize(side, side));
+    QPainter painter(&image);
+    if (side != kIconSize.width())
+        painter.scale(qreal(side) / kIconSize.width(), qreal(side) / kIconSize.height());
+    drawWindowIcon(painter);
     painter.end();
     return image;
 }
