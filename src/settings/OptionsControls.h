@@ -25,4 +25,10 @@ inline constexpr auto kOptionsWindowControls = std::to_array<ui::ControlEntry>({
 inline constexpr auto kOptionsWindowTabOrder =
     std::to_array<const char*>({"Command1", "Command2", "Drive1", "Dir1", "File1"});
 
+inline constexpr auto kOptionsWindowNames = std::to_array<ui::NameEntry>({
+    {"Drive1", "Drive"},
+    {"Dir1", "Folders"},
+    {"File1", "Data files"},
+});
+
 } // namespace quilbo::settings

@@ -75,6 +75,7 @@ OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& 
     controls_.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls_.status->setWordWrap(true);
     ui::setTabOrder(this, kOptionsWindowTabOrder);
+    ui::applyLabels(this, {}, kOptionsWindowNames);
 
     controls_.directories->setItemDelegate(new DirectoryEntryDelegate(controls_.directories));
     controls_.directories->installEventFilter(this);
