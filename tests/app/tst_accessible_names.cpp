@@ -197,6 +197,7 @@ private Q_SLOTS:
         row("opt1, start-up", "Drive1", "Drive");
         row("opt1, start-up", "Dir1", "Folders");
         row("opt1, start-up", "File1", "Data files");
+        row("opt1, menu", "cmdBrowse", "Browse\u2026");
         row("abt1", "Image1", "Editor icon");
         row("Help1", "Command1", "OK");
     }
