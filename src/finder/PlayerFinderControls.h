@@ -70,4 +70,35 @@ inline constexpr auto kPlayerFinderControls = std::to_array<ControlEntry>({
     {"Command2", ControlKind::Button, 6180, 5400, 1995, 375, "Finished"},
 });
 
+// What screen readers call the controls: the label beside each one, else a description.
+inline constexpr auto kPlayerFinderLabels = std::to_array<ui::LabelEntry>({
+    {"Label2(14)", "Combo4(8)"},
+    {"Label2(1)", "Text1(15)"},
+    {"Label2(13)", "Text1(0)"},
+    {"Label2(22)", "Combo3(0)"},
+    {"Label2(15)", "Text1(8)"},
+    {"Label2(2)", "Combo4(0)"},
+    {"Label2(3)", "Combo4(1)"},
+    {"Label2(4)", "Text1(1)"},
+    {"Label2(5)", "Text1(2)"},
+    {"Label2(6)", "Combo4(2)"},
+    {"Label2(7)", "Combo4(3)"},
+    {"Label2(8)", "Text1(3)"},
+    {"Label2(9)", "Text1(4)"},
+    {"Label2(10)", "Text1(5)"},
+    {"Label2(11)", "Combo4(4)"},
+    {"Label2(12)", "Text1(6)"},
+});
+inline constexpr auto kPlayerFinderNames = std::to_array<ui::NameEntry>({
+    {"Combo3(1)", "Nationality filter"},
+    {"Combo4(5)", "Batting position filter"},
+    {"Combo4(6)", "Bowling type filter"},
+    {"Combo4(7)", "Fielding position filter"},
+    {"Combo2", "Club filter"},
+    {"List1", "Players found"},
+    {"Text1(7)", "Surname"},
+    {"Text1(13)", "Date of birth, month"},
+    {"Text1(14)", "Date of birth, year"},
+});
+
 } // namespace quilbo::finder

@@ -60,6 +60,7 @@ PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squ
     setModal(true);
     setFixedSize(ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
     ui::buildControls(this, kPlayerFinderControls);
+    ui::applyLabels(this, kPlayerFinderLabels, kPlayerFinderNames);
     findControls();
 
     controls_.progressBar->hide();

@@ -27,4 +27,9 @@ inline constexpr auto kAboutWindowControls = std::to_array<ui::ControlEntry>({
     {"cmdOK", ui::ControlKind::Button, 3900, 1500, 1380, 375, "OK"},
 });
 
+// What screen readers call the picture; the labels and the button go by their captions.
+inline constexpr auto kAboutWindowNames = std::to_array<ui::NameEntry>({
+    {"Image1", "Editor icon"},
+});
+
 } // namespace quilbo::info

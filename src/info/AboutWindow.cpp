@@ -24,6 +24,7 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("abt1"));
     setWindowTitle(QStringLiteral("About"));
     ui::buildControls(this, kAboutWindowControls);
+    ui::applyLabels(this, {}, kAboutWindowNames);
     setFixedSize(ui::twipsSize(kAboutWindowWidth, kAboutWindowHeight));
 
     for (QLabel* label : findChildren<QLabel*>())

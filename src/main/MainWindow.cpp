@@ -134,6 +134,7 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     controls_.secondBanner->setCursor(pointer);
 
     ui::setTabOrder(client_, kMainWindowTabOrder);
+    ui::applyLabels(client_, kMainWindowLabels, kMainWindowNames);
     controls_.squadList->setFocus();
 
     writeBackTimer_ = new QTimer(this);

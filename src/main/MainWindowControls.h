@@ -92,6 +92,27 @@ inline constexpr auto kMainWindowTabOrder = std::to_array<const char*>({
     "Combo2",    "Combo1",    "Text1(13)", "Text1(14)", "Text1(15)", "Combo3",
 });
 
+// What screen readers call the controls: the label beside each field, else a description.
+inline constexpr auto kMainWindowLabels = std::to_array<ui::LabelEntry>({
+    {"Label2(14)", "Text1(8)"},  {"Label2(17)", "Text1(9)"},  {"Label2(16)", "Combo4(5)"},
+    {"Label2(18)", "Text1(10)"}, {"Label2(19)", "Text1(11)"}, {"Label2(20)", "Text1(12)"},
+    {"Label2(1)", "Text1(15)"},  {"Label2(13)", "Text1(0)"},  {"Label2(22)", "Combo3"},
+    {"Label2(2)", "Combo4(0)"},  {"Label2(3)", "Combo4(1)"},  {"Label2(4)", "Text1(1)"},
+    {"Label2(5)", "Text1(2)"},   {"Label2(6)", "Combo4(2)"},  {"Label2(7)", "Combo4(3)"},
+    {"Label2(8)", "Text1(3)"},   {"Label2(9)", "Text1(4)"},   {"Label2(10)", "Text1(5)"},
+    {"Label2(11)", "Combo4(4)"}, {"Label2(12)", "Text1(6)"},
+});
+inline constexpr auto kMainWindowNames = std::to_array<ui::NameEntry>({
+    {"Combo1", "Country group"},
+    {"Combo2", "Team"},
+    {"List1", "Squad"},
+    {"Text1(7)", "Surname"},
+    {"Text1(13)", "Date of birth, month"},
+    {"Text1(14)", "Date of birth, year"},
+    {"Image1", "First banner, opens a web page"},
+    {"Image2", "Second banner, opens a web page"},
+});
+
 // Menus and their items: objectName, caption, shortcut (empty for none).
 struct MenuEntry {
     const char* name;

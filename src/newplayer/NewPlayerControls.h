@@ -57,4 +57,27 @@ inline constexpr auto kNewPlayerWindowTabOrder = std::to_array<const char*>({
     "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3",
 });
 
+// What screen readers call the controls: the label beside each box, else a description.
+inline constexpr auto kNewPlayerWindowLabels = std::to_array<ui::LabelEntry>({
+    {"Label2(1)", "Text1(15)"},
+    {"Label2(13)", "Text1(0)"},
+    {"Label2(22)", "Combo3"},
+    {"Label2(2)", "Combo4(0)"},
+    {"Label2(3)", "Combo4(1)"},
+    {"Label2(4)", "Text1(1)"},
+    {"Label2(5)", "Text1(2)"},
+    {"Label2(6)", "Combo4(2)"},
+    {"Label2(7)", "Combo4(3)"},
+    {"Label2(8)", "Text1(3)"},
+    {"Label2(9)", "Text1(4)"},
+    {"Label2(10)", "Text1(5)"},
+    {"Label2(11)", "Combo4(4)"},
+    {"Label2(12)", "Text1(6)"},
+});
+inline constexpr auto kNewPlayerWindowNames = std::to_array<ui::NameEntry>({
+    {"Text1(7)", "Surname"},
+    {"Text1(13)", "Date of birth, month"},
+    {"Text1(14)", "Date of birth, year"},
+});
+
 } // namespace quilbo::newplayer

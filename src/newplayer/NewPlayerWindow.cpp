@@ -62,6 +62,7 @@ NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameEditor& editor, ui::Current
     setObjectName(QStringLiteral("nplayer"));
     setWindowTitle(kWindowTitle);
     ui::buildControls(this, kNewPlayerWindowControls);
+    ui::applyLabels(this, kNewPlayerWindowLabels, kNewPlayerWindowNames);
     setFixedSize(ui::twipsSize(kNewPlayerWindowWidth, kNewPlayerWindowHeight));
     findControls();
 

@@ -45,7 +45,8 @@ QList<DirectoryListEntry> directoryListEntries(const QString& openDirectory) {
     const int subfolderDepth = int(openPath.size());
     const QFileInfoList subfolders =
         QDir(openPath.last())
-            .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+            .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& subfolder : subfolders)
         entries.append({subfolder.fileName(),
                         QDir::toNativeSeparators(subfolder.absoluteFilePath()), subfolderDepth,
@@ -65,8 +66,8 @@ QString nearestExistingDirectory(const QString& path) {
 }
 
 QStringList datFileNames(const QString& directory) {
-    QStringList names =
-        QDir(internalPath(directory)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = QDir(internalPath(directory))
+                            .entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     names.removeIf([](const QString& name) {
         return !name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     });

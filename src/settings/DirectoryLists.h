@@ -9,7 +9,7 @@
 namespace quilbo::settings {
 
 // One line of the directory list: the open folder's path from the root down (open folders), then
-// the open folder's subfolders.
+// the open folder's subfolders, hidden ones too (a game may lie under ~/.wine).
 struct DirectoryListEntry {
     QString name;  // what the line reads: the folder's name, the root's full path
     QString path;  // the folder's full path, native separators
@@ -26,7 +26,8 @@ QString reportedDirectoryPath(const QString& path);
 // `path` itself when it is an existing directory, else the nearest existing folder above it.
 QString nearestExistingDirectory(const QString& path);
 
-// The files of `directory` whose names end in ".dat" in any letter case, in name order.
+// The files of `directory` whose names end in ".dat" in any letter case, in name order; hidden
+// files too, since the data files of a game on Windows may carry the hidden attribute.
 QStringList datFileNames(const QString& directory);
 
 // True when the names include "teams.dat" and "players.dat", letter case counting; looks no

@@ -20,9 +20,17 @@ inline constexpr auto kOptionsWindowControls = std::to_array<ui::ControlEntry>({
     {"File1", ui::ControlKind::ListBox, 2640, 1380, 2055, 2430, nullptr},
     {"Command1", ui::ControlKind::Button, 1620, 3960, 1455, 375, "OK"},
     {"Command2", ui::ControlKind::Button, 1620, 3960, 1455, 375, "OK"},
+    // Beside the drive list, above the file list: the desktop's folder dialog.
+    {"cmdBrowse", ui::ControlKind::Button, 2640, 960, 1455, 315, "Browse\u2026"},
 });
 
 inline constexpr auto kOptionsWindowTabOrder =
-    std::to_array<const char*>({"Command1", "Command2", "Drive1", "Dir1", "File1"});
+    std::to_array<const char*>({"Command1", "Command2", "Drive1", "Dir1", "File1", "cmdBrowse"});
+
+inline constexpr auto kOptionsWindowNames = std::to_array<ui::NameEntry>({
+    {"Drive1", "Drive"},
+    {"Dir1", "Folders"},
+    {"File1", "Data files"},
+});
 
 } // namespace quilbo::settings

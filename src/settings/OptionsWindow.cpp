@@ -30,6 +30,7 @@ const QString kNotFoundAtStartUp =
     missingGameFilesMessage() + QStringLiteral("QUILBO ed will exit.");
 const QString kNotFoundFromMenu = missingGameFilesMessage();
 const QString kDriveUnreadable = QStringLiteral("Error reading Drive");
+const QString kBrowseTitle = QStringLiteral("Choose Game Folder");
 
 // Indents each folder of the directory list by its depth below the root.
 class DirectoryEntryDelegate : public QStyledItemDelegate {
@@ -75,6 +76,7 @@ OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& 
     controls_.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls_.status->setWordWrap(true);
     ui::setTabOrder(this, kOptionsWindowTabOrder);
+    ui::applyLabels(this, {}, kOptionsWindowNames);
 
     controls_.directories->setItemDelegate(new DirectoryEntryDelegate(controls_.directories));
     controls_.directories->installEventFilter(this);
@@ -84,6 +86,7 @@ OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& 
             &OptionsWindow::openDirectoryEntry);
     connect(controls_.startUpOk, &QPushButton::clicked, this, &OptionsWindow::acceptAtStartUp);
     connect(controls_.menuOk, &QPushButton::clicked, this, &OptionsWindow::acceptFromMenu);
+    connect(controls_.browse, &QPushButton::clicked, this, &OptionsWindow::browseForFolder);
 
     // The design state: open at the working folder; the status line keeps its note.
     openDirectory_ = reportedDirectoryPath(QDir::currentPath());
@@ -95,9 +98,9 @@ OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& 
     const bool fromMenu = mode == Mode::Menu;
     controls_.startUpOk->setVisible(!fromMenu);
     controls_.menuOk->setVisible(fromMenu);
-    // Not default buttons: Enter in the drive or file list must not press OK.
-    for (QPushButton* ok : {controls_.startUpOk, controls_.menuOk})
-        ok->setAutoDefault(false);
+    // Not default buttons: Enter in the drive or file list must press neither OK nor Browse….
+    for (QPushButton* button : {controls_.startUpOk, controls_.menuOk, controls_.browse})
+        button->setAutoDefault(false);
     (fromMenu ? controls_.menuOk : controls_.startUpOk)->setFocus();
     if (fromMenu) {
         openDirectory(nearestExistingDirectory(editor_->data().dataDirectory));
@@ -112,6 +115,7 @@ void OptionsWindow::findControls() {
     controls_.files = ui::control<QListWidget>(this, "File1");
     controls_.startUpOk = ui::control<QPushButton>(this, "Command1");
     controls_.menuOk = ui::control<QPushButton>(this, "Command2");
+    controls_.browse = ui::control<QPushButton>(this, "cmdBrowse");
 }
 
 QString OptionsWindow::chooseAtStartUp(QWidget* owner, const SettingsFile& settings) {
@@ -184,7 +188,12 @@ void OptionsWindow::openDirectory(const QString& path) {
 }
 
 void OptionsWindow::openDirectoryEntry(QListWidgetItem* entry) {
-    const QString path = entry->data(kPathRole).toString();
+    openChosenFolder(entry->data(kPathRole).toString());
+}
+
+// A folder that the user opened, in Dir1 or through Browse…; the drive list follows it, also
+// where it lies on another volume mounted into the tree.
+void OptionsWindow::openChosenFolder(const QString& path) {
     if (!QFileInfo(path).isDir()) {
         // Gone since it was listed: show what is there now.
         ui::beep();
@@ -192,6 +201,14 @@ void OptionsWindow::openDirectoryEntry(QListWidgetItem* entry) {
         return;
     }
     openDirectory(path);
+    showDrive(driveOf(openDirectory_));
+}
+
+void OptionsWindow::browseForFolder() {
+    const QString chosen = ui::chooseExistingFolder(
+        {.parent = this, .title = kBrowseTitle, .startFolder = openDirectory_});
+    if (!chosen.isEmpty())
+        openChosenFolder(chosen);
 }
 
 void OptionsWindow::fillDirectoryList() {

@@ -24,6 +24,7 @@ inline const QString kDataFilesNotFoundStatus =
 // Where the user chooses the game directory, the one that holds teams.dat and players.dat.
 // Dir1 lists the open folder's path from the root down and then its subfolders: a click only
 // highlights a folder, a double click or Enter opens it, and the open folder is the one chosen.
+// Browse… opens the folder chosen in the desktop's folder dialog as a double click would.
 class OptionsWindow : public QDialog {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ private:
         QListWidget* files = nullptr;
         QPushButton* startUpOk = nullptr;
         QPushButton* menuOk = nullptr;
+        QPushButton* browse = nullptr;
     };
     void findControls();
     void fillDriveList();
@@ -68,6 +70,8 @@ private:
     void chooseDrive(int index);
     void openDirectory(const QString& path);
     void openDirectoryEntry(QListWidgetItem* entry);
+    void openChosenFolder(const QString& path);
+    void browseForFolder();
     void fillDirectoryList();
     void fillFileList();
     QStringList listedFileNames() const;

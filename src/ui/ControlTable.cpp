@@ -85,4 +85,18 @@ void setTabOrder(QWidget* window, std::span<const char* const> names) {
     }
 }
 
+void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
+                 std::span<const NameEntry> names) {
+    for (const LabelEntry& entry : labels) {
+        auto* label = control<QLabel>(window, entry.label);
+        QWidget* labelled = control<QWidget>(window, entry.control);
+        // The buddy is how screen readers on Linux find a drop-down's label; the name itself is
+        // set too, because Qt takes a buddy's text as the name of a text box only.
+        label->setBuddy(labelled);
+        labelled->setAccessibleName(label->text());
+    }
+    for (const NameEntry& entry : names)
+        control<QWidget>(window, entry.control)->setAccessibleName(QString::fromUtf8(entry.name));
+}
+
 } // namespace quilbo::ui

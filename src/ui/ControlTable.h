@@ -48,6 +48,25 @@ void buildControls(QWidget* window, std::span<const ControlEntry> controls);
 // Sets the keyboard order of the named controls, first to last.
 void setTabOrder(QWidget* window, std::span<const char* const> names);
 
+// What a screen reader calls each control. Beside its control table every window lists which
+// label names which control, and a short description for each control that has no label:
+//   inline constexpr auto kLabels = std::to_array<ui::LabelEntry>({{"Label2(4)", "Text1(1)"}});
+//   inline constexpr auto kNames = std::to_array<ui::NameEntry>({{"List1", "Squad"}});
+// Buttons and labels are named by their captions and need no entry.
+struct LabelEntry {
+    const char* label; // the label beside the control, whose caption names it
+    const char* control;
+};
+struct NameEntry {
+    const char* control;
+    const char* name;
+};
+
+// Makes each label the buddy of its control and gives every control listed its accessible name:
+// its label's caption, or its description.
+void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
+                 std::span<const NameEntry> names);
+
 // Ends the program with a message naming the window and the control: a control that the code
 // uses and the table does not build is a fault of the program, in every build.
 [[noreturn]] void missingControl(const QWidget* window, const char* name, const char* type);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QPushButton>
 
 namespace quilbo::ui {
@@ -17,6 +18,10 @@ std::function<void()>& beepHandler() {
 }
 std::function<void(const QUrl&)>& openUrlHandler() {
     static std::function<void(const QUrl&)> handler;
+    return handler;
+}
+FolderDialogHandler& folderDialogHandler() {
+    static FolderDialogHandler handler;
     return handler;
 }
 
@@ -75,6 +80,21 @@ void openUrl(const QUrl& url) {
         QDesktopServices::openUrl(url);
 }
 
+QString chooseExistingFolder(const FolderDialogRequest& request) {
+    if (folderDialogHandler())
+        return folderDialogHandler()(request);
+    // QFileDialog::getExistingDirectory() with the hidden folders shown, which it cannot do: a
+    // game installed under a compatibility layer lies in a folder such as ~/.wine.
+    QFileDialog dialog(request.parent, request.title, request.startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 void setMessageBoxHandler(MessageBoxHandler handler) {
     messageBoxHandler() = std::move(handler);
 }
@@ -83,6 +103,9 @@ void setBeepHandler(std::function<void()> handler) {
 }
 void setOpenUrlHandler(std::function<void(const QUrl&)> handler) {
     openUrlHandler() = std::move(handler);
+}
+void setFolderDialogHandler(FolderDialogHandler handler) {
+    folderDialogHandler() = std::move(handler);
 }
 
 } // namespace quilbo::ui

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace quilbo::ui {
 
-// Every message box, beep and browser start of the program goes through here, so that a test can
-// script the answers and see exactly what the user would have been shown. Texts are always shown
-// as plain text: names and paths in them never become markup.
+// Every message box, beep, browser start and folder dialog of the program goes through here, so
+// that a test can script the answers and see exactly what the user would have been shown. Texts are
+// always shown as plain text: names and paths in them never become markup.
 struct MessageBoxRequest {
     QWidget* parent = nullptr;
     QString title{};
@@ -32,10 +32,21 @@ void showWarning(QWidget* parent, const QString& title, const QString& text);
 void beep();
 void openUrl(const QUrl& url);
 
-// Test seams: a handler replaces the real box, beep or browser until it is reset with {}.
+// The desktop's folder dialog, hidden folders shown.
+struct FolderDialogRequest {
+    QWidget* parent = nullptr;
+    QString title{};
+    QString startFolder{};
+};
+// The folder the user chose; an empty string when he cancelled.
+QString chooseExistingFolder(const FolderDialogRequest& request);
+
+// Test seams: a handler replaces the real box, beep, browser or dialog until it is reset with {}.
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(const MessageBoxRequest&)>;
 void setMessageBoxHandler(MessageBoxHandler handler);
 void setBeepHandler(std::function<void()> handler);
 void setOpenUrlHandler(std::function<void(const QUrl&)> handler);
+using FolderDialogHandler = std::function<QString(const FolderDialogRequest&)>;
+void setFolderDialogHandler(FolderDialogHandler handler);
 
 } // namespace quilbo::ui

@@ -202,14 +202,15 @@ private Q_SLOTS:
         QCOMPARE(ui::control<QPushButton>(&window, "Command1")->isVisible(), !fromMenu);
         QCOMPARE(ui::control<QPushButton>(&window, "Command2")->isVisible(), fromMenu);
 
-        // Tab order: the shown OK, Drive1, Dir1, File1.
+        // Tab order: the shown OK, Drive1, Dir1, File1, Browse….
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget* ok = ui::control<QPushButton>(&window, fromMenu ? "Command2" : "Command1");
         QCOMPARE(QApplication::focusWidget(), ok);
         for (QWidget* next : {static_cast<QWidget*>(driveList(&window)),
                               static_cast<QWidget*>(directoryList(&window)),
-                              static_cast<QWidget*>(fileList(&window)), ok}) {
+                              static_cast<QWidget*>(fileList(&window)),
+                              ui::control<QWidget>(&window, "cmdBrowse"), ok}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }

@@ -47,6 +47,23 @@ OpenedUrls::~OpenedUrls() {
     ui::setOpenUrlHandler({});
 }
 
+void failOnUnscriptedFolderDialogs() {
+    ui::setFolderDialogHandler([](const ui::FolderDialogRequest& request) -> QString {
+        qFatal("Unexpected folder dialog \"%s\" at %s", qPrintable(request.title),
+               qPrintable(request.startFolder));
+    });
+}
+
+ScriptedFolderDialogs::ScriptedFolderDialogs() {
+    ui::setFolderDialogHandler([this](const ui::FolderDialogRequest& request) {
+        requests.append(request);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+}
+ScriptedFolderDialogs::~ScriptedFolderDialogs() {
+    failOnUnscriptedFolderDialogs();
+}
+
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, int timeoutMs)
     : action_(std::move(action)), timer_(new QTimer) {
     const QDeadlineTimer deadline(timeoutMs);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -57,6 +58,22 @@ public:
     QList<QUrl> urls;
 };
 
+// Outside a ScriptedFolderDialogs, a folder dialog that comes up ends the test program at once.
+void failOnUnscriptedFolderDialogs();
+
+// Replaces the desktop's folder dialog while alive: each request is recorded and answered with the
+// next of `answers`; with none left, the dialog is cancelled (an empty answer).
+class ScriptedFolderDialogs {
+public:
+    ScriptedFolderDialogs();
+    ~ScriptedFolderDialogs();
+    ScriptedFolderDialogs(const ScriptedFolderDialogs&) = delete;
+    ScriptedFolderDialogs& operator=(const ScriptedFolderDialogs&) = delete;
+
+    QStringList answers;
+    QList<ui::FolderDialogRequest> requests;
+};
+
 // Runs `action` on the next modal window as soon as it is active; polls with a deadline, and when
 // no modal window comes, or the action leaves it open past the deadline, closes whatever modal
 // window is open so that no test can hang. Returns false (through `answered`) on a time-out.
@@ -76,6 +93,9 @@ private:
 
 } // namespace quilbo::test
 
-// QTEST_MAIN for the tests that build windows: every message box must be scripted.
+// QTEST_MAIN for the tests that build windows: every message box and folder dialog must be
+// scripted.
 #define QUILBO_GUI_TEST_MAIN(TestObject)                                                           \
-    QTEST_MAIN_WRAPPER(TestObject, QTEST_MAIN_SETUP() quilbo::test::failOnUnscriptedMessageBoxes();)
+    QTEST_MAIN_WRAPPER(TestObject,                                                                 \
+                       QTEST_MAIN_SETUP() quilbo::test::failOnUnscriptedMessageBoxes();            \
+                       quilbo::test::failOnUnscriptedFolderDialogs();)
