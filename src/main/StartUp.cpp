@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "ui/Feedback.h"
@@ -17,26 +18,42 @@ std::unique_ptr<MainWindow> startUp(GameData& data, const SettingsFile& settings
                                     const StartUpInputs& inputs) {
     auto window = std::make_unique<MainWindow>(data);
 
-    QString directory = inputs.commandLineDirectory.isEmpty() ? settings.readDataDirectory()
-                                                              : inputs.commandLineDirectory;
-    if (directory.isEmpty())
+    QString directory = inputs.commandLineDirectory;
+    // editor.dat naming no absolute path is told like a directory without the files.
+    bool storedUnusable = false;
+    if (directory.isEmpty()) {
+        const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
+        directory = stored.directory;
+        storedUnusable = stored.unusable;
+    }
+    if (directory.isEmpty() && !storedUnusable)
         directory = askForDirectory(inputs, window.get());
 
     while (true) {
+        if (storedUnusable) {
+            storedUnusable = false;
+            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+            directory = askForDirectory(inputs, window.get());
+            continue;
+        }
         if (directory.isEmpty())
             return nullptr;
-        data.dataDirectory = directory;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        derivePaths(data);
-        const LoadReport report = LoadGameFiles(data);
-        if (report.bothFilesOpened()) {
-            if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
-                ui::showWarning(window.get(), QStringLiteral("Warning"), leftOut);
+        std::unique_ptr<GameData> opened = openGameDirectory(directory);
+        if (opened->loadReport.bothFilesOpened()) {
+            data = std::move(*opened);
+            if (const LoadWarning warning = loadWarning(data.loadReport); !warning.isEmpty())
+                ui::showMessageBox({.parent = window.get(),
+                                    .title = QStringLiteral("Warning"),
+                                    .text = warning.text,
+                                    .icon = QMessageBox::Warning,
+                                    .buttons = QMessageBox::Ok,
+                                    .defaultButton = QMessageBox::Ok,
+                                    .details = warning.details});
             break;
         }
-        // Whatever the one readable file brought is dropped: the next directory starts afresh.
-        data.clearRecords();
-        ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+        ui::showCritical(window.get(), QStringLiteral("Error"),
+                         gameNotReadMessage(opened->loadReport));
         directory = askForDirectory(inputs, window.get());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoadReport.h"
 #include "Records.h"
 
 #include <QString>
@@ -56,13 +57,18 @@ struct GameData {
     QString playersFilePath;
     QString teamsFilePath;
 
+    // What opening the game found: what the load left out, what it did about an interrupted
+    // save. A save that would drop what was left out asks first, once per opening.
+    LoadReport loadReport;
+    bool droppingConfirmed = false; // the user agreed to save without what was left out
+    // The first save after the game is opened keeps the files it replaces in the game
+    // directory's backups folder and clears this, so later saves of the same opening keep none.
+    bool backupBeforeNextSave = false;
+
     // The teams that scans over "all squads" visit: 1 to teamCounter, never past the table.
     int lastScannedTeam() const noexcept;
     // Teams read from teams.dat: 1 to teamCounter - 2.
     int loadedTeamCount() const noexcept;
-
-    // Blank tables and counters; the paths stay.
-    void clearRecords();
 };
 
 } // namespace quilbo

@@ -1,6 +1,7 @@
 #include "OptionsWindow.h"
 
 #include "DirectoryLists.h"
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "ui/Feedback.h"
 
@@ -53,13 +54,6 @@ private:
 
 constexpr const char* kOptionsWindowTabOrder[] = {"Command1", "Command2", "Drive1", "Dir1",
                                                   "File1"};
-
-QString unreadGameMessage(const QString& directory, const LoadReport& report) {
-    const bool playersFailed = !report.players.opened;
-    return QStringLiteral("The game in %1 could not be read: %2 (%3). The game in use was kept.")
-        .arg(directory, playersFailed ? QStringLiteral("players.dat") : QStringLiteral("teams.dat"),
-             playersFailed ? report.players.openError : report.teams.openError);
-}
 
 } // namespace
 
@@ -247,14 +241,12 @@ void OptionsWindow::acceptFromMenu() {
         ui::showCritical(this, kErrorTitle, kNotFoundFromMenu);
         return;
     }
-    // Read into blank tables first: only a game that was read whole replaces the one in use, and
-    // nothing of the old game stays behind in entries the new files do not reach.
-    auto reloaded = std::make_unique<GameData>();
-    reloaded->dataDirectory = openDirectory_;
-    derivePaths(*reloaded);
-    const LoadReport report = LoadGameFiles(*reloaded);
-    if (!report.bothFilesOpened()) {
-        ui::showCritical(this, kErrorTitle, unreadGameMessage(openDirectory_, report));
+    // Opened into blank tables first: only a game that was read whole replaces the one in use.
+    std::unique_ptr<GameData> reloaded = openGameDirectory(openDirectory_);
+    if (!reloaded->loadReport.bothFilesOpened()) {
+        ui::showCritical(this, kErrorTitle,
+                         gameNotReadMessage(reloaded->loadReport) +
+                             QStringLiteral(" The game in use was kept."));
         return;
     }
     const SettingsFile::WriteResult written = settings_.writeDataDirectory(openDirectory_);
@@ -265,8 +257,14 @@ void OptionsWindow::acceptFromMenu() {
     data_ = std::move(*reloaded);
     mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(data_.dataDirectory));
     mainWindow_->showFirstGroupAfterReload();
-    if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
-        ui::showWarning(this, QStringLiteral("Warning"), leftOut);
+    if (const LoadWarning warning = loadWarning(data_.loadReport); !warning.isEmpty())
+        ui::showMessageBox({.parent = this,
+                            .title = QStringLiteral("Warning"),
+                            .text = warning.text,
+                            .icon = QMessageBox::Warning,
+                            .buttons = QMessageBox::Ok,
+                            .defaultButton = QMessageBox::Ok,
+                            .details = warning.details});
     accept();
 }
 

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(data->dataDirectory, game);
         QCOMPARE(hookCalls, 0);
         // only for this run
-        QCOMPARE(settings().readDataDirectory(), stored);
+        QCOMPARE(settings().readDataDirectory().directory, stored);
     }
 
     void noDirectoryKnown_data() {
@@ -209,20 +209,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QString twoPlayers =
             "The game files hold 2 players that the editor cannot keep: players are numbered 1 "
-            "to 2000 and teams 1 to 500. They were left out and saving will not keep them.";
-        QTest::newRow("players numbered 2500 and -4") << false << false << twoPlayers;
+            "to 2000 and teams 1 to 500. They were left out: in players.dat the records numbered "
+            "2500 and -4.";
+        const QString savingAsks = "\n\nSaving would drop all of this; before it writes the "
+                                   "files, the save asks whether to go on.";
+        QTest::newRow("players numbered 2500 and -4") << false << false << twoPlayers + savingAsks;
         QTest::newRow("and a 501st team")
             << true << false
             << "The game files hold 2 players and 1 team that the editor cannot keep: players are "
-               "numbered 1 to 2000 and teams 1 to 500. They were left out and saving will not keep "
-               "them.";
+               "numbered 1 to 2000 and teams 1 to 500. They were left out: in players.dat the "
+               "records numbered 2500 and -4, in teams.dat team 501." +
+                   savingAsks;
         // A record number that is not a number reads as 0 and ends the records early.
         QTest::newRow("and text after the end of the records")
             << false << true
-            << twoPlayers + "\n\nplayers.dat holds text from line %1 on that was not read: "
-                            "reading ends at the end marker, at a record number that is not a "
-                            "number, or at a record that repeats the one before it. Saving will "
-                            "not keep that text.";
+            << twoPlayers +
+                   "\n\nplayers.dat holds text from line %1 on that was not read: "
+                   "reading ends at the end marker, at a record number that is not a "
+                   "number, or at a record that repeats the one before it." +
+                   savingAsks;
     }
     void recordsBeyondTheTablesAreReported() {
         QFETCH(bool, tooManyTeams);

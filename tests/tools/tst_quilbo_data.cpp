@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -122,8 +123,9 @@ const QStringList kFaultLines = {
 const QStringList kLoadLines = {
     "teams.dat: ends without its end marker of 20 empty lines; a record cut short at the end was "
     "taken as far as it goes",
-    "players.dat: line 127: holds text that was not read: reading ended before it, at the end "
-    "marker, a record number that is not a number, or a repeated record; saving drops it",
+    "players.dat: line 127: holds text that was not read: reading ends at the end marker, at a "
+    "record number that is not a number, or at a record that repeats the one before it; saving "
+    "drops it",
     "players.dat: line 43: player 2500: the record was not read: players are numbered 1 to 2000",
     "players.dat: line 64: player 1 (Ann Second): the number is read a second time; this record "
     "replaced the earlier one",
@@ -495,13 +497,42 @@ void QuilboDataTool::resaveWritesWhatTheEditorsSaveWrites() {
 
 void QuilboDataTool::resaveInPlace() {
     QTemporaryDir dir;
-    QVERIFY(copyGame(fixture(QStringLiteral("untidy")), dir.path()));
+    const QString untidy = fixture(QStringLiteral("untidy"));
+    QVERIFY(copyGame(untidy, dir.path()));
     const SavedForm expected = savedFormOf(dir.path());
     const Run run = runTool({QStringLiteral("resave"), dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), expected.players);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), expected.teams);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"backups", "players.dat", "teams.dat"}));
+
+    // The files it replaced are kept, once for each resave.
+    QCOMPARE(runTool({QStringLiteral("resave"), dir.path()}).exitCode, 0);
+    const QStringList backups =
+        QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 2);
+    const QString first = dir.filePath(QStringLiteral("backups/") + backups.first());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"))
+                 .match(backups.first())
+                 .hasMatch(),
+             qPrintable(backups.first()));
+    QCOMPARE(fileBytes(first + QStringLiteral("/players.dat")),
+             fileBytes(untidy + QStringLiteral("/players.dat")));
+    QCOMPARE(fileBytes(first + QStringLiteral("/teams.dat")),
+             fileBytes(untidy + QStringLiteral("/teams.dat")));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("backups/") + backups.last() +
+                                    QStringLiteral("/players.dat"))),
+             expected.players);
+
+    // Written elsewhere, the files it replaces there are not kept.
+    QTemporaryDir elsewhere;
+    QVERIFY(copyGame(untidy, elsewhere.path()));
+    QCOMPARE(
+        runTool({QStringLiteral("resave"), dir.path(), QStringLiteral("--to"), elsewhere.path()})
+            .exitCode,
+        0);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"players.dat", "teams.dat"}));
 }
 

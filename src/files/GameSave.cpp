@@ -1,0 +1,257 @@
+// The save of both game files as one step: either pair on disk, the old or the new, is whole at
+// every moment, whatever fails and wherever the program is stopped (see GameDirectory.h for the
+// names it uses and for the recovery that finishes or clears an interrupted save).
+#include "Backups.h"
+#include "FileSystem.h"
+#include "GameDirectory.h"
+#include "GameFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quilbo {
+namespace {
+
+QString nativeFolder(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+SaveResult failure(const QString& fileName, const QString& reason) {
+    SaveResult result;
+    result.failedFile = fileName;
+    result.message = QStringLiteral("%1 could not be saved: %2. The files on disk were left "
+                                    "unchanged.")
+                         .arg(fileName, reason);
+    return result;
+}
+
+SaveResult failureOfTheGame(const QString& message, bool originalsUnchanged = true) {
+    SaveResult result;
+    result.message = message;
+    result.originalsUnchanged = originalsUnchanged;
+    return result;
+}
+
+SaveResult stopped() {
+    return failureOfTheGame(QStringLiteral("The save was stopped."));
+}
+
+// Empty when the file was written and synced; otherwise the reason, for the user.
+QString writeNewFile(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("a new file could not be created in the folder %1 (%2)")
+            .arg(nativeFolder(path), file.errorString());
+    const qint64 written = options.write ? options.write(file, bytes) : file.write(bytes);
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return QStringLiteral("it could not be written completely; the disk may be full");
+    if (!filesystem::syncFile(file))
+        return QStringLiteral("it could not be stored safely on the disk");
+    return {};
+}
+
+// The files of one save beside the two originals.
+struct SaveFiles {
+    explicit SaveFiles(const GameData& data)
+        : players(data.playersFilePath), teams(data.teamsFilePath),
+          newPlayers(players + kNewFileSuffix), newTeams(teams + kNewFileSuffix),
+          oldPlayers(players + kOldFileSuffix), folder(QFileInfo(players).absolutePath()),
+          marker(folder + u'/' + kSaveMarkerName) {}
+
+    // Back to the state before the save: only the originals (the marker must be gone already).
+    void removeLeftovers() const {
+        for (const QString* path : {&newPlayers, &newTeams, &oldPlayers})
+            filesystem::removeFile(*path);
+    }
+
+    QString players, teams, newPlayers, newTeams, oldPlayers, folder, marker;
+};
+
+// The replacement of teams.dat failed after that of players.dat: puts the old players.dat back,
+// in an order that keeps the recovery's view whole at every moment (the new players.dat goes
+// back beside it while the marker stands, so an interruption finishes the save; once the old one
+// is back the marker goes, so an interruption clears it). Empty when it worked.
+QString undoReplacedPlayers(const SaveFiles& files, bool oldPlayersKept) {
+    if (QString reason = filesystem::replaceFile(files.players, files.newPlayers);
+        !reason.isEmpty())
+        return reason;
+    if (oldPlayersKept) {
+        if (QString reason = filesystem::replaceFile(files.oldPlayers, files.players);
+            !reason.isEmpty())
+            return reason;
+    }
+    if (QString reason = filesystem::removeFile(files.marker); !reason.isEmpty())
+        return reason;
+    filesystem::syncFolder(files.folder);
+    files.removeLeftovers();
+    return {};
+}
+
+} // namespace
+
+SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
+    const FileBytes players = playersFileBytes(data);
+    if (!players.error.isEmpty())
+        return failure(kPlayersFileName, players.error);
+    const FileBytes teams = teamsFileBytes(data);
+    if (!teams.error.isEmpty())
+        return failure(kTeamsFileName, teams.error);
+
+    const SaveFiles files(data);
+    if (QFileInfo(files.teams).absolutePath() != files.folder)
+        return failure(kTeamsFileName, QStringLiteral("it is not in the folder of players.dat"));
+    if (!QFileInfo(files.folder).isDir())
+        return failure(kPlayersFileName, QStringLiteral("the folder %1 does not exist")
+                                             .arg(QDir::toNativeSeparators(files.folder)));
+    for (const auto& [path, name] :
+         {std::pair{&files.players, &kPlayersFileName}, std::pair{&files.teams, &kTeamsFileName}}) {
+        if (QFileInfo(*path).isDir())
+            return failure(
+                *name,
+                QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(*path)));
+    }
+    // What an earlier save left here is finished or cleared first, so that this one starts from
+    // a whole pair.
+    if (const Recovery recovery = recoverInterruptedSave(files.folder); recovery.failed)
+        return failureOfTheGame(recovery.note + QStringLiteral(" Nothing was saved."));
+
+    const std::pair<SaveStep, const QString*> writes[] = {
+        {SaveStep::WritePlayers, &files.newPlayers}, {SaveStep::WriteTeams, &files.newTeams}};
+    const QByteArray* contents[] = {&players.bytes, &teams.bytes};
+    for (int i = 0; i < 2; ++i) {
+        const StepSeam seam = seamAt(options, writes[i].first);
+        if (seam == StepSeam::Stop)
+            return stopped();
+        const QString reason = seam == StepSeam::Fail
+                                   ? refusedBySeam()
+                                   : writeNewFile(*writes[i].second, *contents[i], options);
+        if (!reason.isEmpty()) {
+            files.removeLeftovers();
+            return failure(i == 0 ? kPlayersFileName : kTeamsFileName, reason);
+        }
+    }
+
+    const bool originalsThere =
+        filesystem::exists(files.players) || filesystem::exists(files.teams);
+    if (data.backupBeforeNextSave && originalsThere) {
+        const backups::Made backup = backups::make(
+            files.folder, options.now ? options.now() : QDateTime::currentDateTime(), options);
+        if (backup.stopped)
+            return stopped();
+        if (!backup.error.isEmpty()) {
+            files.removeLeftovers();
+            return failureOfTheGame(backup.error);
+        }
+    }
+    // The game as opened is kept now, whatever becomes of this save.
+    data.backupBeforeNextSave = false;
+
+    const bool oldPlayersKept = filesystem::exists(files.players);
+    StepSeam seam = seamAt(options, SaveStep::KeepOldPlayers);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    if (oldPlayersKept) {
+        const QString reason = seam == StepSeam::Fail
+                                   ? refusedBySeam()
+                                   : filesystem::linkOrCopy(files.players, files.oldPlayers);
+        if (!reason.isEmpty()) {
+            files.removeLeftovers();
+            return failure(kPlayersFileName,
+                           QStringLiteral("the old file could not be kept while it is replaced "
+                                          "(%1)")
+                               .arg(reason));
+        }
+    }
+
+    // The entries of the new files are on the disk before the marker that says they are whole.
+    seam = seamAt(options, SaveStep::WriteMarker);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    QString reason =
+        seam == StepSeam::Fail ? refusedBySeam() : filesystem::syncFolder(files.folder);
+    if (reason.isEmpty()) {
+        QFile marker(files.marker);
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            reason = marker.errorString();
+    }
+    if (reason.isEmpty())
+        reason = filesystem::syncFolder(files.folder);
+    if (!reason.isEmpty()) {
+        filesystem::removeFile(files.marker);
+        files.removeLeftovers();
+        return failureOfTheGame(QStringLiteral("The game could not be saved: the marker of the "
+                                               "save could not be written in the folder %1 (%2). "
+                                               "The files on disk were left unchanged.")
+                                    .arg(QDir::toNativeSeparators(files.folder), reason));
+    }
+
+    seam = seamAt(options, SaveStep::ReplacePlayers);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    reason = seam == StepSeam::Fail ? refusedBySeam()
+                                    : filesystem::replaceFile(files.newPlayers, files.players);
+    if (!reason.isEmpty()) {
+        // Nothing was replaced: with the marker gone the new files are mere leftovers.
+        if (filesystem::removeFile(files.marker).isEmpty())
+            files.removeLeftovers();
+        return failure(kPlayersFileName,
+                       QStringLiteral("the old file could not be replaced (%1)").arg(reason));
+    }
+
+    seam = seamAt(options, SaveStep::ReplaceTeams);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    reason = seam == StepSeam::Fail ? refusedBySeam()
+                                    : filesystem::replaceFile(files.newTeams, files.teams);
+    if (!reason.isEmpty()) {
+        const QString undone = undoReplacedPlayers(files, oldPlayersKept);
+        if (undone.isEmpty())
+            return failure(kTeamsFileName,
+                           QStringLiteral("the old file could not be replaced (%1), so players.dat "
+                                          "was put back as it was")
+                               .arg(reason));
+        SaveResult result = failureOfTheGame(
+            QStringLiteral("teams.dat could not be saved: the old file could not be replaced "
+                           "(%1), and the old players.dat could not be put back (%2). Both new "
+                           "files are complete: the save is finished the next time the game is "
+                           "opened, and until then players.dat is the new one and teams.dat the "
+                           "old one.")
+                .arg(reason, undone),
+            false);
+        result.failedFile = kTeamsFileName;
+        return result;
+    }
+
+    seam = seamAt(options, SaveStep::SyncFolder);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    reason = seam == StepSeam::Fail ? refusedBySeam() : filesystem::syncFolder(files.folder);
+    if (!reason.isEmpty()) {
+        filesystem::removeFile(files.marker);
+        files.removeLeftovers();
+        return failureOfTheGame(QStringLiteral("Both files were replaced with the new ones, but "
+                                               "the system could not confirm that the folder %1 "
+                                               "is stored on the disk (%2). Save again to be "
+                                               "sure.")
+                                    .arg(QDir::toNativeSeparators(files.folder), reason),
+                                false);
+    }
+
+    // From here on the new pair is in place; what follows only tidies up.
+    seam = seamAt(options, SaveStep::RemoveMarker);
+    if (seam == StepSeam::Stop)
+        return stopped();
+    if (seam == StepSeam::Run) {
+        filesystem::removeFile(files.oldPlayers);
+        filesystem::removeFile(files.marker);
+    }
+    if (!backups::prune(files.folder, options))
+        return stopped();
+    SaveResult result;
+    result.ok = true;
+    result.originalsUnchanged = false;
+    return result;
+}
+
+} // namespace quilbo
