@@ -123,6 +123,7 @@ Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions
     const auto fail = [&](const QString& reason, const QString& unfinished) {
         if (!unfinished.isEmpty())
             filesystem::removeFolder(unfinished);
+        QDir().rmdir(folder); // only when this save made it and it holds nothing else
         made.error = QStringLiteral("The game could not be saved: the backup of the files it "
                                     "replaces could not be made in %1 (%2). The files on disk "
                                     "were left unchanged.")

@@ -55,8 +55,8 @@ Recovery recoverInterruptedSave(const QString& directory) {
         if (const QString reason = filesystem::removeFile(pathOf(name)); !reason.isEmpty())
             stuck << QStringLiteral("%1 (%2)").arg(name, reason);
     }
-    // A backup is begun before anything else, so an unfinished one alone is a save interrupted
-    // too; a backup left half removed by a pruning after a save is not.
+    // An unfinished backup is a save interrupted before its marker; a backup left half removed by
+    // a pruning is not: that comes after the save is finished.
     const bool unfinishedBackup =
         std::any_of(unfinishedBackups.begin(), unfinishedBackups.end(),
                     [](const QString& name) { return name.endsWith(QStringLiteral(".partial")); });

@@ -128,14 +128,13 @@ QByteArrayView trimSpaces(QByteArrayView bytes) {
     return bytes.sliced(begin, end - begin);
 }
 
-QString sizeText(qint64 bytes) {
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
-
 QString tooLargeReason(qint64 size) {
-    return QStringLiteral("it is %1, more than a game file can be (at most %2; a full game is "
-                          "about 250 KB)")
-        .arg(sizeText(size), sizeText(kGameFileSizeLimit));
+    const QLocale c = QLocale::c();
+    return QStringLiteral("it is %1 bytes (%2), more than a game file can be (at most %3; a full "
+                          "game is about 250 KB)")
+        .arg(size)
+        .arg(c.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat),
+             c.formattedDataSize(kGameFileSizeLimit, 0, QLocale::DataSizeTraditionalFormat));
 }
 
 // The whole file, never more than kGameFileSizeLimit bytes of it; nullopt with the reason in the
@@ -471,10 +470,10 @@ LoadWarning loadWarning(const LoadReport& report) {
                                where.join(QStringLiteral(", ")));
     }
     if (!report.playersReadTwice.isEmpty())
-        paragraphs << QStringLiteral("players.dat gives the player %1 %2 more than once; the later "
-                                     "record replaced the earlier one.")
-                          .arg(QLatin1String(report.playersReadTwice.size() == 1 ? "number"
-                                                                                 : "numbers"),
+        paragraphs << QStringLiteral("players.dat gives %1 more than once: %2; the later record "
+                                     "replaced the earlier one.")
+                          .arg(countOf(report.playersReadTwice.size(), "player number",
+                                       "player numbers"),
                                shortList(report.playersReadTwice, cut));
     for (const auto& [file, fileReport] : {std::pair{&kPlayersFileName, &report.players},
                                            std::pair{&kTeamsFileName, &report.teams}}) {
