@@ -1,6 +1,8 @@
 // Loading and saving the largest game (2000 players, 500 teams) beside the floor of the same file
 // work without the format: reading the same bytes line by line, writing the same bytes and
-// syncing them. Prints how far each operation is above its floor.
+// syncing them. The save is the editor's whole safe save: new files beside the originals, a
+// backup of the replaced pair (hard links, the oldest beyond ten pruned), the commit marker, both
+// renames and the folder syncs. Prints how far each operation is above its floor.
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -81,10 +83,12 @@ void BM_LoadFloor(benchmark::State& state) {
     }
 }
 
+// Every save here is the first of an opening, so each keeps a backup and, past ten, prunes one.
 void BM_Save(benchmark::State& state) {
     GameData& data = *fixture->game;
     pointAt(data, fixture->targetDir.path());
     for (auto _ : state) {
+        data.backupBeforeNextSave = state.range(0) != 0;
         if (!SaveGameFiles(data).ok)
             state.SkipWithError("the save failed");
     }
@@ -128,7 +132,12 @@ BENCHMARK(BM_LoadFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Save)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SaveFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -202,7 +211,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
-    reporter.printRatio("save", "BM_Save", "BM_SaveFloor", 1.5);
+    reporter.printRatio("save with backup and marker", "BM_Save", "BM_SaveFloor", 2.0);
     reporter.printRatio("save beside the floor with safe replacement", "BM_Save",
                         "BM_SaveFloorReplacing", 0);
     benchmark::Shutdown();

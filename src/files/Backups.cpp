@@ -27,14 +27,21 @@ struct ParsedName {
     QString suffix; // empty for a finished backup
 };
 
+// Checks the date and time of the name by their numbers: a conversion to a time of day would
+// look up the time zone for every folder.
 std::optional<ParsedName> parseName(const QString& backupsFolder, const QString& name) {
     const QRegularExpressionMatch match = backupNamePattern().match(name);
     if (!match.hasMatch())
         return std::nullopt;
-    ParsedName parsed;
-    parsed.folder.time = QDateTime::fromString(match.captured(1), kTimeFormat);
-    if (!parsed.folder.time.isValid())
+    const QString stamp = match.captured(1);
+    const auto number = [&stamp](int from, int length) {
+        return QStringView(stamp).sliced(from, length).toInt();
+    };
+    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) ||
+        !QTime::isValid(number(11, 2), number(14, 2), number(17, 2)))
         return std::nullopt;
+    ParsedName parsed;
+    parsed.folder.stamp = stamp;
     parsed.folder.sequence = match.hasCaptured(2) ? match.captured(2).toInt() : 1;
     if (parsed.folder.sequence < 2 && match.hasCaptured(2))
         return std::nullopt;
@@ -62,6 +69,10 @@ QList<ParsedName> recognisedFolders(const QString& gameDirectory) {
 
 } // namespace
 
+QDateTime BackupFolder::time() const {
+    return QDateTime::fromString(stamp, kTimeFormat);
+}
+
 QList<BackupFolder> listBackups(const QString& gameDirectory) {
     QList<BackupFolder> backups;
     for (const ParsedName& parsed : recognisedFolders(gameDirectory)) {
@@ -69,7 +80,7 @@ QList<BackupFolder> listBackups(const QString& gameDirectory) {
             backups.append(parsed.folder);
     }
     std::sort(backups.begin(), backups.end(), [](const BackupFolder& a, const BackupFolder& b) {
-        return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.sequence > b.sequence;
     });
     return backups;
 }
@@ -162,13 +173,13 @@ Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions
         made.stopped = true;
         return made;
     }
-    QString reason = seam == StepSeam::Fail ? refusedBySeam() : filesystem::syncFolder(unfinished);
-    if (reason.isEmpty())
-        reason = filesystem::replaceFile(unfinished, finished);
+    // Not synced here: the save's own syncs are what keeps the pair whole, and a backup is lost
+    // only when the power fails before the system writes it out.
+    const QString reason =
+        seam == StepSeam::Fail ? refusedBySeam() : filesystem::replaceFile(unfinished, finished);
     if (!reason.isEmpty())
         return fail(reason, unfinished);
-    if (const QString synced = filesystem::syncFolder(folder); !synced.isEmpty())
-        return fail(synced, finished);
+    made.playersPath = finished + u'/' + kPlayersFileName;
     return made;
 }
 

@@ -19,8 +19,9 @@ inline constexpr int kBackupsKept = 10;
 struct BackupFolder {
     QString name;
     QString path;
-    QDateTime time;
+    QString stamp;    // "2026-01-05 14-03-22": the local time it was made, as the name gives it
     int sequence = 1; // 2 for "... (2)"
+    QDateTime time() const;
 };
 
 // The backups of the game directory, newest first: the folders of backups/ whose names this
@@ -50,6 +51,7 @@ namespace backups {
 struct Made {
     QString error; // for the user, when the backup could not be made
     bool stopped = false;
+    QString playersPath; // the backup of players.dat, when there was one to keep
 };
 Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions& options);
 // Removes the oldest backups beyond kBackupsKept; false when a seam stopped it.

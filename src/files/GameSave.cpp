@@ -68,17 +68,20 @@ struct SaveFiles {
     QString players, teams, newPlayers, newTeams, oldPlayers, folder, marker;
 };
 
-// The replacement of teams.dat failed after that of players.dat: puts the old players.dat back,
+// The replacement of teams.dat failed after that of players.dat: puts the old players.dat back
+// from its second name `oldPlayers` (players.dat.old or its backup; empty when there was none),
 // in an order that keeps the recovery's view whole at every moment (the new players.dat goes
 // back beside it while the marker stands, so an interruption finishes the save; once the old one
 // is back the marker goes, so an interruption clears it). Empty when it worked.
-QString undoReplacedPlayers(const SaveFiles& files, bool oldPlayersKept) {
+QString undoReplacedPlayers(const SaveFiles& files, const QString& oldPlayers) {
     if (QString reason = filesystem::replaceFile(files.players, files.newPlayers);
         !reason.isEmpty())
         return reason;
-    if (oldPlayersKept) {
-        if (QString reason = filesystem::replaceFile(files.oldPlayers, files.players);
-            !reason.isEmpty())
+    if (!oldPlayers.isEmpty()) {
+        const QString reason = oldPlayers == files.oldPlayers
+                                   ? filesystem::replaceFile(oldPlayers, files.players)
+                                   : filesystem::linkOrCopy(oldPlayers, files.players);
+        if (!reason.isEmpty())
             return reason;
     }
     if (QString reason = filesystem::removeFile(files.marker); !reason.isEmpty())
@@ -132,9 +135,10 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
         }
     }
 
-    const bool originalsThere =
-        filesystem::exists(files.players) || filesystem::exists(files.teams);
-    if (data.backupBeforeNextSave && originalsThere) {
+    const bool playersThere = filesystem::exists(files.players);
+    // A second name of the old players.dat, from which its replacement can be undone.
+    QString oldPlayers;
+    if (data.backupBeforeNextSave && (playersThere || filesystem::exists(files.teams))) {
         const backups::Made backup = backups::make(
             files.folder, options.now ? options.now() : QDateTime::currentDateTime(), options);
         if (backup.stopped)
@@ -143,15 +147,16 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
             files.removeLeftovers();
             return failureOfTheGame(backup.error);
         }
+        if (playersThere)
+            oldPlayers = backup.playersPath;
     }
     // The game as opened is kept now, whatever becomes of this save.
     data.backupBeforeNextSave = false;
 
-    const bool oldPlayersKept = filesystem::exists(files.players);
     StepSeam seam = seamAt(options, SaveStep::KeepOldPlayers);
     if (seam == StepSeam::Stop)
         return stopped();
-    if (oldPlayersKept) {
+    if (playersThere && oldPlayers.isEmpty()) {
         const QString reason = seam == StepSeam::Fail
                                    ? refusedBySeam()
                                    : filesystem::linkOrCopy(files.players, files.oldPlayers);
@@ -162,15 +167,18 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
                                           "(%1)")
                                .arg(reason));
         }
+        oldPlayers = files.oldPlayers;
     }
 
-    // The entries of the new files are on the disk before the marker that says they are whole.
+    // The marker says that both new files are whole; it is synced together with their entries,
+    // which are in the same folder, before anything is replaced.
     seam = seamAt(options, SaveStep::WriteMarker);
     if (seam == StepSeam::Stop)
         return stopped();
-    QString reason =
-        seam == StepSeam::Fail ? refusedBySeam() : filesystem::syncFolder(files.folder);
-    if (reason.isEmpty()) {
+    QString reason;
+    if (seam == StepSeam::Fail) {
+        reason = refusedBySeam();
+    } else {
         QFile marker(files.marker);
         if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
             reason = marker.errorString();
@@ -205,7 +213,7 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
     reason = seam == StepSeam::Fail ? refusedBySeam()
                                     : filesystem::replaceFile(files.newTeams, files.teams);
     if (!reason.isEmpty()) {
-        const QString undone = undoReplacedPlayers(files, oldPlayersKept);
+        const QString undone = undoReplacedPlayers(files, oldPlayers);
         if (undone.isEmpty())
             return failure(kTeamsFileName,
                            QStringLiteral("the old file could not be replaced (%1), so players.dat "

@@ -80,7 +80,7 @@ void Backups::firstSaveOfAnOpeningKeepsThePairItReplaces() {
 
     const QList<BackupFolder> backups = listBackups(dir.path());
     QCOMPARE(namesOf(backups), QStringList{"2026-03-04 05-06-07"});
-    QCOMPARE(backups.first().time, time);
+    QCOMPARE(backups.first().time(), time);
     QCOMPARE(readAll(backups.first().path + QStringLiteral("/players.dat")), oldPlayers);
     QCOMPARE(readAll(backups.first().path + QStringLiteral("/teams.dat")), oldTeams);
 #ifdef Q_OS_UNIX

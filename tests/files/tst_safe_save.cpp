@@ -78,10 +78,10 @@ private Q_SLOTS:
 void SafeSave::eachStepFailingOrStopped_data() {
     QTest::addColumn<SaveStep>("step");
     QTest::addColumn<StepSeam>("seam");
+    QTest::addColumn<bool>("firstSave"); // the first save of the opening, which keeps a backup
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<bool>("newPair");  // the pair on disk afterwards (after the next opening)
-    QTest::addColumn<bool>("backedUp"); // a backup of the old pair was kept
-    QTest::addColumn<bool>("told");     // the next opening says that it finished or cleared a save
+    QTest::addColumn<bool>("newPair"); // the pair on disk afterwards (after the next opening)
+    QTest::addColumn<bool>("told");    // the next opening says that it finished or cleared a save
     const struct {
         const char* name;
         SaveStep step;
@@ -101,26 +101,38 @@ void SafeSave::eachStepFailingOrStopped_data() {
         {"remove pruned backup", SaveStep::RemovePrunedBackup},
     };
     for (const auto& [name, step] : steps) {
-        const bool afterBackup = step > SaveStep::BackupFinish;
         const bool afterRenames = step > SaveStep::ReplaceTeams;
         const bool tidyingUp = step > SaveStep::SyncFolder;
-        QTest::addRow("%s fails", name) << step << StepSeam::Fail << tidyingUp << afterRenames
-                                        << afterBackup << (step == SaveStep::RemoveMarker);
         // Stopped at a step: the steps before it ran. From the marker on, the save is finished.
         const bool committed = step > SaveStep::WriteMarker;
-        QTest::addRow("stopped before %s", name)
-            << step << StepSeam::Stop << false << committed << afterBackup
-            << (step > SaveStep::WritePlayers && step <= SaveStep::RemoveMarker);
+        const bool toldAfterStop = step > SaveStep::WritePlayers && step <= SaveStep::RemoveMarker;
+        // A save that keeps a backup undoes from it; players.dat.old is for the later saves.
+        for (bool firstSave : {true, false}) {
+            const bool backupStep =
+                step >= SaveStep::BackupPlayers && step <= SaveStep::BackupFinish;
+            const bool pruneStep = step >= SaveStep::PruneBackups;
+            if ((backupStep || pruneStep) && !firstSave)
+                continue;
+            if (step == SaveStep::KeepOldPlayers && firstSave)
+                continue;
+            const char* which = firstSave ? "first save" : "later save";
+            QTest::addRow("%s: %s fails", which, name)
+                << step << StepSeam::Fail << firstSave << tidyingUp << afterRenames
+                << (step == SaveStep::RemoveMarker);
+            QTest::addRow("%s: stopped before %s", which, name)
+                << step << StepSeam::Stop << firstSave << false << committed << toldAfterStop;
+        }
     }
 }
 
 void SafeSave::eachStepFailingOrStopped() {
     QFETCH(SaveStep, step);
     QFETCH(StepSeam, seam);
+    QFETCH(bool, firstSave);
     QFETCH(bool, ok);
     QFETCH(bool, newPair);
-    QFETCH(bool, backedUp);
     QFETCH(bool, told);
+    const bool backedUp = firstSave && step > SaveStep::BackupFinish;
     GameFolder folder;
     std::unique_ptr<GameData> data = openGameDirectory(folder.dir.path());
     QVERIFY(data->loadReport.bothFilesOpened());
@@ -129,7 +141,7 @@ void SafeSave::eachStepFailingOrStopped() {
     edited->dataDirectory = data->dataDirectory;
     edited->playersFilePath = data->playersFilePath;
     edited->teamsFilePath = data->teamsFilePath;
-    edited->backupBeforeNextSave = data->backupBeforeNextSave;
+    edited->backupBeforeNextSave = firstSave;
     const QByteArray newPlayers = playersFileBytes(*edited).bytes;
     const QByteArray newTeams = teamsFileBytes(*edited).bytes;
     QVERIFY(newPlayers != folder.oldPlayers && newTeams != folder.oldTeams);
@@ -164,8 +176,8 @@ void SafeSave::eachStepFailingOrStopped() {
     QVERIFY(inBackups.contains(kNotes));
     QCOMPARE(inBackups.size(), backups.size() + 1); // nothing unfinished left
     // Pruning follows the save; a backup it began to remove is gone from the list at once.
-    const bool pruned = step == SaveStep::RemovePrunedBackup ||
-                        (seam == StepSeam::Fail && step == SaveStep::RemoveMarker);
+    const bool pruned = backedUp && (step == SaveStep::RemovePrunedBackup ||
+                                     (seam == StepSeam::Fail && step == SaveStep::RemoveMarker));
     QCOMPARE(backups.size(), pruned ? kBackupsKept : kBackupsKept + int(backedUp));
     QCOMPARE(backups.first().name, backedUp ? QStringLiteral("2026-05-01 09-30-00")
                                             : QStringLiteral("2020-01-10 10-00-00"));
