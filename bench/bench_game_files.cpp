@@ -83,15 +83,24 @@ void BM_LoadFloor(benchmark::State& state) {
     }
 }
 
-// Every save here is the first of an opening, so each keeps a backup and, past ten, prunes one.
-void BM_Save(benchmark::State& state) {
+void saveRepeatedly(benchmark::State& state, bool firstOfAnOpening) {
     GameData& data = *fixture->game;
     pointAt(data, fixture->targetDir.path());
     for (auto _ : state) {
-        data.backupBeforeNextSave = state.range(0) != 0;
+        data.backupBeforeNextSave = firstOfAnOpening;
         if (!SaveGameFiles(data).ok)
             state.SkipWithError("the save failed");
     }
+}
+
+// The first save after a game is opened: it keeps a backup and, past ten, prunes one.
+void BM_SaveWithBackup(benchmark::State& state) {
+    saveRepeatedly(state, true);
+}
+
+// A later save of the same opening: no backup.
+void BM_SaveLater(benchmark::State& state) {
+    saveRepeatedly(state, false);
 }
 
 void BM_SaveFloor(benchmark::State& state) {
@@ -132,9 +141,11 @@ BENCHMARK(BM_LoadFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Save)
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_SaveWithBackup)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SaveLater)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
@@ -211,9 +222,10 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
-    reporter.printRatio("save with backup and marker", "BM_Save", "BM_SaveFloor", 2.0);
-    reporter.printRatio("save beside the floor with safe replacement", "BM_Save",
-                        "BM_SaveFloorReplacing", 0);
+    reporter.printRatio("save with backup and marker", "BM_SaveWithBackup", "BM_SaveFloor", 2.0);
+    reporter.printRatio("later save (marker, no backup)", "BM_SaveLater", "BM_SaveFloor", 0);
+    reporter.printRatio("save with backup beside the floor with safe replacement",
+                        "BM_SaveWithBackup", "BM_SaveFloorReplacing", 0);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -55,16 +56,32 @@ QString backupsFolderOf(const QString& gameDirectory) {
     return QDir::cleanPath(gameDirectory + u'/' + kBackupsFolderName);
 }
 
+// The names in the folder, unsorted; the file system tells which are folders without a look at
+// each one.
+QStringList namesIn(const QString& folder, QDir::Filters filters) {
+    QStringList names;
+    QDirIterator entries(folder, filters | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        names.append(entries.fileName());
+    }
+    return names;
+}
+
 QList<ParsedName> recognisedFolders(const QString& gameDirectory) {
     const QString folder = backupsFolderOf(gameDirectory);
     QList<ParsedName> found;
-    const QStringList names =
-        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
+    for (const QString& name : namesIn(folder, QDir::Dirs)) {
         if (std::optional<ParsedName> parsed = parseName(folder, name))
             found.append(*parsed);
     }
     return found;
+}
+
+void sortNewestFirst(QList<BackupFolder>& backups) {
+    std::sort(backups.begin(), backups.end(), [](const BackupFolder& a, const BackupFolder& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.sequence > b.sequence;
+    });
 }
 
 } // namespace
@@ -79,9 +96,7 @@ QList<BackupFolder> listBackups(const QString& gameDirectory) {
         if (parsed.suffix.isEmpty())
             backups.append(parsed.folder);
     }
-    std::sort(backups.begin(), backups.end(), [](const BackupFolder& a, const BackupFolder& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.sequence > b.sequence;
-    });
+    sortNewestFirst(backups);
     return backups;
 }
 
@@ -143,8 +158,8 @@ Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions
     };
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("the folder could not be created"), {});
-    const QString name =
-        backupNameFor(time, QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    const QStringList taken = namesIn(folder, QDir::AllEntries);
+    const QString name = backupNameFor(time, taken);
     const QString finished = folder + u'/' + name;
     const QString unfinished = finished + kUnfinishedSuffix;
     if (!QDir().mkdir(unfinished))
@@ -180,11 +195,16 @@ Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions
     if (!reason.isEmpty())
         return fail(reason, unfinished);
     made.playersPath = finished + u'/' + kPlayersFileName;
+    for (const QString& each : taken + QStringList{name}) {
+        if (std::optional<ParsedName> parsed = parseName(folder, each);
+            parsed && parsed->suffix.isEmpty())
+            made.backups.append(parsed->folder);
+    }
+    sortNewestFirst(made.backups);
     return made;
 }
 
-bool prune(const QString& gameDirectory, const SaveOptions& options) {
-    const QList<BackupFolder> backups = listBackups(gameDirectory);
+bool prune(const QList<BackupFolder>& backups, const SaveOptions& options) {
     for (qsizetype i = backups.size() - 1; i >= kBackupsKept; --i) {
         const StepSeam seam = seamAt(options, SaveStep::PruneBackups);
         if (seam == StepSeam::Stop)

@@ -51,11 +51,13 @@ namespace backups {
 struct Made {
     QString error; // for the user, when the backup could not be made
     bool stopped = false;
-    QString playersPath; // the backup of players.dat, when there was one to keep
+    QString playersPath;         // the backup of players.dat, when there was one to keep
+    QList<BackupFolder> backups; // all backups with the new one, newest first
 };
 Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions& options);
-// Removes the oldest backups beyond kBackupsKept; false when a seam stopped it.
-bool prune(const QString& gameDirectory, const SaveOptions& options);
+// Removes the oldest of the backups (newest first) beyond kBackupsKept; false when a seam
+// stopped it.
+bool prune(const QList<BackupFolder>& backups, const SaveOptions& options);
 // Removes the folders that a backup or a pruning left unfinished; the names removed.
 QStringList removeUnfinished(const QString& gameDirectory);
 

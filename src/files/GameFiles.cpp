@@ -305,8 +305,18 @@ public:
 
     // Each write works on a local cursor: stores through a char pointer could change a member,
     // so a member cursor would be reloaded after every byte.
+    // Most numbers of a game are below 100: those are written without the general conversion.
     void number(int value) {
-        char* at = std::to_chars(at_, at_ + kNumberLine, value).ptr;
+        char* at = at_;
+        if (value >= 0 && value < 10) {
+            *at++ = char('0' + value);
+        } else if (value >= 10 && value < 100) {
+            at[0] = char('0' + value / 10);
+            at[1] = char('0' + value % 10);
+            at += 2;
+        } else {
+            at = std::to_chars(at, at + kNumberLine, value).ptr;
+        }
         at_ = lineEnd(at);
     }
     void constant(std::string_view text) {

@@ -67,8 +67,8 @@ struct SaveResult {
 
 // The steps of a save, in order; the seam in SaveOptions is asked before each one.
 enum class SaveStep {
-    WritePlayers,       // players.dat.new written and synced
-    WriteTeams,         // teams.dat.new written and synced
+    WritePlayers,       // players.dat.new written
+    WriteTeams,         // teams.dat.new written; then both are synced
     BackupPlayers,      // first save of an opening: players.dat linked into the new backup
     BackupTeams,        // teams.dat linked beside it
     BackupFinish,       // the backup folder takes its name and is synced

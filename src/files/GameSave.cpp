@@ -37,17 +37,14 @@ SaveResult stopped() {
     return failureOfTheGame(QStringLiteral("The save was stopped."));
 }
 
-// Empty when the file was written and synced; otherwise the reason, for the user.
-QString writeNewFile(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
-    QFile file(path);
+// Writes a new file; empty when it was written, otherwise the reason, for the user.
+QString writeNewFile(QFile& file, const QByteArray& bytes, const SaveOptions& options) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("a new file could not be created in the folder %1 (%2)")
-            .arg(nativeFolder(path), file.errorString());
+            .arg(nativeFolder(file.fileName()), file.errorString());
     const qint64 written = options.write ? options.write(file, bytes) : file.write(bytes);
     if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
         return QStringLiteral("it could not be written completely; the disk may be full");
-    if (!filesystem::syncFile(file))
-        return QStringLiteral("it could not be stored safely on the disk");
     return {};
 }
 
@@ -119,25 +116,36 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
     if (const Recovery recovery = recoverInterruptedSave(files.folder); recovery.failed)
         return failureOfTheGame(recovery.note + QStringLiteral(" Nothing was saved."));
 
-    const std::pair<SaveStep, const QString*> writes[] = {
-        {SaveStep::WritePlayers, &files.newPlayers}, {SaveStep::WriteTeams, &files.newTeams}};
+    // Both are written before either is synced: on some file systems syncing a new file syncs
+    // its folder too, and then the second sync finds the folder written already.
+    QFile newFiles[] = {QFile(files.newPlayers), QFile(files.newTeams)};
+    const SaveStep writeSteps[] = {SaveStep::WritePlayers, SaveStep::WriteTeams};
     const QByteArray* contents[] = {&players.bytes, &teams.bytes};
+    const QString* names[] = {&kPlayersFileName, &kTeamsFileName};
     for (int i = 0; i < 2; ++i) {
-        const StepSeam seam = seamAt(options, writes[i].first);
+        const StepSeam seam = seamAt(options, writeSteps[i]);
         if (seam == StepSeam::Stop)
             return stopped();
         const QString reason = seam == StepSeam::Fail
                                    ? refusedBySeam()
-                                   : writeNewFile(*writes[i].second, *contents[i], options);
+                                   : writeNewFile(newFiles[i], *contents[i], options);
         if (!reason.isEmpty()) {
             files.removeLeftovers();
-            return failure(i == 0 ? kPlayersFileName : kTeamsFileName, reason);
+            return failure(*names[i], reason);
         }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!filesystem::syncFile(newFiles[i])) {
+            files.removeLeftovers();
+            return failure(*names[i], QStringLiteral("it could not be stored safely on the disk"));
+        }
+        newFiles[i].close();
     }
 
     const bool playersThere = filesystem::exists(files.players);
     // A second name of the old players.dat, from which its replacement can be undone.
     QString oldPlayers;
+    QList<BackupFolder> backupsNow; // when this save keeps one: to prune once it is done
     if (data.backupBeforeNextSave && (playersThere || filesystem::exists(files.teams))) {
         const backups::Made backup = backups::make(
             files.folder, options.now ? options.now() : QDateTime::currentDateTime(), options);
@@ -149,6 +157,7 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
         }
         if (playersThere)
             oldPlayers = backup.playersPath;
+        backupsNow = backup.backups;
     }
     // The game as opened is kept now, whatever becomes of this save.
     data.backupBeforeNextSave = false;
@@ -254,7 +263,7 @@ SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
         filesystem::removeFile(files.oldPlayers);
         filesystem::removeFile(files.marker);
     }
-    if (!backups::prune(files.folder, options))
+    if (!backups::prune(backupsNow, options))
         return stopped();
     SaveResult result;
     result.ok = true;
