@@ -100,14 +100,17 @@ QList<BackupFolder> listBackups(const QString& gameDirectory) {
     return backups;
 }
 
+// After every name of the same second, even one that has since been pruned away below it, so
+// that the newest backup always sorts first.
 QString backupNameFor(const QDateTime& time, const QStringList& taken) {
-    const QString base = time.toString(kTimeFormat);
-    QString name = base;
-    for (int sequence = 2; taken.contains(name) || taken.contains(name + kUnfinishedSuffix) ||
-                           taken.contains(name + kRemovingSuffix);
-         ++sequence)
-        name = QStringLiteral("%1 (%2)").arg(base).arg(sequence);
-    return name;
+    const QString stamp = time.toString(kTimeFormat);
+    int highest = 0;
+    for (const QString& name : taken) {
+        if (const std::optional<ParsedName> parsed = parseName({}, name);
+            parsed && parsed->folder.stamp == stamp)
+            highest = std::max(highest, parsed->folder.sequence);
+    }
+    return highest == 0 ? stamp : QStringLiteral("%1 (%2)").arg(stamp).arg(highest + 1);
 }
 
 QList<BackupSummary> summariseBackups(const QString& gameDirectory) {

@@ -114,20 +114,24 @@ void Backups::namesSortByTimeWithinOneSecond() {
              QStringLiteral("2026-12-31 23-59-58 (2)"));
     QCOMPARE(backupNameFor(time, {"2026-12-31 23-59-58", "2026-12-31 23-59-58 (2).partial"}),
              QStringLiteral("2026-12-31 23-59-58 (3)"));
+    // The first ones of the second pruned already: still after the last.
+    QCOMPARE(backupNameFor(time, {"2026-12-31 23-59-58 (7)", "2026-12-31 23-59-57 (9)"}),
+             QStringLiteral("2026-12-31 23-59-58 (8)"));
 
     QTemporaryDir dir;
     writeGame(dir.path(), 1);
-    for (int save = 0; save < 11; ++save) {
+    for (int save = 0; save < 13; ++save) {
         std::unique_ptr<GameData> game = openGameDirectory(dir.path());
-        QVERIFY(SaveGameFiles(*game, at(save < 10 ? time : time.addSecs(1))).ok);
+        QVERIFY(SaveGameFiles(*game, at(save < 12 ? time : time.addSecs(1))).ok);
     }
-    // Newest first, "(10)" after "(9)": ten within one second, then the next second.
+    // Newest first, "(10)" after "(9)": twelve within one second, the first two pruned, then
+    // the next second.
     QCOMPARE(namesOf(listBackups(dir.path())),
-             (QStringList{"2026-12-31 23-59-59", "2026-12-31 23-59-58 (10)",
+             (QStringList{"2026-12-31 23-59-59", "2026-12-31 23-59-58 (12)",
+                          "2026-12-31 23-59-58 (11)", "2026-12-31 23-59-58 (10)",
                           "2026-12-31 23-59-58 (9)", "2026-12-31 23-59-58 (8)",
                           "2026-12-31 23-59-58 (7)", "2026-12-31 23-59-58 (6)",
-                          "2026-12-31 23-59-58 (5)", "2026-12-31 23-59-58 (4)",
-                          "2026-12-31 23-59-58 (3)", "2026-12-31 23-59-58 (2)"}));
+                          "2026-12-31 23-59-58 (5)", "2026-12-31 23-59-58 (4)"}));
 }
 
 void Backups::keepsTheNewestTenAndNothingElseIsTouched() {
