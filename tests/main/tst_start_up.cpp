@@ -262,6 +262,75 @@ private Q_SLOTS:
         QCOMPARE(data->players.find(2)->surname, QStringLiteral("Baker"));
     }
 
+    // editor.dat naming no absolute path: told like a directory without the files, then asked.
+    void unusableEditorDatIsToldAndAsked_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("relative path") << QByteArray("game\r\n");
+        QTest::newRow("first line longer than 4 KB") << QByteArray(5000, '/');
+    }
+    void unusableEditorDatIsToldAndAsked() {
+        QFETCH(QByteArray, content);
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        // The relative path would name a game from the working folder.
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(folders->path());
+        writeTextFile(settings().besideProgramPath(), content);
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputsAnswering({game}));
+        QDir::setCurrent(workingFolder);
+        QVERIFY(window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes[0].text,
+                 QStringLiteral("teams.dat and players.dat not found in current directory."));
+        QCOMPARE(hookCalls, 1);
+        QCOMPARE(data->dataDirectory, game);
+    }
+
+    // A file that is there but cannot be read is told with its reason, not as missing.
+    void unreadableFileIsToldWithItsReason() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        QFile players(game + QStringLiteral("/players.dat"));
+        QVERIFY(players.resize(kGameFileSizeLimit + 1));
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputs);
+        QVERIFY(!window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.boxes[0].text.startsWith(
+                     QStringLiteral("players.dat could not be read: it is 16777217 bytes")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(hookCalls, 1);
+    }
+
+    // An interrupted save is finished before the game is read, and the user is told.
+    void interruptedSaveIsFinishedAndTold() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        GameData changed;
+        test::fillSmallGame(changed);
+        changed.teams.find(1)->name = QStringLiteral("Renamed");
+        changed.dataDirectory = game;
+        derivePaths(changed);
+        SaveOptions options;
+        options.atStep = [](SaveStep step) {
+            return step == SaveStep::ReplaceTeams ? StepSeam::Stop : StepSeam::Run;
+        };
+        QVERIFY(!SaveGameFiles(changed, options).ok);
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*data, settings(), inputs);
+        QVERIFY(window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
+        QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("it has been finished now")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(data->teams.find(1)->name, QStringLiteral("Renamed"));
+        QVERIFY(data->backupBeforeNextSave);
+        QCOMPARE(QDir(game).entryList(QDir::Files), (QStringList{"players.dat", "teams.dat"}));
+    }
+
 private:
     using StartUpInputs = mainwindow::StartUpInputs;
 

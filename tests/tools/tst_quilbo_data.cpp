@@ -160,6 +160,8 @@ private Q_SLOTS:
     void exportTellsWhatTheLoadLeftOut();
     void exportNeverOverwritesAGameFile();
     void exportThatCannotWriteLeavesNoFile();
+    void exportDisarmsFormulasUnlessRaw();
+    void interruptedSaveIsFinishedAndTold();
 
     void resaveReproducesASavedDirectory_data();
     void resaveReproducesASavedDirectory();
@@ -175,6 +177,8 @@ void QuilboDataTool::helpAndVersion() {
     QVERIFY(help.out.startsWith("Usage: quilbo-data COMMAND DIR"));
     for (const char* command : {"check DIR", "export DIR", "resave DIR"})
         QVERIFY2(help.out.contains(command), command);
+    for (const char* told : {"--raw", "apostrophe", "backups/<date> <time>/", "interrupted"})
+        QVERIFY2(help.out.contains(told), told);
     QVERIFY(help.err.isEmpty());
 
     const Run version = runTool({QStringLiteral("--version")});
@@ -449,6 +453,58 @@ void QuilboDataTool::exportThatCannotWriteLeavesNoFile() {
     QVERIFY2(run.err.contains("teams.csv could not be written"), run.err.constData());
     QVERIFY(!QFile::exists(players));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat")),
+                      "1\r\n#\r\n=1+2#\r\n'Neill#\r\n-3\r\n" + QByteArray("0\r\n").repeated(16) +
+                          QByteArray("\r\n").repeated(21)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat")),
+                      "0\r\n@Lions#\r\n-L-#\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n" +
+                          QByteArray("0\r\n").repeated(19) + QByteArray("\r\n").repeated(20)));
+    const auto exported = [&](const QString& option, bool raw) {
+        QStringList arguments{QStringLiteral("export"), dir.path(), option, QStringLiteral("-")};
+        if (raw)
+            arguments << QStringLiteral("--raw");
+        const Run run = runTool(arguments);
+        return run.exitCode == 0 ? run.outLines().value(1) : QStringLiteral("failed: ") + run.err;
+    };
+    // The birth date of -3 is a number, not text: it stays as it is.
+    QVERIFY2(exported(QStringLiteral("--players"), false)
+                 .startsWith(QStringLiteral("1,'=1+2,''Neill,-3,0,0,")),
+             qPrintable(exported(QStringLiteral("--players"), false)));
+    QVERIFY2(
+        exported(QStringLiteral("--players"), true).startsWith(QStringLiteral("1,=1+2,'Neill,-3,")),
+        qPrintable(exported(QStringLiteral("--players"), true)));
+    QVERIFY2(
+        exported(QStringLiteral("--teams"), false).startsWith(QStringLiteral("'@Lions,'-L-,1,")),
+        qPrintable(exported(QStringLiteral("--teams"), false)));
+    QVERIFY2(exported(QStringLiteral("--teams"), true).startsWith(QStringLiteral("@Lions,-L-,1,")),
+             qPrintable(exported(QStringLiteral("--teams"), true)));
+    const Run wrongCommand =
+        runTool({QStringLiteral("check"), dir.path(), QStringLiteral("--raw")});
+    QCOMPARE(wrongCommand.exitCode, 2);
+}
+
+// A save killed after its marker: whatever command opens the directory next finishes it first.
+void QuilboDataTool::interruptedSaveIsFinishedAndTold() {
+    QTemporaryDir dir;
+    QVERIFY(copyGame(fixture(QStringLiteral("clean")), dir.path()));
+    const SavedForm saved = savedFormOf(fixture(QStringLiteral("untidy")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat.new")), saved.players));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat.new")), saved.teams));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("save.commit")), {}));
+    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    QVERIFY2(run.err.startsWith("quilbo-data: " + QDir::toNativeSeparators(dir.path()).toUtf8() +
+                                ": The last save of this game was interrupted after both new "
+                                "files were complete"),
+             run.err.constData());
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), saved.players);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), saved.teams);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"players.dat", "teams.dat"}));
+    QCOMPARE(runTool({QStringLiteral("check"), dir.path()}).err, QByteArray());
 }
 
 void QuilboDataTool::resaveReproducesASavedDirectory_data() {
