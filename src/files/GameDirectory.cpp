@@ -78,8 +78,13 @@ std::unique_ptr<GameData> openGameDirectory(const QString& directory) {
     auto game = std::make_unique<GameData>();
     game->dataDirectory = directory;
     derivePaths(*game);
-    if (!recovery.failed)
+    if (!recovery.failed) {
         game->loadReport = LoadGameFiles(*game);
+    } else {
+        for (LoadReport::File* file : {&game->loadReport.players, &game->loadReport.teams})
+            file->openError = QStringLiteral("an interrupted save of the game could not be "
+                                             "finished");
+    }
     game->loadReport.recoveryNote = recovery.note;
     game->loadReport.recoveryFailed = recovery.failed;
     game->backupBeforeNextSave = true;
