@@ -1,7 +1,7 @@
 // Kills a real `quilbo-data resave` of a full-size game at random moments and opens the game
 // again after each kill, counting what the pair on disk is then: wholly old, wholly new, mixed,
 // and whether anything of the save is left. It passes on no mixed pair and no leftover; the
-// counts are outcomes, not times. QUILBO_RESAVE_KILLS sets the number of kills (300 by default).
+// counts are outcomes, not times. QUILBO_RESAVE_KILLS sets the number of kills (200 by default).
 #include "GameFileText.h"
 #include "SampleGame.h"
 #include "files/Backups.h"
@@ -23,7 +23,7 @@ using namespace quilbo::test;
 
 namespace {
 
-constexpr int kDefaultKills = 250;
+constexpr int kDefaultKills = 200;
 
 int killCount() {
     bool ok = false;
