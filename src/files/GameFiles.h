@@ -110,7 +110,7 @@ inline QString refusedBySeam() {
 // folder and removes the marker. Whatever fails or interrupts it, the two files on disk are
 // wholly the old pair or wholly the new one: an interrupted save is finished or cleared by the
 // next openGameDirectory.
-SaveResult SaveGameFiles(GameData& data, const SaveOptions& options = {});
+SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options = {});
 
 // The exact bytes that SaveGameFiles writes; an error text instead when a name cannot be written.
 struct FileBytes {

@@ -90,7 +90,7 @@ QString undoReplacedPlayers(const SaveFiles& files, const QString& oldPlayers) {
 
 } // namespace
 
-SaveResult SaveGameFiles(GameData& data, const SaveOptions& options) {
+SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options) {
     const FileBytes players = playersFileBytes(data);
     if (!players.error.isEmpty())
         return failure(kPlayersFileName, players.error);

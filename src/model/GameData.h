@@ -60,10 +60,13 @@ struct GameData {
     // What opening the game found: what the load left out, what it did about an interrupted
     // save. A save that would drop what was left out asks first, once per opening.
     LoadReport loadReport;
-    bool droppingConfirmed = false; // the user agreed to save without what was left out
+    // The save's bookkeeping of this opening, not records: the save and its prompt change them on
+    // a game they only read, hence mutable.
+    // The user agreed to save without what the load left out; the same opening does not ask again.
+    mutable bool droppingConfirmed = false;
     // The first save after the game is opened keeps the files it replaces in the game
     // directory's backups folder and clears this, so later saves of the same opening keep none.
-    bool backupBeforeNextSave = false;
+    mutable bool backupBeforeNextSave = false;
 
     // The teams that scans over "all squads" visit: 1 to teamCounter, never past the table.
     int lastScannedTeam() const noexcept;
