@@ -1,6 +1,8 @@
 // Loading and saving the largest game (2000 players, 500 teams) beside the floor of the same file
 // work without the format: reading the same bytes line by line, writing the same bytes and
-// syncing them. Prints how far each operation is above its floor.
+// syncing them. The save is the editor's whole safe save: new files beside the originals, a
+// backup of the replaced pair (hard links, the oldest beyond ten pruned), the commit marker, both
+// renames and the folder syncs. Prints how far each operation is above its floor.
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -81,13 +83,24 @@ void BM_LoadFloor(benchmark::State& state) {
     }
 }
 
-void BM_Save(benchmark::State& state) {
+void saveRepeatedly(benchmark::State& state, bool firstOfAnOpening) {
     GameData& data = *fixture->game;
     pointAt(data, fixture->targetDir.path());
     for (auto _ : state) {
+        data.backupBeforeNextSave = firstOfAnOpening;
         if (!SaveGameFiles(data).ok)
             state.SkipWithError("the save failed");
     }
+}
+
+// The first save after a game is opened: it keeps a backup and, past ten, prunes one.
+void BM_SaveWithBackup(benchmark::State& state) {
+    saveRepeatedly(state, true);
+}
+
+// A later save of the same opening: no backup.
+void BM_SaveLater(benchmark::State& state) {
+    saveRepeatedly(state, false);
 }
 
 void BM_SaveFloor(benchmark::State& state) {
@@ -128,7 +141,14 @@ BENCHMARK(BM_LoadFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SaveWithBackup)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SaveLater)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SaveFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -202,9 +222,10 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
-    reporter.printRatio("save", "BM_Save", "BM_SaveFloor", 1.5);
-    reporter.printRatio("save beside the floor with safe replacement", "BM_Save",
-                        "BM_SaveFloorReplacing", 0);
+    reporter.printRatio("save with backup and marker", "BM_SaveWithBackup", "BM_SaveFloor", 2.0);
+    reporter.printRatio("later save (marker, no backup)", "BM_SaveLater", "BM_SaveFloor", 0);
+    reporter.printRatio("save with backup beside the floor with safe replacement",
+                        "BM_SaveWithBackup", "BM_SaveFloorReplacing", 0);
     benchmark::Shutdown();
     return 0;
 }

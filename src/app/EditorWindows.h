@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/RecentGames.h"
 #include "model/GameEditor.h"
+
+class QSettings;
 
 namespace quilbo {
 class SettingsFile;
@@ -11,12 +14,23 @@ class MainWindow;
 
 namespace quilbo::app {
 
-// Connects the main window's squad commands and its Options and About menu items to the windows
-// they open. Lives as long as the main window.
+// Connects the main window's squad commands and menu items to the windows they open, and keeps
+// File > Recent Games. Lives as long as the main window.
 class EditorWindows {
 public:
-    EditorWindows(GameEditor& editor, const SettingsFile& settings,
+    // `userSettings` keeps the recent games.
+    EditorWindows(GameEditor& editor, const SettingsFile& settings, QSettings& userSettings,
                   mainwindow::MainWindow& mainWindow);
+
+    RecentGames& recentGames() { return recentGames_; }
+
+private:
+    void fillRecentGamesMenu();
+
+    GameEditor& editor_;
+    const SettingsFile& settings_;
+    mainwindow::MainWindow& mainWindow_;
+    RecentGames recentGames_;
 };
 
 } // namespace quilbo::app

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 #include <memory>
 
@@ -119,6 +120,9 @@ int main(int argc, char* argv[]) {
         mainwindow::startUp(editor, settings, inputs);
     if (!window)
         return 0;
-    const app::EditorWindows windows(editor, settings, *window);
+    // The recent games beside the fallback editor.dat, in the user's configuration folder.
+    QSettings userSettings(QSettings::IniFormat, QSettings::UserScope, kProgramName, kProgramName);
+    app::EditorWindows windows(editor, settings, userSettings, *window);
+    windows.recentGames().opened(editor.data().dataDirectory);
     return app.exec();
 }

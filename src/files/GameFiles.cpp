@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -16,12 +16,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace quilbo {
 namespace {
@@ -135,23 +129,56 @@ QByteArrayView trimSpaces(QByteArrayView bytes) {
     return bytes.sliced(begin, end - begin);
 }
 
-// The whole file, or nullopt with the reason when it cannot be read.
-std::optional<QByteArray> readWholeFile(const QString& path, QString& error) {
-    if (QFileInfo(path).isDir()) {
-        error = QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(path));
+QString tooLargeReason(qint64 size) {
+    const QLocale c = QLocale::c();
+    return QStringLiteral("it is %1 bytes (%2), more than a game file can be (at most %3; a full "
+                          "game is about 250 KB)")
+        .arg(size)
+        .arg(c.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat),
+             c.formattedDataSize(kGameFileSizeLimit, 0, QLocale::DataSizeTraditionalFormat));
+}
+
+// The whole file, never more than kGameFileSizeLimit bytes of it; nullopt with the reason in the
+// report when it cannot be read or is larger.
+std::optional<QByteArray> readGameFile(const QString& path, LoadReport::File& report) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        report.missing = true;
+        report.openError =
+            QStringLiteral("there is no file %1").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        report.openError =
+            QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    if (info.size() > kGameFileSizeLimit) {
+        report.openError = tooLargeReason(info.size());
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+        report.missing = file.error() == QFileDevice::OpenError && !QFileInfo::exists(path);
+        report.openError = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
+    // One byte past the limit tells a file that grew since its size was taken.
+    QByteArray bytes = file.read(kGameFileSizeLimit + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
+        report.openError = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > kGameFileSizeLimit) {
+        report.openError = tooLargeReason(std::max(file.size(), qint64(bytes.size())));
         return std::nullopt;
     }
     return bytes;
+}
+
+// The bytes after a UTF-8 byte-order mark, which some text editors put at the start of a file.
+QByteArray withoutByteOrderMark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
 void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
@@ -279,8 +306,18 @@ public:
 
     // Each write works on a local cursor: stores through a char pointer could change a member,
     // so a member cursor would be reloaded after every byte.
+    // Most numbers of a game are below 100: those are written without the general conversion.
     void number(int value) {
-        char* at = std::to_chars(at_, at_ + kNumberLine, value).ptr;
+        char* at = at_;
+        if (value >= 0 && value < 10) {
+            *at++ = char('0' + value);
+        } else if (value >= 10 && value < 100) {
+            at[0] = char('0' + value / 10);
+            at[1] = char('0' + value % 10);
+            at += 2;
+        } else {
+            at = std::to_chars(at, at + kNumberLine, value).ptr;
+        }
         at_ = lineEnd(at);
     }
     void constant(std::string_view text) {
@@ -326,67 +363,6 @@ QString unwritableText(const char* what, int number) {
         .arg(number);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Saving
-
-struct PendingFile {
-    QString path;
-    QString fileName;
-    std::unique_ptr<QSaveFile> file;
-};
-
-QString folderOf(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-}
-
-bool syncToDisk(QFileDevice& file) {
-#ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Empty when the file was written and synced; otherwise the reason, for the user.
-QString writeBeside(PendingFile& pending, const QByteArray& bytes, const SaveOptions& options) {
-    const QFileInfo target(pending.path);
-    if (!target.absoluteDir().exists())
-        return QStringLiteral("the folder %1 does not exist").arg(folderOf(pending.path));
-    if (target.isDir())
-        return QStringLiteral("%1 is a folder, not a file")
-            .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
-
-    pending.file = std::make_unique<QSaveFile>(pending.path);
-    QSaveFile& file = *pending.file;
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("a new file could not be created in the folder %1 (%2)")
-            .arg(folderOf(pending.path), file.errorString());
-
-    const qint64 written = options.write ? options.write(file, bytes) : file.write(bytes);
-    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return QStringLiteral("it could not be written completely; the disk may be full");
-    }
-    if (!syncToDisk(file)) {
-        file.cancelWriting();
-        return QStringLiteral("it could not be stored safely on the disk");
-    }
-    return {};
-}
-
-SaveResult failure(const QString& fileName, const QString& reason, bool originalsUnchanged) {
-    SaveResult result;
-    result.failedFile = fileName;
-    result.originalsUnchanged = originalsUnchanged;
-    result.message = QStringLiteral("%1 could not be saved: %2.").arg(fileName, reason);
-    result.message += originalsUnchanged
-                          ? QStringLiteral(" The files on disk were left unchanged.")
-                          : QStringLiteral(" players.dat was already replaced, so the two files on "
-                                           "disk no longer belong together; save again.");
-    return result;
-}
-
 } // namespace
 
 LoadReport loadGameFromBytes(GameData& data, const QByteArray& playersBytes,
@@ -394,58 +370,189 @@ LoadReport loadGameFromBytes(GameData& data, const QByteArray& playersBytes,
     LoadReport report;
     report.players.opened = true;
     report.teams.opened = true;
-    loadPlayers(playersBytes, data, report);
-    loadTeams(teamsBytes, data, report);
+    loadPlayers(withoutByteOrderMark(playersBytes), data, report);
+    loadTeams(withoutByteOrderMark(teamsBytes), data, report);
     return report;
 }
+
+namespace {
+
+QString countOf(qsizetype count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// "a", "a and b", "a, b and c".
+QString joinedWithAnd(QStringList items) {
+    if (items.isEmpty())
+        return {};
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last
+                           : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// The first kWarningListLength numbers, then "and N more"; `cut` tells whether some were left out.
+QString shortList(const QList<LoadReport::Record>& records, bool& cut) {
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min<qsizetype>(records.size(), kWarningListLength); ++i)
+        numbers << records[i].number;
+    if (records.size() > kWarningListLength) {
+        cut = true;
+        numbers << QStringLiteral("%1 more").arg(records.size() - kWarningListLength);
+    }
+    return joinedWithAnd(numbers);
+}
+
+void addDetailLines(QStringList& lines, const QString& file,
+                    const QList<LoadReport::Record>& records, const QString& what) {
+    for (const LoadReport::Record& record : records)
+        lines << QStringLiteral("%1, line %2: %3")
+                     .arg(file)
+                     .arg(record.line)
+                     .arg(what.arg(record.number));
+}
+
+} // namespace
 
 QString missingGameFilesMessage() {
     return QStringLiteral("teams.dat and players.dat not found in current directory.");
 }
 
-QString loadWarningMessage(const LoadReport& report) {
-    const auto countOf = [](qsizetype count, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-    };
-    QStringList parts;
-    if (!report.playersNotStored.isEmpty())
-        parts << countOf(report.playersNotStored.size(), "player", "players");
-    if (!report.teamsNotStored.isEmpty())
-        parts << countOf(report.teamsNotStored.size(), "team", "teams");
+QString gameNotReadMessage(const LoadReport& report) {
+    if (report.recoveryFailed)
+        return report.recoveryNote + QStringLiteral(" Nothing was read.");
+    QStringList sentences;
+    bool missing = false;
+    for (const auto& [file, fileReport] : {std::pair{&kPlayersFileName, &report.players},
+                                           std::pair{&kTeamsFileName, &report.teams}}) {
+        if (fileReport->opened)
+            continue;
+        if (fileReport->missing)
+            missing = true;
+        else
+            sentences
+                << QStringLiteral("%1 could not be read: %2.").arg(*file, fileReport->openError);
+    }
+    if (sentences.isEmpty())
+        return missingGameFilesMessage();
+    if (missing)
+        sentences << missingGameFilesMessage();
+    if (!report.recoveryNote.isEmpty())
+        sentences.prepend(report.recoveryNote);
+    sentences << QStringLiteral("Nothing was read from either file.");
+    return sentences.join(u' ');
+}
+
+QString whyTextWasNotRead(const QString& fileName) {
+    if (fileName == kTeamsFileName)
+        return QStringLiteral("reading ends at the end marker (a record whose tenth line is "
+                              "empty), and a record cut short within its first ten lines is not "
+                              "read");
+    return QStringLiteral("reading ends at the end marker, at a record number that is not a "
+                          "number, or at a record that repeats the one before it");
+}
+
+LoadWarning loadWarning(const LoadReport& report) {
+    LoadWarning warning;
     QStringList paragraphs;
-    if (!parts.isEmpty())
+    bool cut = false;
+    if (!report.recoveryNote.isEmpty())
+        paragraphs << report.recoveryNote;
+    QStringList counts;
+    if (!report.playersNotStored.isEmpty())
+        counts << countOf(report.playersNotStored.size(), "player", "players");
+    if (!report.teamsNotStored.isEmpty())
+        counts << countOf(report.teamsNotStored.size(), "team", "teams");
+    if (!counts.isEmpty()) {
+        QStringList where;
+        if (!report.playersNotStored.isEmpty())
+            where << QStringLiteral("in players.dat the %1 %2")
+                         .arg(QLatin1String(report.playersNotStored.size() == 1
+                                                ? "record numbered"
+                                                : "records numbered"),
+                              shortList(report.playersNotStored, cut));
+        if (!report.teamsNotStored.isEmpty())
+            where << QStringLiteral("in teams.dat %1 %2")
+                         .arg(QLatin1String(report.teamsNotStored.size() == 1 ? "team" : "teams"),
+                              shortList(report.teamsNotStored, cut));
         paragraphs << QStringLiteral("The game files hold %1 that the editor cannot keep: players "
                                      "are numbered 1 to 2000 and teams 1 to 500. They were left "
-                                     "out and saving will not keep them.")
-                          .arg(parts.join(QStringLiteral(" and ")));
-    if (!report.playersReadTwice.isEmpty()) {
-        QStringList numbers;
-        for (const LoadReport::Record& record : report.playersReadTwice)
-            numbers << record.number;
-        paragraphs << QStringLiteral("players.dat gives the player %1 %2 more than once; the later "
-                                     "record replaced the earlier, which saving will not keep.")
-                          .arg(QLatin1String(numbers.size() == 1 ? "number" : "numbers"),
-                               numbers.join(QStringLiteral(", ")));
+                                     "out: %2.")
+                          .arg(counts.join(QStringLiteral(" and ")),
+                               where.join(QStringLiteral(", ")));
     }
-    for (const auto& [file, fileReport] :
-         {std::pair{"players.dat", &report.players}, std::pair{"teams.dat", &report.teams}}) {
+    if (!report.playersReadTwice.isEmpty())
+        paragraphs << QStringLiteral("players.dat gives %1 more than once: %2; the later record "
+                                     "replaced the earlier one.")
+                          .arg(countOf(report.playersReadTwice.size(), "player number",
+                                       "player numbers"),
+                               shortList(report.playersReadTwice, cut));
+    for (const auto& [file, fileReport] : {std::pair{&kPlayersFileName, &report.players},
+                                           std::pair{&kTeamsFileName, &report.teams}}) {
         if (fileReport->unreadTextLine > 0)
-            paragraphs << QStringLiteral("%1 holds text from line %2 on that was not read: "
-                                         "reading ends at the end marker, at a record number "
-                                         "that is not a number, or at a record that repeats the "
-                                         "one before it. Saving will not keep that text.")
-                              .arg(QLatin1String(file))
-                              .arg(fileReport->unreadTextLine);
+            paragraphs << QStringLiteral("%1 holds text from line %2 on that was not read: %3.")
+                              .arg(*file)
+                              .arg(fileReport->unreadTextLine)
+                              .arg(whyTextWasNotRead(*file));
     }
-    return paragraphs.join(QStringLiteral("\n\n"));
+    if (report.leftSomethingOut())
+        paragraphs << QStringLiteral("Saving would drop all of this; before it writes the files, "
+                                     "the save asks whether to go on.");
+    warning.text = paragraphs.join(QStringLiteral("\n\n"));
+    if (cut) {
+        QStringList lines;
+        addDetailLines(lines, kPlayersFileName, report.playersNotStored,
+                       QStringLiteral("the record numbered %1 was left out"));
+        addDetailLines(
+            lines, kPlayersFileName, report.playersReadTwice,
+            QStringLiteral("player %1 is read again; this record replaced the earlier one"));
+        addDetailLines(lines, kTeamsFileName, report.teamsNotStored,
+                       QStringLiteral("team %1 was left out"));
+        warning.details = lines.join(u'\n');
+    }
+    return warning;
+}
+
+QStringList whatSavingDrops(const GameData& data) {
+    const LoadReport& report = data.loadReport;
+    QStringList lines;
+    const auto unread = [](const LoadReport::File& file) {
+        return QStringLiteral("the text from line %1 on was not read").arg(file.unreadTextLine);
+    };
+    QStringList players;
+    if (report.players.unreadTextLine > 0)
+        players << unread(report.players);
+    if (!report.playersNotStored.isEmpty())
+        players << QStringLiteral("%1 numbered outside 1 to 2000 %2 left out")
+                       .arg(countOf(report.playersNotStored.size(), "record", "records"),
+                            QLatin1String(report.playersNotStored.size() == 1 ? "was" : "were"));
+    if (!report.playersReadTwice.isEmpty())
+        players << QStringLiteral("%1 read twice lost %2 earlier %3")
+                       .arg(countOf(report.playersReadTwice.size(), "number", "numbers"),
+                            QLatin1String(report.playersReadTwice.size() == 1 ? "its" : "their"),
+                            QLatin1String(report.playersReadTwice.size() == 1 ? "record"
+                                                                              : "records"));
+    if (!players.isEmpty())
+        lines << QStringLiteral("%1: %2; saving replaces it with %3")
+                     .arg(kPlayersFileName, players.join(QStringLiteral("; ")),
+                          countOf(std::max<int>(data.highestPlayerNumber, 0), "player", "players"));
+    QStringList teams;
+    if (report.teams.unreadTextLine > 0)
+        teams << unread(report.teams);
+    if (!report.teamsNotStored.isEmpty())
+        teams << QStringLiteral("%1 beyond the 500th %2 left out")
+                     .arg(countOf(report.teamsNotStored.size(), "team", "teams"),
+                          QLatin1String(report.teamsNotStored.size() == 1 ? "was" : "were"));
+    if (!teams.isEmpty())
+        lines << QStringLiteral("%1: %2; saving replaces it with %3")
+                     .arg(kTeamsFileName, teams.join(QStringLiteral("; ")),
+                          countOf(data.loadedTeamCount(), "team", "teams"));
+    return lines;
 }
 
 LoadReport LoadGameFiles(GameData& data) {
     LoadReport report;
-    const std::optional<QByteArray> players =
-        readWholeFile(data.playersFilePath, report.players.openError);
-    const std::optional<QByteArray> teams =
-        readWholeFile(data.teamsFilePath, report.teams.openError);
+    const std::optional<QByteArray> players = readGameFile(data.playersFilePath, report.players);
+    const std::optional<QByteArray> teams = readGameFile(data.teamsFilePath, report.teams);
     report.players.opened = players.has_value();
     report.teams.opened = teams.has_value();
     // Both or neither: teams of one folder beside players of another would not belong together.
@@ -509,41 +616,6 @@ FileBytes teamsFileBytes(const GameData& data) {
     }
     out.emptyLines(kTeamsEndMarkerLines);
     result.bytes = out.take();
-    return result;
-}
-
-SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options) {
-    const FileBytes players = playersFileBytes(data);
-    if (!players.error.isEmpty())
-        return failure(QStringLiteral("players.dat"), players.error, true);
-    const FileBytes teams = teamsFileBytes(data);
-    if (!teams.error.isEmpty())
-        return failure(QStringLiteral("teams.dat"), teams.error, true);
-
-    PendingFile pending[2] = {{data.playersFilePath, QStringLiteral("players.dat"), {}},
-                              {data.teamsFilePath, QStringLiteral("teams.dat"), {}}};
-    const QByteArray* contents[2] = {&players.bytes, &teams.bytes};
-    for (int i = 0; i < 2; ++i) {
-        const QString reason = writeBeside(pending[i], *contents[i], options);
-        if (!reason.isEmpty()) {
-            for (PendingFile& other : pending) {
-                if (other.file)
-                    other.file->cancelWriting();
-            }
-            return failure(pending[i].fileName, reason, true);
-        }
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (!pending[i].file->commit()) {
-            const QString reason = QStringLiteral("the old file could not be replaced (%1)")
-                                       .arg(pending[i].file->errorString());
-            if (i == 0)
-                pending[1].file->cancelWriting();
-            return failure(pending[i].fileName, reason, i == 0);
-        }
-    }
-    SaveResult result;
-    result.ok = true;
     return result;
 }
 

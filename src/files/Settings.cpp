@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace quilbo {
 
@@ -32,18 +33,40 @@ QString SettingsFile::writePath() const {
                                                                : userConfigPath();
 }
 
-QString SettingsFile::readDataDirectory() const {
-    for (const QString& path : {besideProgramPath(), userConfigPath()}) {
+SettingsFile::StoredDirectory SettingsFile::readDataDirectory() const {
+    const QString written = writePath();
+    const QString other = written == besideProgramPath() ? userConfigPath() : besideProgramPath();
+    for (const QString& path : {written, other}) {
         QFile file(path);
         if (!file.exists())
             continue;
+        StoredDirectory stored;
         if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
+            return stored;
+        const QByteArray start = file.read(kLongestSettingsLine + 1);
+        const qsizetype lineEnd = [&start] {
+            const qsizetype lineFeed = start.indexOf('\n');
+            const qsizetype carriageReturn = start.indexOf('\r');
+            if (lineFeed < 0 || carriageReturn < 0)
+                return std::max(lineFeed, carriageReturn);
+            return std::min(lineFeed, carriageReturn);
+        }();
+        if ((lineEnd < 0 && start.size() > kLongestSettingsLine) ||
+            lineEnd > kLongestSettingsLine) {
+            stored.unusable = true;
+            return stored;
+        }
         // Paths are stored in the platform's own encoding, the one file names use.
-        return QString::fromLocal8Bit(line);
+        const QString line = QString::fromLocal8Bit(lineEnd < 0 ? start : start.first(lineEnd));
+        if (line.isEmpty())
+            return stored;
+        // A relative path would be taken against whatever folder the program was started in.
+        if (!QDir::isAbsolutePath(line) || line.contains(QChar(0))) {
+            stored.unusable = true;
+            return stored;
+        }
+        stored.directory = line;
+        return stored;
     }
     return {};
 }

@@ -8,14 +8,21 @@ namespace quilbo {
 
 // editor.dat: one line, the game directory. It lives beside the program file; when that folder
 // cannot be written (an installed program) it lives in the user's configuration folder instead.
+// It is read from where the next write goes, and only when there is none there from the other
+// place, so the directory chosen last is the one the next start opens.
 class SettingsFile {
 public:
     SettingsFile(QString programDirectory, QString userConfigDirectory);
     // The folders of the running program and of the user's configuration.
     static SettingsFile forThisProgram();
 
-    // The stored game directory, empty when none is known (no file, or an empty first line).
-    QString readDataDirectory() const;
+    struct StoredDirectory {
+        QString directory;     // the stored game directory; empty when none is usable
+        bool unusable = false; // the first line is no absolute path, or longer than 4 KB
+    };
+    // The first line, of at most kLongestSettingsLine bytes; nothing more of the file is read.
+    // No file, or an empty first line, stores no directory.
+    StoredDirectory readDataDirectory() const;
 
     struct WriteResult {
         bool ok = false;
@@ -34,6 +41,7 @@ private:
 };
 
 inline const QString kSettingsFileName = QStringLiteral("editor.dat");
+inline constexpr qint64 kLongestSettingsLine = 4096;
 
 // players.dat and teams.dat in the data directory; the separator is always added.
 void derivePaths(GameData& data);

@@ -572,15 +572,39 @@ void MainWindow::writeBackTeam(int teamNumber) {
 bool MainWindow::saveGameFiles() {
     // What was typed in the last tenth of a second is part of the save.
     writeBackEdits();
+    if (!mayDropWhatWasNotRead())
+        return false;
     const SaveResult result = SaveGameFiles(data_);
-    if (result)
-        history_.markSaved();
-    if (result)
-        ui::showInformation(this, QStringLiteral("Info"),
-                            QStringLiteral("Updated Player and Team data successfully"));
-    else
+    if (!result) {
         ui::showCritical(this, QStringLiteral("Error"), result.message);
-    return result.ok;
+        return false;
+    }
+    history_.markSaved();
+    ui::showInformation(this, QStringLiteral("Info"),
+                        QStringLiteral("Updated Player and Team data successfully"));
+    return true;
+}
+
+bool MainWindow::mayDropWhatWasNotRead() {
+    if (data_.droppingConfirmed)
+        return true;
+    const QStringList drops = whatSavingDrops(data_);
+    if (drops.isEmpty())
+        return true;
+    const QMessageBox::StandardButton answer = ui::showMessageBox(
+        {.parent = this,
+         .title = QStringLiteral("Save"),
+         .text = QStringLiteral("Saving now replaces what the editor could not read when it "
+                                "opened the game:\n\n%1\n\nSave all the same?")
+                     .arg(drops.join(u'\n')),
+         .icon = QMessageBox::Warning,
+         .buttons = QMessageBox::Save | QMessageBox::Cancel,
+         .defaultButton = QMessageBox::Cancel});
+    if (answer != QMessageBox::Save)
+        return false;
+    // Asked once for each opening of a game.
+    data_.droppingConfirmed = true;
+    return true;
 }
 
 void MainWindow::showHelpMessage() {

@@ -143,6 +143,9 @@ private:
     void showHelpMessage();
     // Asks whether to save; true when the window may close.
     bool askToSaveBeforeClosing();
+    // When the save would replace text or records that the opening could not read, asks first;
+    // true when the save may go on.
+    bool mayDropWhatWasNotRead();
 
     GameEditor& editor_;
     const GameData& data_;

@@ -1,8 +1,10 @@
 #include "StartUp.h"
 
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "ui/Feedback.h"
+#include "ui/GameMessages.h"
 
 namespace quilbo::mainwindow {
 namespace {
@@ -17,26 +19,35 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
                                     const StartUpInputs& inputs) {
     auto window = std::make_unique<MainWindow>(editor);
 
-    QString directory = inputs.commandLineDirectory.isEmpty() ? settings.readDataDirectory()
-                                                              : inputs.commandLineDirectory;
-    if (directory.isEmpty())
+    QString directory = inputs.commandLineDirectory;
+    // editor.dat naming no absolute path is told like a directory without the files.
+    bool storedUnusable = false;
+    if (directory.isEmpty()) {
+        const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
+        directory = stored.directory;
+        storedUnusable = stored.unusable;
+    }
+    if (directory.isEmpty() && !storedUnusable)
         directory = askForDirectory(inputs, window.get());
 
     while (true) {
+        if (storedUnusable) {
+            storedUnusable = false;
+            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+            directory = askForDirectory(inputs, window.get());
+            continue;
+        }
         if (directory.isEmpty())
             return nullptr;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        auto game = std::make_unique<GameData>();
-        game->dataDirectory = directory;
-        derivePaths(*game);
-        const LoadReport report = LoadGameFiles(*game);
-        if (report.bothFilesOpened()) {
-            editor.replaceGame(std::move(*game));
-            if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
-                ui::showWarning(window.get(), QStringLiteral("Warning"), leftOut);
+        std::unique_ptr<GameData> opened = openGameDirectory(directory);
+        if (opened->loadReport.bothFilesOpened()) {
+            editor.replaceGame(std::move(*opened));
+            ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));
             break;
         }
-        ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+        ui::showCritical(window.get(), QStringLiteral("Error"),
+                         gameNotReadMessage(opened->loadReport));
         directory = askForDirectory(inputs, window.get());
     }
 

@@ -12,11 +12,4 @@ int GameData::loadedTeamCount() const noexcept {
     return std::clamp<int>(teamCounter - 2, 0, TeamTable::kSize);
 }
 
-void GameData::clearRecords() {
-    players = PlayerTable{};
-    teams = TeamTable{};
-    highestPlayerNumber = 0;
-    teamCounter = 0;
-}
-
 } // namespace quilbo

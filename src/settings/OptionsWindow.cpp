@@ -1,6 +1,7 @@
 #include "OptionsWindow.h"
 
 #include "DirectoryLists.h"
+#include "GameOpening.h"
 #include "OptionsControls.h"
 #include "files/GameFiles.h"
 #include "ui/Feedback.h"
@@ -52,13 +53,6 @@ private:
         return index.data(kDepthRole).toInt() * kIndentPerLevel;
     }
 };
-
-QString unreadGameMessage(const QString& directory, const LoadReport& report) {
-    const bool playersFailed = !report.players.opened;
-    return QStringLiteral("The game in %1 could not be read: %2 (%3). The game in use was kept.")
-        .arg(directory, playersFailed ? QStringLiteral("players.dat") : QStringLiteral("teams.dat"),
-             playersFailed ? report.players.openError : report.teams.openError);
-}
 
 } // namespace
 
@@ -123,10 +117,10 @@ QString OptionsWindow::chooseAtStartUp(QWidget* owner, const SettingsFile& setti
     return window.exec() == QDialog::Accepted ? window.chosenDirectory() : QString();
 }
 
-void OptionsWindow::openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
+bool OptionsWindow::openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
                                  ui::MainWindowReset& mainWindow) {
     OptionsWindow window(Mode::Menu, &editor, settings, &mainWindow, owner);
-    window.exec();
+    return window.exec() == QDialog::Accepted;
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -265,29 +259,8 @@ void OptionsWindow::acceptFromMenu() {
         ui::showCritical(this, kErrorTitle, kNotFoundFromMenu);
         return;
     }
-    if (!mainWindow_->mayOpenAnotherGame())
-        return;
-    // Read into blank tables first: only a game that was read whole replaces the one in use, and
-    // nothing of the old game stays behind in entries the new files do not reach.
-    auto reloaded = std::make_unique<GameData>();
-    reloaded->dataDirectory = openDirectory_;
-    derivePaths(*reloaded);
-    const LoadReport report = LoadGameFiles(*reloaded);
-    if (!report.bothFilesOpened()) {
-        ui::showCritical(this, kErrorTitle, unreadGameMessage(openDirectory_, report));
-        return;
-    }
-    const SettingsFile::WriteResult written = settings_.writeDataDirectory(openDirectory_);
-    if (!written.ok) {
-        ui::showCritical(this, kErrorTitle, written.message);
-        return;
-    }
-    editor_->replaceGame(std::move(*reloaded));
-    mainWindow_->setMainWindowTitle(changedDirectoryWindowTitle(editor_->data().dataDirectory));
-    mainWindow_->showFirstGroupAfterReload();
-    if (const QString leftOut = loadWarningMessage(report); !leftOut.isEmpty())
-        ui::showWarning(this, QStringLiteral("Warning"), leftOut);
-    accept();
+    if (openAnotherGame(this, openDirectory_, *editor_, settings_, *mainWindow_))
+        accept();
 }
 
 } // namespace quilbo::settings

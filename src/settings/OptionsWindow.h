@@ -44,8 +44,8 @@ public:
     static QString chooseAtStartUp(QWidget* owner, const SettingsFile& settings);
 
     // Shows the window modally; an accepted directory is stored, the game is reloaded from it
-    // and the main window shows it afresh. Closing the window changes nothing.
-    static void openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
+    // and the main window shows it afresh; true then. Closing the window changes nothing.
+    static bool openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,
                              ui::MainWindowReset& mainWindow);
 
     // The folder Dir1 has open, as it reports it.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -63,7 +64,8 @@ private Q_SLOTS:
         const std::unique_ptr<mainwindow::MainWindow> mainWindow =
             mainwindow::startUp(editor, settings, inputs);
         QVERIFY(mainWindow);
-        const app::EditorWindows windows(editor, settings, *mainWindow);
+        QSettings userSettings(game_.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+        const app::EditorWindows windows(editor, settings, userSettings, *mainWindow);
         test::ScriptedMessageBoxes boxes;
 
         QString shownName;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -70,7 +71,10 @@ private Q_SLOTS:
         settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
                                                   directory->filePath(QStringLiteral("config")));
         window = std::make_unique<MainWindow>(*game->editor);
-        windows = std::make_unique<app::EditorWindows>(*game->editor, *settings, *window);
+        userSettings = std::make_unique<QSettings>(directory->filePath(QStringLiteral("user.ini")),
+                                                   QSettings::IniFormat);
+        windows =
+            std::make_unique<app::EditorWindows>(*game->editor, *settings, *userSettings, *window);
         auto loaded = std::make_unique<GameData>();
         loaded->dataDirectory = directory->path();
         derivePaths(*loaded);
@@ -84,6 +88,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         windows.reset();
+        userSettings.reset();
         window.reset();
         game.reset();
         settings.reset();
@@ -415,6 +420,7 @@ private:
     std::unique_ptr<test::Game> game;
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QSettings> userSettings;
     std::unique_ptr<app::EditorWindows> windows;
 };
 

@@ -41,6 +41,16 @@ public:
         return dir_.path();
     }
 
+    // Remounts the disk read-only, so that even root cannot write to it.
+    bool makeReadOnly() const {
+#ifdef Q_OS_LINUX
+        return mounted_ && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+        return false;
+#endif
+    }
+
     // Fills the disk up with one file, to the last byte it takes.
     bool fill(const QString& name) const {
         QFile file(dir_.filePath(name));

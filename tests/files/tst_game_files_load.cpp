@@ -108,6 +108,11 @@ private Q_SLOTS:
     void secondLoadKeepsEntriesNotMentioned();
     void unopenableFileLoadsNothing_data();
     void unopenableFileLoadsNothing();
+    void textFilesOfOtherEncodings_data();
+    void textFilesOfOtherEncodings();
+    void byteOrderMarkOnlyAtTheStart();
+    void oversizeFileIsRefusedUnread_data();
+    void oversizeFileIsRefusedUnread();
 };
 
 void GameFilesLoad::loadsRecordsAndCounters() {
@@ -607,6 +612,87 @@ void GameFilesLoad::unopenableFileLoadsNothing() {
     QCOMPARE(report.players.openError.isEmpty(), !playersBroken);
     QCOMPARE(report.teams.openError.isEmpty(), !teamsBroken);
     QVERIFY(sameRecords(*data, *before));
+}
+
+// Files as text editors leave them: a UTF-8 byte-order mark is skipped; a file with bare carriage
+// returns or in UTF-16 is not read, and the report says so, so that a save cannot drop it unasked.
+void GameFilesLoad::textFilesOfOtherEncodings_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("unreadPlayersLine");
+    QTest::newRow("UTF-8 byte-order mark") << "bom" << 2 << 0;
+    QTest::newRow("bare carriage returns") << "cr-only" << 0 << 1;
+    QTest::newRow("UTF-16 with its byte-order mark") << "utf-16" << 0 << 1;
+}
+
+void GameFilesLoad::textFilesOfOtherEncodings() {
+    QFETCH(QString, folder);
+    QFETCH(int, highest);
+    QFETCH(int, unreadPlayersLine);
+    auto data = std::make_unique<GameData>();
+    pointAt(*data, QStringLiteral(QUILBO_TEST_DATA_DIR "/hostile/") + folder);
+    const LoadReport report = LoadGameFiles(*data);
+    QVERIFY(report.bothFilesOpened());
+    QCOMPARE(data->highestPlayerNumber, i16(highest));
+    QCOMPARE(report.players.unreadTextLine, qsizetype(unreadPlayersLine));
+    QCOMPARE(report.leftSomethingOut(), unreadPlayersLine > 0);
+    QCOMPARE(report.teams.unreadTextLine, qsizetype(0));
+    QCOMPARE(data->teams.find(1)->name, QStringLiteral("Lions"));
+    QCOMPARE(data->teams.find(1)->squad[1], i16{2});
+    if (highest > 0) {
+        QCOMPARE(data->players.find(1)->forename, QStringLiteral("Ann"));
+        QCOMPARE(data->players.find(2)->reserved, i16{36});
+        // Saved, the mark is gone and the rest is the game's own form.
+        QCOMPARE(playersFileBytes(*data).bytes, readAll(data->playersFilePath).sliced(3));
+    }
+}
+
+void GameFilesLoad::byteOrderMarkOnlyAtTheStart() {
+    auto data = std::make_unique<GameData>();
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const LoadReport report =
+        loadGameFromBytes(*data, tagged(1, 1) + mark + tagged(2, 2) + playersEnd(), teamsEnd());
+    QCOMPARE(*data->players.find(1), expectedTagged(1, 1));
+    QCOMPARE(data->highestPlayerNumber, i16{1});
+    QCOMPARE(report.players.unreadTextLine, qsizetype(kPlayerRecordLines + 1));
+}
+
+void GameFilesLoad::oversizeFileIsRefusedUnread_data() {
+    QTest::addColumn<QString>("bigFile");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("players.dat one byte over") << "players.dat" << kGameFileSizeLimit + 1;
+    QTest::newRow("teams.dat of 2 GB") << "teams.dat" << qint64(2) * 1024 * 1024 * 1024;
+}
+
+// The file is sparse: the disk holds none of it, and reading it whole would take its size in
+// memory.
+void GameFilesLoad::oversizeFileIsRefusedUnread() {
+    QFETCH(QString, bigFile);
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("players.dat")), tagged(1, 9) + playersEnd()));
+    QVERIFY(
+        writeAll(dir.filePath(QStringLiteral("teams.dat")), teamRecord("New", 1, 1) + teamsEnd()));
+    QFile big(dir.filePath(bigFile));
+    QVERIFY(big.open(QIODevice::ReadWrite) && big.resize(size));
+    big.close();
+    auto data = std::make_unique<GameData>();
+    pointAt(*data, dir.path());
+    const LoadReport report = LoadGameFiles(*data);
+    QVERIFY(!report.bothFilesOpened());
+    const LoadReport::File& refused = bigFile == kPlayersFileName ? report.players : report.teams;
+    QVERIFY(!refused.opened);
+    QVERIFY(!refused.missing);
+    QCOMPARE(data->highestPlayerNumber, i16{0});
+    QVERIFY(data->players.find(1)->surname.isEmpty());
+    const QString message = gameNotReadMessage(report);
+    QVERIFY2(message.startsWith(bigFile + QStringLiteral(" could not be read: it is ")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral(" %1 bytes (").arg(size)), qPrintable(message));
+    if (size > kGameFileSizeLimit + 1)
+        QVERIFY2(message.contains(QStringLiteral("(2.0 GB)")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Nothing was read")), qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("not found")));
 }
 
 QTEST_APPLESS_MAIN(GameFilesLoad)

@@ -16,9 +16,11 @@ class Settings : public QObject {
 private Q_SLOTS:
     void readsTheFirstLine_data();
     void readsTheFirstLine();
+    void hugeFirstLineIsNotReadWhole();
     void writesBesideTheProgram();
     void fallsBackToTheConfigFolder();
-    void readingLooksBesideTheProgramFirst();
+    void readsWhereTheNextWriteGoes();
+    void readOnlyProgramFolderKeepsTheLastChoice();
     void writeFailureIsReported();
     void fullDiskIsReported();
     void derivedPaths_data();
@@ -29,26 +31,62 @@ private Q_SLOTS:
 void Settings::readsTheFirstLine_data() {
     QTest::addColumn<QByteArray>("content"); // "<none>": no editor.dat at all
     QTest::addColumn<QString>("directory");
-    QTest::newRow("no file") << QByteArray("<none>") << "";
-    QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("empty first line") << QByteArray("\r\n/games\r\n") << "";
-    QTest::newRow("CR LF") << QByteArray("/games/cricket\r\n") << "/games/cricket";
-    QTest::newRow("bare LF") << QByteArray("/games/cricket\n") << "/games/cricket";
-    QTest::newRow("no line end") << QByteArray("/games/cricket") << "/games/cricket";
-    QTest::newRow("only the first line") << QByteArray("/a\r\n/b\r\n") << "/a";
+    QTest::addColumn<bool>("unusable");
+    const QByteArray longest = "/" + QByteArray(kLongestSettingsLine - 1, 'a');
+    QTest::newRow("no file") << QByteArray("<none>") << "" << false;
+    QTest::newRow("empty file") << QByteArray() << "" << false;
+    QTest::newRow("empty first line") << QByteArray("\r\n/games\r\n") << "" << false;
+    QTest::newRow("CR LF") << QByteArray("/games/cricket\r\n") << "/games/cricket" << false;
+    QTest::newRow("bare LF") << QByteArray("/games/cricket\n") << "/games/cricket" << false;
+    QTest::newRow("bare CR") << QByteArray("/games/cricket\r/other\r") << "/games/cricket" << false;
+    QTest::newRow("no line end") << QByteArray("/games/cricket") << "/games/cricket" << false;
+    QTest::newRow("only the first line") << QByteArray("/a\r\n/b\r\n") << "/a" << false;
+    QTest::newRow("spaces inside kept")
+        << QByteArray("/my games /x \r\n") << "/my games /x " << false;
+    QTest::newRow("first line of 4 KB") << longest + "\r\n"
+                                        << QString::fromLatin1(longest) << false;
+#ifdef Q_OS_WIN
     QTest::newRow("Windows path kept")
-        << QByteArray("C:\\Games\\Cricket\r\n") << "C:\\Games\\Cricket";
-    QTest::newRow("spaces kept") << QByteArray(" /my games \r\n") << " /my games ";
+        << QByteArray("C:\\Games\\Cricket\r\n") << "C:\\Games\\Cricket" << false;
+#endif
+    // Not absolute: it would be taken against the folder the program was started in.
+    QTest::newRow("relative path") << QByteArray("games/cricket\r\n") << "" << true;
+    QTest::newRow("dot") << QByteArray(".\r\n") << "" << true;
+    QTest::newRow("leading space") << QByteArray(" /games\r\n") << "" << true;
+    QTest::newRow("first line longer than 4 KB") << longest + "a\r\n"
+                                                 << "" << true;
+    QTest::newRow("no line end within 4 KB") << longest + "a"
+                                             << "" << true;
+    QTest::newRow("a NUL in the line") << QByteArray("/games\0x\r\n", 10) << "" << true;
 }
 
 void Settings::readsTheFirstLine() {
     QFETCH(QByteArray, content);
     QFETCH(QString, directory);
+    QFETCH(bool, unusable);
     QTemporaryDir program;
     QTemporaryDir config;
     if (content != "<none>")
         QVERIFY(writeAll(program.filePath(kSettingsFileName), content));
-    QCOMPARE(SettingsFile(program.path(), config.path()).readDataDirectory(), directory);
+    const SettingsFile::StoredDirectory stored =
+        SettingsFile(program.path(), config.path()).readDataDirectory();
+    QCOMPARE(stored.directory, directory);
+    QCOMPARE(stored.unusable, unusable);
+}
+
+// A first line of 200 MB (a sparse file, so the disk holds none of it) is refused from its
+// first 4 KB.
+void Settings::hugeFirstLineIsNotReadWhole() {
+    QTemporaryDir program;
+    QTemporaryDir config;
+    QFile file(program.filePath(kSettingsFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("/games") == 6 && file.resize(200LL * 1024 * 1024));
+    file.close();
+    const SettingsFile::StoredDirectory stored =
+        SettingsFile(program.path(), config.path()).readDataDirectory();
+    QVERIFY(stored.unusable);
+    QVERIFY(stored.directory.isEmpty());
 }
 
 void Settings::writesBesideTheProgram() {
@@ -63,7 +101,7 @@ void Settings::writesBesideTheProgram() {
     const SettingsFile::WriteResult result = settings.writeDataDirectory(directory);
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(readAll(program.filePath(kSettingsFileName)), directory.toUtf8() + "\r\n");
-    QCOMPARE(settings.readDataDirectory(), directory);
+    QCOMPARE(settings.readDataDirectory().directory, directory);
     QVERIFY(!QFileInfo::exists(config)); // nothing written elsewhere
     QCOMPARE(QDir(program.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{kSettingsFileName});
@@ -75,23 +113,43 @@ void Settings::fallsBackToTheConfigFolder() {
     const QString config = parent.filePath(QStringLiteral("config/quilbo"));
     const SettingsFile settings(program, config);
     QCOMPARE(settings.writePath(), config + QStringLiteral("/editor.dat"));
-    QCOMPARE(settings.readDataDirectory(), QString());
+    QCOMPARE(settings.readDataDirectory().directory, QString());
 
     const SettingsFile::WriteResult result = settings.writeDataDirectory(QStringLiteral("/games"));
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(readAll(config + QStringLiteral("/editor.dat")), QByteArray("/games\r\n"));
-    QCOMPARE(settings.readDataDirectory(), QStringLiteral("/games"));
+    QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/games"));
     QVERIFY(!QFileInfo::exists(program));
 }
 
-void Settings::readingLooksBesideTheProgramFirst() {
+void Settings::readsWhereTheNextWriteGoes() {
     QTemporaryDir program;
     QTemporaryDir config;
     QVERIFY(writeAll(config.filePath(kSettingsFileName), "/from/config\r\n"));
     const SettingsFile settings(program.path(), config.path());
-    QCOMPARE(settings.readDataDirectory(), QStringLiteral("/from/config"));
+    QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/from/config"));
     QVERIFY(writeAll(program.filePath(kSettingsFileName), "/beside/program\r\n"));
-    QCOMPARE(settings.readDataDirectory(), QStringLiteral("/beside/program"));
+    QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/beside/program"));
+}
+
+// An installed program with an editor.dat of its own beside it: a directory chosen later goes to
+// the configuration folder, and that is the one the next start reads.
+void Settings::readOnlyProgramFolderKeepsTheLastChoice() {
+    SmallDisk program("16k");
+    if (!program.mounted())
+        QSKIP("mounting a small tmpfs is not permitted here");
+    QVERIFY(writeAll(program.path() + u'/' + kSettingsFileName, "/old/game\r\n"));
+    if (!program.makeReadOnly())
+        QSKIP("remounting the tmpfs read-only is not permitted here");
+    QTemporaryDir config;
+    const SettingsFile settings(program.path(), config.path());
+    QCOMPARE(settings.writePath(), config.filePath(kSettingsFileName));
+    QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/old/game"));
+
+    QVERIFY(settings.writeDataDirectory(QStringLiteral("/new/game")).ok);
+    QCOMPARE(SettingsFile(program.path(), config.path()).readDataDirectory().directory,
+             QStringLiteral("/new/game"));
+    QCOMPARE(readAll(program.path() + u'/' + kSettingsFileName), QByteArray("/old/game\r\n"));
 }
 
 void Settings::writeFailureIsReported() {
@@ -104,7 +162,7 @@ void Settings::writeFailureIsReported() {
     QVERIFY(!result.ok);
     QVERIFY(!result.message.isEmpty());
     QCOMPARE(readAll(regularFile), QByteArray("x"));
-    QCOMPARE(settings.readDataDirectory(), QString());
+    QCOMPARE(settings.readDataDirectory().directory, QString());
 }
 
 void Settings::fullDiskIsReported() {
@@ -117,7 +175,7 @@ void Settings::fullDiskIsReported() {
     const SettingsFile::WriteResult result = settings.writeDataDirectory(QStringLiteral("/games"));
     QVERIFY(!result.ok);
     QVERIFY(!result.message.isEmpty());
-    QCOMPARE(settings.readDataDirectory(), QStringLiteral("/old"));
+    QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/old"));
 }
 
 void Settings::derivedPaths_data() {

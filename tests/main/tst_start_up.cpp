@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(data->dataDirectory, game);
         QCOMPARE(hookCalls, 0);
         // only for this run
-        QCOMPARE(settings().readDataDirectory(), stored);
+        QCOMPARE(settings().readDataDirectory().directory, stored);
     }
 
     void noDirectoryKnown_data() {
@@ -213,20 +213,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QString twoPlayers =
             "The game files hold 2 players that the editor cannot keep: players are numbered 1 "
-            "to 2000 and teams 1 to 500. They were left out and saving will not keep them.";
-        QTest::newRow("players numbered 2500 and -4") << false << false << twoPlayers;
+            "to 2000 and teams 1 to 500. They were left out: in players.dat the records numbered "
+            "2500 and -4.";
+        const QString savingAsks = "\n\nSaving would drop all of this; before it writes the "
+                                   "files, the save asks whether to go on.";
+        QTest::newRow("players numbered 2500 and -4") << false << false << twoPlayers + savingAsks;
         QTest::newRow("and a 501st team")
             << true << false
             << "The game files hold 2 players and 1 team that the editor cannot keep: players are "
-               "numbered 1 to 2000 and teams 1 to 500. They were left out and saving will not keep "
-               "them.";
+               "numbered 1 to 2000 and teams 1 to 500. They were left out: in players.dat the "
+               "records numbered 2500 and -4, in teams.dat team 501." +
+                   savingAsks;
         // A record number that is not a number reads as 0 and ends the records early.
         QTest::newRow("and text after the end of the records")
             << false << true
-            << twoPlayers + "\n\nplayers.dat holds text from line %1 on that was not read: "
-                            "reading ends at the end marker, at a record number that is not a "
-                            "number, or at a record that repeats the one before it. Saving will "
-                            "not keep that text.";
+            << twoPlayers +
+                   "\n\nplayers.dat holds text from line %1 on that was not read: "
+                   "reading ends at the end marker, at a record number that is not a "
+                   "number, or at a record that repeats the one before it." +
+                   savingAsks;
     }
     void recordsBeyondTheTablesAreReported() {
         QFETCH(bool, tooManyTeams);
@@ -259,6 +264,75 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(data->players.find(2)->surname, QStringLiteral("Baker"));
+    }
+
+    // editor.dat naming no absolute path: told like a directory without the files, then asked.
+    void unusableEditorDatIsToldAndAsked_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("relative path") << QByteArray("game\r\n");
+        QTest::newRow("first line longer than 4 KB") << QByteArray(5000, '/');
+    }
+    void unusableEditorDatIsToldAndAsked() {
+        QFETCH(QByteArray, content);
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        // The relative path would name a game from the working folder.
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(folders->path());
+        writeTextFile(settings().besideProgramPath(), content);
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*editor, settings(), inputsAnswering({game}));
+        QDir::setCurrent(workingFolder);
+        QVERIFY(window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes[0].text,
+                 QStringLiteral("teams.dat and players.dat not found in current directory."));
+        QCOMPARE(hookCalls, 1);
+        QCOMPARE(data->dataDirectory, game);
+    }
+
+    // A file that is there but cannot be read is told with its reason, not as missing.
+    void unreadableFileIsToldWithItsReason() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        QFile players(game + QStringLiteral("/players.dat"));
+        QVERIFY(players.resize(kGameFileSizeLimit + 1));
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*editor, settings(), inputs);
+        QVERIFY(!window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.boxes[0].text.startsWith(
+                     QStringLiteral("players.dat could not be read: it is 16777217 bytes")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(hookCalls, 1);
+    }
+
+    // An interrupted save is finished before the game is read, and the user is told.
+    void interruptedSaveIsFinishedAndTold() {
+        const QString game = writeSmallGame(*folders, QStringLiteral("game"));
+        GameData changed;
+        test::fillSmallGame(changed);
+        changed.teams.find(1)->name = QStringLiteral("Renamed");
+        changed.dataDirectory = game;
+        derivePaths(changed);
+        SaveOptions options;
+        options.atStep = [](SaveStep step) {
+            return step == SaveStep::ReplaceTeams ? StepSeam::Stop : StepSeam::Run;
+        };
+        QVERIFY(!SaveGameFiles(changed, options).ok);
+        StartUpInputs inputs = inputsAnswering({});
+        inputs.commandLineDirectory = game;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*editor, settings(), inputs);
+        QVERIFY(window);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Warning"));
+        QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("it has been finished now")),
+                 qPrintable(boxes.boxes[0].text));
+        QCOMPARE(data->teams.find(1)->name, QStringLiteral("Renamed"));
+        QVERIFY(data->backupBeforeNextSave);
+        QCOMPARE(QDir(game).entryList(QDir::Files), (QStringList{"players.dat", "teams.dat"}));
     }
 
 private:

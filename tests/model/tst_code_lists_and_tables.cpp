@@ -22,7 +22,6 @@ private Q_SLOTS:
     void teamLookup();
     void scannedAndLoadedTeamCounts_data();
     void scannedAndLoadedTeamCounts();
-    void clearRecordsKeepsPaths();
 };
 
 Q_DECLARE_METATYPE(const CodeList*)
@@ -197,25 +196,6 @@ void CodeListsAndTables::scannedAndLoadedTeamCounts() {
     data->teamCounter = static_cast<i16>(teamCounter);
     QCOMPARE(data->lastScannedTeam(), lastScanned);
     QCOMPARE(data->loadedTeamCount(), loaded);
-}
-
-void CodeListsAndTables::clearRecordsKeepsPaths() {
-    auto data = std::make_unique<GameData>();
-    data->dataDirectory = QStringLiteral("/games");
-    data->playersFilePath = QStringLiteral("/games/players.dat");
-    data->teamsFilePath = QStringLiteral("/games/teams.dat");
-    data->players.find(7)->surname = QStringLiteral("Smith");
-    data->teams.find(3)->name = QStringLiteral("Lions");
-    data->highestPlayerNumber = 7;
-    data->teamCounter = 5;
-    data->clearRecords();
-    QCOMPARE(*data->players.find(7), PlayerRecord{});
-    QCOMPARE(*data->teams.find(3), TeamRecord{});
-    QCOMPARE(data->highestPlayerNumber, i16{0});
-    QCOMPARE(data->teamCounter, i16{0});
-    QCOMPARE(data->dataDirectory, QStringLiteral("/games"));
-    QCOMPARE(data->playersFilePath, QStringLiteral("/games/players.dat"));
-    QCOMPARE(data->teamsFilePath, QStringLiteral("/games/teams.dat"));
 }
 
 QTEST_APPLESS_MAIN(CodeListsAndTables)

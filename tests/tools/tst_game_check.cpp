@@ -85,6 +85,8 @@ private Q_SLOTS:
     void emptySlotsBeforeFilledOnes();
     void csvFieldQuoting_data();
     void csvFieldQuoting();
+    void spreadsheetFormulasAreDisarmed_data();
+    void spreadsheetFormulasAreDisarmed();
 };
 
 void GameCheck::soundGameHasNoFinding() {
@@ -222,6 +224,38 @@ void GameCheck::csvFieldQuoting() {
     QFETCH(QString, text);
     QFETCH(QString, field);
     QCOMPARE(csvField(text), field);
+}
+
+void GameCheck::spreadsheetFormulasAreDisarmed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                             << "'=HYPERLINK(\"x\")";
+    QTest::newRow("plus") << "+1"
+                          << "'+1";
+    QTest::newRow("minus") << "-Smith"
+                           << "'-Smith";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    // So that a reader can always take exactly one apostrophe off.
+    QTest::newRow("apostrophe") << "'Neill"
+                                << "''Neill";
+    QTest::newRow("inside only") << "O'Neill = A-B"
+                                 << "O'Neill = A-B";
+    QTest::newRow("space before") << " =1"
+                                  << " =1";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void GameCheck::spreadsheetFormulasAreDisarmed() {
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(spreadsheetText(text), cell);
 }
 
 QTEST_GUILESS_MAIN(GameCheck)

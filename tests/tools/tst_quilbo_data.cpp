@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -122,8 +123,9 @@ const QStringList kFaultLines = {
 const QStringList kLoadLines = {
     "teams.dat: ends without its end marker of 20 empty lines; a record cut short at the end was "
     "taken as far as it goes",
-    "players.dat: line 127: holds text that was not read: reading ended before it, at the end "
-    "marker, a record number that is not a number, or a repeated record; saving drops it",
+    "players.dat: line 127: holds text that was not read: reading ends at the end marker, at a "
+    "record number that is not a number, or at a record that repeats the one before it; saving "
+    "drops it",
     "players.dat: line 43: player 2500: the record was not read: players are numbered 1 to 2000",
     "players.dat: line 64: player 1 (Ann Second): the number is read a second time; this record "
     "replaced the earlier one",
@@ -158,6 +160,8 @@ private Q_SLOTS:
     void exportTellsWhatTheLoadLeftOut();
     void exportNeverOverwritesAGameFile();
     void exportThatCannotWriteLeavesNoFile();
+    void exportDisarmsFormulasUnlessRaw();
+    void interruptedSaveIsFinishedAndTold();
 
     void resaveReproducesASavedDirectory_data();
     void resaveReproducesASavedDirectory();
@@ -173,6 +177,8 @@ void QuilboDataTool::helpAndVersion() {
     QVERIFY(help.out.startsWith("Usage: quilbo-data COMMAND DIR"));
     for (const char* command : {"check DIR", "export DIR", "resave DIR"})
         QVERIFY2(help.out.contains(command), command);
+    for (const char* told : {"--raw", "apostrophe", "backups/<date> <time>/", "interrupted"})
+        QVERIFY2(help.out.contains(told), told);
     QVERIFY(help.err.isEmpty());
 
     const Run version = runTool({QStringLiteral("--version")});
@@ -449,6 +455,58 @@ void QuilboDataTool::exportThatCannotWriteLeavesNoFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat")),
+                      "1\r\n#\r\n=1+2#\r\n'Neill#\r\n-3\r\n" + QByteArray("0\r\n").repeated(16) +
+                          QByteArray("\r\n").repeated(21)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat")),
+                      "0\r\n@Lions#\r\n-L-#\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n" +
+                          QByteArray("0\r\n").repeated(19) + QByteArray("\r\n").repeated(20)));
+    const auto exported = [&](const QString& option, bool raw) {
+        QStringList arguments{QStringLiteral("export"), dir.path(), option, QStringLiteral("-")};
+        if (raw)
+            arguments << QStringLiteral("--raw");
+        const Run run = runTool(arguments);
+        return run.exitCode == 0 ? run.outLines().value(1) : QStringLiteral("failed: ") + run.err;
+    };
+    // The birth date of -3 is a number, not text: it stays as it is.
+    QVERIFY2(exported(QStringLiteral("--players"), false)
+                 .startsWith(QStringLiteral("1,'=1+2,''Neill,-3,0,0,")),
+             qPrintable(exported(QStringLiteral("--players"), false)));
+    QVERIFY2(
+        exported(QStringLiteral("--players"), true).startsWith(QStringLiteral("1,=1+2,'Neill,-3,")),
+        qPrintable(exported(QStringLiteral("--players"), true)));
+    QVERIFY2(
+        exported(QStringLiteral("--teams"), false).startsWith(QStringLiteral("'@Lions,'-L-,1,")),
+        qPrintable(exported(QStringLiteral("--teams"), false)));
+    QVERIFY2(exported(QStringLiteral("--teams"), true).startsWith(QStringLiteral("@Lions,-L-,1,")),
+             qPrintable(exported(QStringLiteral("--teams"), true)));
+    const Run wrongCommand =
+        runTool({QStringLiteral("check"), dir.path(), QStringLiteral("--raw")});
+    QCOMPARE(wrongCommand.exitCode, 2);
+}
+
+// A save killed after its marker: whatever command opens the directory next finishes it first.
+void QuilboDataTool::interruptedSaveIsFinishedAndTold() {
+    QTemporaryDir dir;
+    QVERIFY(copyGame(fixture(QStringLiteral("clean")), dir.path()));
+    const SavedForm saved = savedFormOf(fixture(QStringLiteral("untidy")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat.new")), saved.players));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat.new")), saved.teams));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("save.commit")), {}));
+    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    QVERIFY2(run.err.startsWith("quilbo-data: " + QDir::toNativeSeparators(dir.path()).toUtf8() +
+                                ": The last save of this game was interrupted after both new "
+                                "files were complete"),
+             run.err.constData());
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), saved.players);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), saved.teams);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"players.dat", "teams.dat"}));
+    QCOMPARE(runTool({QStringLiteral("check"), dir.path()}).err, QByteArray());
+}
+
 void QuilboDataTool::resaveReproducesASavedDirectory_data() {
     QTest::addColumn<QString>("directory");
     QTest::newRow("small") << fixture(QStringLiteral("clean"));
@@ -495,13 +553,42 @@ void QuilboDataTool::resaveWritesWhatTheEditorsSaveWrites() {
 
 void QuilboDataTool::resaveInPlace() {
     QTemporaryDir dir;
-    QVERIFY(copyGame(fixture(QStringLiteral("untidy")), dir.path()));
+    const QString untidy = fixture(QStringLiteral("untidy"));
+    QVERIFY(copyGame(untidy, dir.path()));
     const SavedForm expected = savedFormOf(dir.path());
     const Run run = runTool({QStringLiteral("resave"), dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), expected.players);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), expected.teams);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"backups", "players.dat", "teams.dat"}));
+
+    // The files it replaced are kept, once for each resave.
+    QCOMPARE(runTool({QStringLiteral("resave"), dir.path()}).exitCode, 0);
+    const QStringList backups =
+        QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 2);
+    const QString first = dir.filePath(QStringLiteral("backups/") + backups.first());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"))
+                 .match(backups.first())
+                 .hasMatch(),
+             qPrintable(backups.first()));
+    QCOMPARE(fileBytes(first + QStringLiteral("/players.dat")),
+             fileBytes(untidy + QStringLiteral("/players.dat")));
+    QCOMPARE(fileBytes(first + QStringLiteral("/teams.dat")),
+             fileBytes(untidy + QStringLiteral("/teams.dat")));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("backups/") + backups.last() +
+                                    QStringLiteral("/players.dat"))),
+             expected.players);
+
+    // Written elsewhere, the files it replaces there are not kept.
+    QTemporaryDir elsewhere;
+    QVERIFY(copyGame(untidy, elsewhere.path()));
+    QCOMPARE(
+        runTool({QStringLiteral("resave"), dir.path(), QStringLiteral("--to"), elsewhere.path()})
+            .exitCode,
+        0);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"players.dat", "teams.dat"}));
 }
 

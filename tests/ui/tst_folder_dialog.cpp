@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +69,12 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(listedNames(dialog).size() >= 2, 3000);
             shownNames = listedNames(dialog);
             if (accept) {
-                dialog->selectFile(hidden);
+                // As the user types the name: a selection made while the folder is still read
+                // in the background can be lost when the reading ends.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QStringLiteral(".wine"));
+                QCOMPARE(dialog->selectedFiles(), QStringList{hidden});
                 // QFileDialog's own accept(), which checks the choice, is protected.
                 static_cast<QDialog*>(dialog)->accept();
             } else {

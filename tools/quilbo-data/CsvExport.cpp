@@ -3,6 +3,7 @@
 #include "model/Fields.h"
 
 #include <QStringList>
+#include <string_view>
 
 namespace quilbo::datatool {
 namespace {
@@ -10,7 +11,10 @@ namespace {
 // Builds one CSV document row by row.
 class CsvWriter {
 public:
-    void add(const QString& text) { row_.append(csvField(text)); }
+    explicit CsvWriter(CsvText text) : text_(text) {}
+    void add(const QString& text) {
+        row_.append(csvField(text_ == CsvText::Raw ? text : spreadsheetText(text)));
+    }
     void add(int number) { row_.append(QString::number(number)); }
     void endRow() {
         out_ += row_.join(u',').toUtf8();
@@ -20,6 +24,7 @@ public:
     QByteArray take() { return std::move(out_); }
 
 private:
+    CsvText text_;
     QStringList row_;
     QByteArray out_;
 };
@@ -47,8 +52,16 @@ QString csvField(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
-QByteArray playersCsv(const GameData& data) {
-    CsvWriter csv;
+QString spreadsheetText(const QString& text) {
+    static constexpr char16_t kFormulaStarts[] = u"=+-@\t\r'";
+    if (text.isEmpty() || std::u16string_view(kFormulaStarts).find(text.front().unicode()) ==
+                              std::u16string_view::npos)
+        return text;
+    return u'\'' + text;
+}
+
+QByteArray playersCsv(const GameData& data, CsvText text) {
+    CsvWriter csv(text);
     for (const PlayerField& field : kPlayerFields) {
         csv.add(QLatin1String(field.key));
         if (field.kind == FieldKind::Code)
@@ -87,8 +100,8 @@ QByteArray playersCsv(const GameData& data) {
     return csv.take();
 }
 
-QByteArray teamsCsv(const GameData& data) {
-    CsvWriter csv;
+QByteArray teamsCsv(const GameData& data, CsvText text) {
+    CsvWriter csv(text);
     for (const TeamField& field : kTeamFields) {
         if (field.kind == FieldKind::SquadSlots) {
             for (int slot = 1; slot <= kSquadSlots; ++slot)

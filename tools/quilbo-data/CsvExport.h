@@ -11,10 +11,16 @@ namespace quilbo::datatool {
 // mark or a line break.
 QString csvField(const QString& text);
 
+// How text cells are written: for spreadsheets, a text that starts with =, +, -, @, a tab, a
+// carriage return or an apostrophe gets an apostrophe in front, so that a spreadsheet program
+// does not run it as a formula (and a reader can always remove exactly one); raw, unchanged.
+enum class CsvText { ForSpreadsheets, Raw };
+QString spreadsheetText(const QString& text);
+
 // UTF-8 CSV with a header row and CR LF line ends. Players 1 to the highest player number, each
 // code followed by the text the editor shows for it and the club by its team's name.
-QByteArray playersCsv(const GameData& data);
+QByteArray playersCsv(const GameData& data, CsvText text = CsvText::ForSpreadsheets);
 // Teams 1 to the last team loaded, the squad as twenty columns.
-QByteArray teamsCsv(const GameData& data);
+QByteArray teamsCsv(const GameData& data, CsvText text = CsvText::ForSpreadsheets);
 
 } // namespace quilbo::datatool

@@ -2,6 +2,7 @@
 
 #include "CsvExport.h"
 #include "GameCheck.h"
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 
@@ -24,12 +25,18 @@ const QString kUsage = QStringLiteral(
     "Commands:\n"
     "  check DIR [--json]\n"
     "      Report every fault found in the two files, one a line, or as a JSON document.\n"
-    "  export DIR [--players FILE] [--teams FILE]\n"
+    "  export DIR [--players FILE] [--teams FILE] [--raw]\n"
     "      Write the players and the teams as CSV (UTF-8, a header row); FILE - is standard\n"
-    "      output.\n"
+    "      output. A text cell that starts with =, +, -, @, a tab, a carriage return or an\n"
+    "      apostrophe gets an apostrophe in front, so that spreadsheet programs do not run it\n"
+    "      as a formula; --raw writes every text unchanged.\n"
     "  resave DIR [--to DEST] [--force]\n"
     "      Write both files back in the game's form, into the existing directory DEST when\n"
-    "      given. Over DIR itself it refuses when loading left records out, unless --force.\n"
+    "      given. Over DIR itself it refuses when loading left records out, unless --force,\n"
+    "      and first keeps the files it replaces in DIR/backups/<date> <time>/ (the newest\n"
+    "      10 are kept).\n"
+    "\n"
+    "Every command first finishes or clears a save of DIR that was interrupted, and says so.\n"
     "\n"
     "Options:\n"
     "  -h, --help      Show this help.\n"
@@ -58,12 +65,12 @@ void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
 }
 
 struct LoadedGame {
-    std::unique_ptr<GameData> data = std::make_unique<GameData>();
-    LoadReport report;
+    std::unique_ptr<GameData> data;
     QList<Finding> notes; // what the load report says
 };
 
-// nullopt (with the error told) when DIR is no directory.
+// nullopt (with the error told) when DIR is no directory. What the opening did about an
+// interrupted save is told on the error output.
 std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err) {
     const QFileInfo info(directory);
     if (!info.isDir()) {
@@ -72,10 +79,11 @@ std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err) {
         return std::nullopt;
     }
     LoadedGame game;
-    game.data->dataDirectory = QDir::cleanPath(info.absoluteFilePath());
-    derivePaths(*game.data);
-    game.report = LoadGameFiles(*game.data);
-    game.notes = loadReportFindings(game.report, *game.data);
+    game.data = openGameDirectory(QDir::cleanPath(info.absoluteFilePath()));
+    if (const QString& note = game.data->loadReport.recoveryNote; !note.isEmpty())
+        write(err, QStringLiteral("quilbo-data: %1: %2\n")
+                       .arg(QDir::toNativeSeparators(game.data->dataDirectory), note));
+    game.notes = loadReportFindings(game.data->loadReport, *game.data);
     return game;
 }
 
@@ -85,7 +93,7 @@ bool bothFilesRead(const LoadedGame& game, QIODevice& err) {
         if (note.kind == QLatin1String("file-not-read"))
             failed(err, findingLine(note));
     }
-    return game.report.bothFilesOpened();
+    return game.data->loadReport.bothFilesOpened();
 }
 
 QString canonicalPath(const QString& path) {
@@ -99,7 +107,7 @@ int runCheck(const QString& directory, bool asJson, QIODevice& out, QIODevice& e
     if (!game)
         return kExitNothingDone;
     QList<Finding> findings = game->notes;
-    const bool complete = game->report.bothFilesOpened();
+    const bool complete = game->data->loadReport.bothFilesOpened();
     if (complete)
         findings += recordFindings(*game->data);
 
@@ -121,7 +129,7 @@ struct CsvTarget {
 };
 
 int runExport(const QString& directory, const QString& playersPath, const QString& teamsPath,
-              QIODevice& out, QIODevice& err) {
+              CsvText text, QIODevice& out, QIODevice& err) {
     if (playersPath.isEmpty() && teamsPath.isEmpty())
         return badArguments(err,
                             QStringLiteral("export needs --players FILE, --teams FILE or both"));
@@ -140,9 +148,9 @@ int runExport(const QString& directory, const QString& playersPath, const QStrin
     const GameData& data = *game->data;
     std::vector<CsvTarget> targets;
     if (!playersPath.isEmpty())
-        targets.push_back({playersPath, playersCsv(data), {}});
+        targets.push_back({playersPath, playersCsv(data, text), {}});
     if (!teamsPath.isEmpty())
-        targets.push_back({teamsPath, teamsCsv(data), {}});
+        targets.push_back({teamsPath, teamsCsv(data, text), {}});
 
     const QString gameFiles[] = {canonicalPath(data.playersFilePath),
                                  canonicalPath(data.teamsFilePath)};
@@ -193,7 +201,7 @@ int runResave(const QString& directory, const QString& destination, bool force, 
     writeFindingLines(out, game->notes);
     const bool inPlace =
         destination.isEmpty() || canonicalPath(destination) == canonicalPath(data.dataDirectory);
-    if (inPlace && game->report.leftSomethingOut() && !force)
+    if (inPlace && data.loadReport.leftSomethingOut() && !force)
         return failed(
             err, QStringLiteral("not resaved: the files hold records or text that loading left "
                                 "out (listed above), and writing over the files would "
@@ -201,8 +209,10 @@ int runResave(const QString& directory, const QString& destination, bool force, 
                                 "--force to lose them."));
 
     if (!inPlace) {
+        // The files replaced there are not the game that was opened: no backup of them.
         data.dataDirectory = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
         derivePaths(data);
+        data.backupBeforeNextSave = false;
     }
     const SaveResult saved = SaveGameFiles(data);
     if (!saved)
@@ -224,7 +234,8 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const QCommandLineOption teams(QStringLiteral("teams"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("DEST"));
     const QCommandLineOption force(QStringLiteral("force"), QString());
-    parser.addOptions({help, version, json, players, teams, to, force});
+    const QCommandLineOption raw(QStringLiteral("raw"), QString());
+    parser.addOptions({help, version, json, players, teams, to, force, raw});
     if (!parser.parse(arguments))
         return badArguments(err, parser.errorText());
 
@@ -244,7 +255,7 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const std::vector<const QCommandLineOption*> commandOptions =
         command == QLatin1String("check") ? std::vector<const QCommandLineOption*>{&json}
         : command == QLatin1String("export")
-            ? std::vector<const QCommandLineOption*>{&players, &teams}
+            ? std::vector<const QCommandLineOption*>{&players, &teams, &raw}
         : command == QLatin1String("resave") ? std::vector<const QCommandLineOption*>{&to, &force}
                                              : std::vector<const QCommandLineOption*>{};
     if (commandOptions.empty())
@@ -270,7 +281,8 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     if (command == QLatin1String("check"))
         return runCheck(directory, parser.isSet(json), out, err);
     if (command == QLatin1String("export"))
-        return runExport(directory, parser.value(players), parser.value(teams), out, err);
+        return runExport(directory, parser.value(players), parser.value(teams),
+                         parser.isSet(raw) ? CsvText::Raw : CsvText::ForSpreadsheets, out, err);
     return runResave(directory, parser.value(to), parser.isSet(force), out, err);
 }
 

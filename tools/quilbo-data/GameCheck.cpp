@@ -216,11 +216,10 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
          {std::pair{kPlayersFile, &report.players}, std::pair{kTeamsFile, &report.teams}}) {
         if (fileReport->unreadTextLine == 0)
             continue;
-        Finding finding = fileFinding(
-            file, "text-not-read",
-            QStringLiteral("holds text that was not read: reading ended before it, at the end "
-                           "marker, a record number that is not a number, or a repeated record; "
-                           "saving drops it"));
+        Finding finding =
+            fileFinding(file, "text-not-read",
+                        QStringLiteral("holds text that was not read: %1; saving drops it")
+                            .arg(whyTextWasNotRead(file)));
         finding.line = fileReport->unreadTextLine;
         findings.append(finding);
     }

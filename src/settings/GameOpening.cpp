@@ -1,0 +1,34 @@
+#include "GameOpening.h"
+
+#include "files/GameDirectory.h"
+#include "files/GameFiles.h"
+#include "ui/Feedback.h"
+#include "ui/GameMessages.h"
+
+namespace quilbo::settings {
+
+bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& editor,
+                     const SettingsFile& settings, ui::MainWindowReset& mainWindow) {
+    if (!mainWindow.mayOpenAnotherGame())
+        return false;
+    // Opened into blank tables first: only a game that was read whole replaces the one in use.
+    std::unique_ptr<GameData> opened = openGameDirectory(directory);
+    if (!opened->loadReport.bothFilesOpened()) {
+        ui::showCritical(owner, QStringLiteral("Error"),
+                         gameNotReadMessage(opened->loadReport) +
+                             QStringLiteral(" The game in use was kept."));
+        return false;
+    }
+    const SettingsFile::WriteResult written = settings.writeDataDirectory(directory);
+    if (!written.ok) {
+        ui::showCritical(owner, QStringLiteral("Error"), written.message);
+        return false;
+    }
+    editor.replaceGame(std::move(*opened));
+    mainWindow.setMainWindowTitle(changedDirectoryWindowTitle(editor.data().dataDirectory));
+    mainWindow.showFirstGroupAfterReload();
+    ui::showLoadWarning(owner, loadWarning(editor.data().loadReport));
+    return true;
+}
+
+} // namespace quilbo::settings
