@@ -355,7 +355,7 @@ void FinderWindowTest::clickedHitShowsPlayer() {
     // The keys move the choice as well.
     auto* list = child<QListWidget>(window, "List1");
     const int row = list->currentRow();
-    QTest::keyClick(list, Qt::Key_Down);
+    pressKey(list, Qt::Key_Down);
     QCOMPARE(child<QLabel>(window, "Label3")->text(),
              QString::number(list->item(row + 1)->data(Qt::UserRole).toInt()));
     QCOMPARE(textOf(window, "Text1(7)"), list->item(row + 1)->text());
@@ -372,7 +372,7 @@ void FinderWindowTest::focusAloneChoosesNoHit() {
     QVERIFY(child<QLabel>(window, "Label3")->text().isEmpty());
     QVERIFY(textOf(window, "Text1(7)").isEmpty());
 
-    QTest::keyClick(list, Qt::Key_Down);
+    pressKey(list, Qt::Key_Down);
     QVERIFY(!child<QLabel>(window, "Label3")->text().isEmpty());
     QCOMPARE(textOf(window, "Text1(7)"), list->currentItem()->text());
 }

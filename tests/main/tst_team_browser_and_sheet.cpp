@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(text("Text1(7)"), QStringLiteral("Sur2"));
         QCOMPARE(text("Text1(1)"), QStringLiteral("30"));
         // keyboard moves on to the next member
-        QTest::keyClick(list(), Qt::Key_Down);
+        test::pressKey(list(), Qt::Key_Down);
         QCOMPARE(label("Label3"), QStringLiteral("3"));
         QCOMPARE(text("Text1(7)"), QStringLiteral("Sur3"));
     }
