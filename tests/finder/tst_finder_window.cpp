@@ -73,6 +73,8 @@ private Q_SLOTS:
     void windowSize();
     void controlPlaces_data();
     void controlPlaces();
+    void detailColumnsLineUp_data();
+    void detailColumnsLineUp();
     void captions();
     void tabOrder_data();
     void tabOrder();
@@ -134,6 +136,38 @@ void FinderWindowTest::controlPlaces() {
     QFETCH(QRect, place);
     Finder finder;
     QCOMPARE(child<QWidget>(finder.window.get(), name.toLatin1().constData())->geometry(), place);
+}
+
+void FinderWindowTest::detailColumnsLineUp_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width"); // 0: the widths differ
+    QTest::newRow("left captions")
+        << QStringList{"Label2(1)", "Label2(13)", "Label2(22)", "Label2(0)", "Label2(15)",
+                       "Label2(2)", "Label2(3)",  "Label2(4)",  "Label2(5)"}
+        << 180 << 93;
+    QTest::newRow("left details") << QStringList{"Text1(15)", "Text1(0)",  "Combo3(0)", "Text1(8)",
+                                                 "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)"}
+                                  << 276 << 0;
+    QTest::newRow("right captions")
+        << QStringList{"Label2(6)",  "Label2(7)",  "Label2(8)", "Label2(9)",
+                       "Label2(10)", "Label2(11)", "Label2(12)"}
+        << 404 << 93;
+    QTest::newRow("right details") << QStringList{"Combo4(2)", "Combo4(3)", "Text1(3)", "Text1(4)",
+                                                  "Text1(5)",  "Combo4(4)", "Text1(6)"}
+                                   << 500 << 113;
+}
+
+void FinderWindowTest::detailColumnsLineUp() {
+    QFETCH(QStringList, names);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    Finder finder;
+    for (const QString& name : names) {
+        const QWidget* widget = child<QWidget>(finder.window.get(), name.toLatin1().constData());
+        QVERIFY2(widget->x() == left, qPrintable(name));
+        QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
+    }
 }
 
 void FinderWindowTest::captions() {

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(control<QWidget>(name)->geometry(), place);
     }
 
-    // The columns line up: every control of a column has the same left edge (and width).
+    // Every control of a column has the same left edge (and width).
     void columnsLineUp_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("left");
@@ -98,6 +98,41 @@ private Q_SLOTS:
             QVERIFY2(widget->x() == left, qPrintable(name));
             QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
         }
+    }
+
+    // Each caption stands on the line of its field.
+    void rowsLineUp_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("top");
+        QTest::newRow("Team number") << QStringList{"Label2(15)", "lblteamno"} << 64;
+        QTest::newRow("Team Name") << QStringList{"Label2(14)", "Text1(8)"} << 88;
+        QTest::newRow("Abbr.") << QStringList{"Label2(17)", "Text1(9)"} << 112;
+        QTest::newRow("Home Country of the team") << QStringList{"Label2(16)", "Combo4(5)"} << 136;
+        QTest::newRow("Reputation") << QStringList{"Label2(18)", "Text1(10)"} << 164;
+        QTest::newRow("Wealth") << QStringList{"Label2(19)", "Text1(11)"} << 188;
+        QTest::newRow("Support") << QStringList{"Label2(20)", "Text1(12)"} << 212;
+        QTest::newRow("Player Name") << QStringList{"Label2(1)", "Text1(15)", "Text1(7)"} << 8;
+        QTest::newRow("Date of birth")
+            << QStringList{"Label2(13)", "Text1(0)", "Label1", "Text1(13)", "Label4", "Text1(14)"}
+            << 36;
+        QTest::newRow("Home Country of the player") << QStringList{"Label2(22)", "Combo3"} << 60;
+        QTest::newRow("Bat position") << QStringList{"Label2(2)", "Combo4(0)"} << 88;
+        QTest::newRow("Bats") << QStringList{"Label2(3)", "Combo4(1)"} << 116;
+        QTest::newRow("Bat skill") << QStringList{"Label2(4)", "Text1(1)"} << 144;
+        QTest::newRow("Bat aggr.") << QStringList{"Label2(5)", "Text1(2)"} << 168;
+        QTest::newRow("Bowl Type") << QStringList{"Label2(6)", "Combo4(2)"} << 192;
+        QTest::newRow("Bowls") << QStringList{"Label2(7)", "Combo4(3)"} << 220;
+        QTest::newRow("Bowl Skill") << QStringList{"Label2(8)", "Text1(3)"} << 248;
+        QTest::newRow("Bowl Economy") << QStringList{"Label2(9)", "Text1(4)"} << 272;
+        QTest::newRow("Field ability") << QStringList{"Label2(10)", "Text1(5)"} << 296;
+        QTest::newRow("Fields at") << QStringList{"Label2(11)", "Combo4(4)"} << 320;
+        QTest::newRow("Potential") << QStringList{"Label2(12)", "Text1(6)"} << 348;
+    }
+    void rowsLineUp() {
+        QFETCH(QStringList, names);
+        QFETCH(int, top);
+        for (const QString& name : names)
+            QVERIFY2(control<QWidget>(name)->y() == top, qPrintable(name));
     }
 
     // The four buttons stand one below the other, 25 pixels high with 7 between them.

@@ -8,6 +8,8 @@
 #include "ui/ControlTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -163,6 +165,15 @@ private Q_SLOTS:
             QCOMPARE(contentsOf(data->playersFilePath), playersOnDisk);
         }
         QCOMPARE(contentsOf(data->teamsFilePath), teamsOnDisk);
+        // Once answered, a further close event (the program quitting, a platform that sends
+        // it twice) is taken without asking again; after Cancel the question comes again.
+        const qsizetype shown = boxes.boxes.size();
+        boxes.answers = {QMessageBox::Cancel};
+        QCloseEvent again;
+        QApplication::sendEvent(window.get(), &again);
+        QCOMPARE(again.isAccepted(), !staysOpen);
+        QCOMPARE(boxes.boxes.size(), shown + (staysOpen ? 1 : 0));
+        QCOMPARE(window->isVisible(), staysOpen);
         if (staysOpen) {
             QCOMPARE(window->selectedMemberPosition(), 1);
             QCOMPARE(ui::control<QLabel>(window->clientArea(), "Label3")->text(),

@@ -143,6 +143,38 @@ private Q_SLOTS:
         QCOMPARE(ui::control<QWidget>(&window, name.toLatin1().constData())->geometry(), place);
     }
 
+    void columnsLineUp_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width"); // 0: the widths differ
+        QTest::newRow("left captions")
+            << QStringList{"Label2(1)", "Label2(13)", "Label2(22)", "Label2(2)",
+                           "Label2(3)", "Label2(4)",  "Label2(5)"}
+            << 8 << 100;
+        QTest::newRow("left boxes") << QStringList{"Text1(15)", "Text1(0)", "Combo3",  "Combo4(0)",
+                                                   "Combo4(1)", "Text1(1)", "Text1(2)"}
+                                    << 112 << 0;
+        QTest::newRow("right captions")
+            << QStringList{"Label2(6)",  "Label2(7)",  "Label2(8)", "Label2(9)",
+                           "Label2(10)", "Label2(11)", "Label2(12)"}
+            << 240 << 84;
+        QTest::newRow("right boxes")
+            << QStringList{"Combo4(2)", "Combo4(3)", "Text1(3)", "Text1(4)",
+                           "Text1(5)",  "Combo4(4)", "Text1(6)"}
+            << 328 << 113;
+    }
+    void columnsLineUp() {
+        QFETCH(QStringList, names);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        NewPlayerWindow window(nullptr, *editor, *squad);
+        for (const QString& name : names) {
+            const QWidget* widget = ui::control<QWidget>(&window, name.toLatin1().constData());
+            QVERIFY2(widget->x() == left, qPrintable(name));
+            QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
+        }
+    }
+
     void captions() {
         NewPlayerWindow window(nullptr, *editor, *squad);
         QStringList expected{
