@@ -5,11 +5,11 @@
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/StartUp.h"
+#include "support/Driver.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,10 +77,11 @@ private Q_SLOTS:
             shownOwner = modal->parentWidget();
             modal->close();
         });
-        if (auto* action = mainWindow->findChild<QAction*>(trigger))
-            action->trigger();
+        const QByteArray name = trigger.toLatin1();
+        if (trigger.startsWith(QLatin1String("Command")))
+            test::clickButton(mainWindow->clientArea(), name.constData());
         else
-            QTest::mouseClick(mainWindow->findChild<QPushButton*>(trigger), Qt::LeftButton);
+            mainWindow->menuItem(name.constData())->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(answer.answered() || answer.timedOut(), 6000);
         QVERIFY(!answer.timedOut());
         QCOMPARE(shownName, window);

@@ -4,15 +4,19 @@
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
-#include "main/MainWindowDriver.h"
 #include "main/SmallGame.h"
+#include "support/Driver.h"
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,7 +27,6 @@
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 namespace {
 
@@ -40,7 +43,7 @@ void pressOnFocus(QKeyCombination key) {
 }
 
 QPushButton* button(const MainWindow& window, const char* name) {
-    return controlOf<QPushButton>(window, name);
+    return ui::control<QPushButton>(window.clientArea(), name);
 }
 
 } // namespace
@@ -96,7 +99,7 @@ private Q_SLOTS:
     }
 
     void typedEditUndoneWithTheKeysInTheBoxSavesTheOriginalFiles() {
-        QLineEdit* batSkill = controlOf<QLineEdit>(*window, "Text1(1)");
+        QLineEdit* batSkill = ui::control<QLineEdit>(window->clientArea(), "Text1(1)");
         test::typeOver(batSkill, QStringLiteral("45"));
         window->writeBackEdits();
         QCOMPARE(data().players.find(1)->batSkill, i16(45));
@@ -126,19 +129,21 @@ private Q_SLOTS:
     }
     void redoKeys() {
         QFETCH(QKeyCombination, redoKey);
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(3)"), QStringLiteral("51"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(3)"),
+                       QStringLiteral("51"));
         window->writeBackEdits();
         pressOnFocus(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(data().players.find(1)->bowlSkill, i16(20));
         pressOnFocus(redoKey);
         QCOMPARE(data().players.find(1)->bowlSkill, i16(51));
-        QCOMPARE(controlOf<QLineEdit>(*window, "Text1(3)")->text(), QStringLiteral("51"));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(3)")->text(),
+                 QStringLiteral("51"));
     }
 
     // Typing in one box for one record is one step until the focus or the record changes; a
     // tick that changes no value makes none.
     void stepsOfTyping() {
-        QLineEdit* batSkill = controlOf<QLineEdit>(*window, "Text1(1)");
+        QLineEdit* batSkill = ui::control<QLineEdit>(window->clientArea(), "Text1(1)");
         batSkill->setFocus();
         batSkill->selectAll();
         test::typeCharacters(batSkill, QStringLiteral("4"));
@@ -148,7 +153,8 @@ private Q_SLOTS:
         window->writeBackEdits();
         QCOMPARE(stack().count(), 1);
 
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(2)"), QStringLiteral("7"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(2)"),
+                       QStringLiteral("7"));
         window->writeBackEdits();
         QCOMPARE(stack().count(), 2);
 
@@ -157,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(stack().count(), 3);
 
         // Another member shown: typing in the same box is a new step.
-        test::clickSquadEntry(controlOf<QListWidget>(*window, "List1"), 1);
+        test::clickEntry(ui::control<QListWidget>(window->clientArea(), "List1"), 1);
         test::typeOver(batSkill, QStringLiteral("12"));
         window->writeBackEdits();
         QCOMPARE(stack().count(), 4);
@@ -175,7 +181,7 @@ private Q_SLOTS:
     }
 
     void eachDropDownChoiceIsAStep() {
-        QComboBox* batPosition = controlOf<QComboBox>(*window, "Combo4(0)");
+        QComboBox* batPosition = ui::control<QComboBox>(window->clientArea(), "Combo4(0)");
         QVERIFY(test::pickInDropDown(batPosition, 1));
         window->writeBackEdits();
         QVERIFY(test::pickInDropDown(batPosition, 2));
@@ -190,19 +196,20 @@ private Q_SLOTS:
     }
 
     void teamFieldUndone() {
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(8)"), QStringLiteral("Sydney Sixes"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(8)"),
+                       QStringLiteral("Sydney Sixes"));
         window->writeBackEdits();
         QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Team name of Sydney Swans"));
         window->undo();
         QCOMPARE(data().teams.find(1)->name, QStringLiteral("Sydney Swans"));
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->currentText(),
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->currentText(),
                  QStringLiteral("Sydney Swans"));
     }
 
     void deleteUndoneShowsTheMemberAgain() {
         const GameData before = data();
-        QListWidget* squad = controlOf<QListWidget>(*window, "List1");
-        test::clickSquadEntry(squad, 1);  // player 2, who has no forename
+        QListWidget* squad = ui::control<QListWidget>(window->clientArea(), "List1");
+        test::clickEntry(squad, 1);       // player 2, who has no forename
         test::ScriptedMessageBoxes boxes; // Yes, the default
         QTest::mouseClick(button(*window, "Command2"), Qt::LeftButton);
         QCOMPARE(test::squadOf(data(), 1).mid(0, 3), (QList<int>{1, 3, 0}));
@@ -212,7 +219,7 @@ private Q_SLOTS:
         window->selectGroup(1);
         window->undo();
         QVERIFY(test::sameRecords(data(), before));
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo1")->currentIndex(), 0);
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo1")->currentIndex(), 0);
         QCOMPARE(window->currentTeamNumber(), 1);
         QCOMPARE(window->selectedMemberPlayerNumber(), 2);
         QCOMPARE(window->shownPlayerNumber(), std::optional<int>(2));
@@ -324,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
         QCOMPARE(window->windowHandle()->title(),
                  QStringLiteral("QUILBO editor (%1)").arg(directory->path()));
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("45"));
         window->writeBackEdits();
         QVERIFY(window->isWindowModified());
         QCOMPARE(window->windowHandle()->title(),
@@ -333,7 +341,8 @@ private Q_SLOTS:
         test::ScriptedMessageBoxes boxes;
         QVERIFY(window->saveGameFiles());
         QVERIFY(!window->isWindowModified());
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(2)"), QStringLiteral("3"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(2)"),
+                       QStringLiteral("3"));
         window->writeBackEdits();
         QVERIFY(window->isWindowModified());
         window->undo(); // back to the saved state
@@ -360,7 +369,8 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, optionsStayOpen);
         QFETCH(int, batSkillOnDisk);
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("45"));
         window->writeBackEdits();
 
         test::ScriptedMessageBoxes boxes;

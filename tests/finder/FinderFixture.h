@@ -2,11 +2,11 @@
 
 #include "finder/PlayerFinderWindow.h"
 #include "model/GameData.h"
+#include "support/Driver.h"
 #include "support/GameFixture.h"
+#include "ui/ControlTable.h"
 
 #include <QListWidget>
-#include <QPushButton>
-#include <QTest>
 #include <memory>
 
 namespace quilbo::test {
@@ -56,28 +56,15 @@ inline std::unique_ptr<GameData> makeFinderGame() {
     return data;
 }
 
-inline void clickButton(QWidget* window, const char* name) {
-    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-}
-
-// Clicks the result list entry that carries this player number; false when it is not listed.
-inline bool clickHit(QWidget* window, int playerNumber) {
-    auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() != playerNumber)
-            continue;
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        return true;
-    }
-    return false;
+// Clicks the hit of this player in the result list; false when it is not listed.
+inline bool clickHit(const QWidget* finder, int playerNumber) {
+    return clickEntryCarrying(ui::control<QListWidget>(finder, "List1"), playerNumber);
 }
 
 // Searches with the finder's current choices and clicks that player's hit.
-inline bool searchAndClick(QWidget* window, int playerNumber) {
-    clickButton(window, "Command3");
-    return clickHit(window, playerNumber);
+inline bool searchAndClick(const QWidget* finder, int playerNumber) {
+    clickButton(finder, "Command3");
+    return clickHit(finder, playerNumber);
 }
 
 } // namespace quilbo::test

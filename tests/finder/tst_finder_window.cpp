@@ -1,9 +1,11 @@
 #include "FinderFixture.h"
-#include "finder/PlayerFinderControls.h"
 #include "finder/PlayerFinderWindow.h"
+#include "support/Driver.h"
 #include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -22,21 +25,22 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-template <class T> T* child(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
+template <class T> T* child(const QWidget* window, const char* name) {
+    return ui::control<T>(window, name);
 }
-QString textOf(QWidget* window, const char* name) {
+QString textOf(const QWidget* window, const char* name) {
     return child<QLineEdit>(window, name)->text();
 }
-QStringList hitTexts(QWidget* window) {
+QStringList hitTexts(const QWidget* window) {
     QStringList texts;
     auto* list = child<QListWidget>(window, "List1");
     for (int row = 0; row < list->count(); ++row)
         texts.append(list->item(row)->text());
     return texts;
 }
-void choose(QWidget* window, const char* box, int position) {
-    child<QComboBox>(window, box)->setCurrentIndex(position);
+// Picks the entry of a filter, club or sort box as the user does, through its popup.
+bool choose(const QWidget* window, const char* box, int position) {
+    return pickInDropDown(child<QComboBox>(window, box), position);
 }
 
 // One finder over the small game, shown, with team `team` current.
@@ -66,7 +70,15 @@ class FinderWindowTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { ui::applyApplicationStyle(*qApp); }
 
-    void layoutMatchesControlTable();
+    void windowSize();
+    void controlPlaces_data();
+    void controlPlaces();
+    void detailColumnsLineUp_data();
+    void detailColumnsLineUp();
+    void captions();
+    void tabOrder_data();
+    void tabOrder();
+    void detailsAreShownButTakeNoInput();
     void opensInItsMode_data();
     void opensInItsMode();
     void choiceBoxesOfferFiltersAndClubs();
@@ -74,6 +86,9 @@ private Q_SLOTS:
     void searchListsSurnames();
     void clickedHitShowsPlayer();
     void focusAloneChoosesNoHit();
+    void enterNeitherSearchesNorDropsTheChoice_data();
+    void enterNeitherSearchesNorDropsTheChoice();
+    void searchShowsTheTopOfTheList();
     void codeWithoutEntryLeavesBoxAsItWas();
     void addRefusals_data();
     void addRefusals();
@@ -92,25 +107,124 @@ private Q_SLOTS:
     void lowerButtonClosesWithoutChange();
 };
 
-void FinderWindowTest::layoutMatchesControlTable() {
+void FinderWindowTest::windowSize() {
+    Finder finder;
+    QCOMPARE(finder.window->objectName(), QStringLiteral("playeradd"));
+    QCOMPARE(finder.window->size(), QSize(636, 397)); // 9540 x 5955 twips
+}
+
+void FinderWindowTest::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("nationality filter") << "Combo3(1)" << QRect(12, 20, 137, 21);
+    QTest::newRow("fielding filter") << "Combo4(7)" << QRect(468, 20, 137, 21);
+    QTest::newRow("club filter") << "Combo2" << QRect(12, 52, 137, 21);
+    QTest::newRow("sort order") << "Combo4(8)" << QRect(104, 88, 201, 21);
+    QTest::newRow("Search") << "Command3" << QRect(320, 88, 109, 21);
+    QTest::newRow("progress bar") << "Shape2" << QRect(444, 92, 167, 13);
+    QTest::newRow("results") << "List1" << QRect(8, 124, 153, 251);
+    QTest::newRow("chosen player's number") << "Label3" << QRect(280, 196, 109, 17);
+    QTest::newRow("home country") << "Combo3(0)" << QRect(276, 192, 113, 21);
+    QTest::newRow("potential") << "Text1(6)" << QRect(500, 296, 113, 17);
+    QTest::newRow("Add This Player") << "Command1" << QRect(200, 360, 133, 25);
+    QTest::newRow("Replace with this player") << "Command4" << QRect(200, 360, 133, 25);
+    QTest::newRow("Finished") << "Command2" << QRect(412, 360, 133, 25);
+}
+
+void FinderWindowTest::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Finder finder;
+    QCOMPARE(child<QWidget>(finder.window.get(), name.toLatin1().constData())->geometry(), place);
+}
+
+void FinderWindowTest::detailColumnsLineUp_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width"); // 0: the widths differ
+    QTest::newRow("left captions")
+        << QStringList{"Label2(1)", "Label2(13)", "Label2(22)", "Label2(0)", "Label2(15)",
+                       "Label2(2)", "Label2(3)",  "Label2(4)",  "Label2(5)"}
+        << 180 << 93;
+    QTest::newRow("left details") << QStringList{"Text1(15)", "Text1(0)",  "Combo3(0)", "Text1(8)",
+                                                 "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)"}
+                                  << 276 << 0;
+    QTest::newRow("right captions")
+        << QStringList{"Label2(6)",  "Label2(7)",  "Label2(8)", "Label2(9)",
+                       "Label2(10)", "Label2(11)", "Label2(12)"}
+        << 404 << 93;
+    QTest::newRow("right details") << QStringList{"Combo4(2)", "Combo4(3)", "Text1(3)", "Text1(4)",
+                                                  "Text1(5)",  "Combo4(4)", "Text1(6)"}
+                                   << 500 << 113;
+}
+
+void FinderWindowTest::detailColumnsLineUp() {
+    QFETCH(QStringList, names);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    Finder finder;
+    for (const QString& name : names) {
+        const QWidget* widget = child<QWidget>(finder.window.get(), name.toLatin1().constData());
+        QVERIFY2(widget->x() == left, qPrintable(name));
+        QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
+    }
+}
+
+void FinderWindowTest::captions() {
+    Finder finder;
+    QStringList expected{
+        "Label2(14) \" Sort by :-\"",
+        "Command3 \"Search \"",
+        "Label2(1) \"Player Name\"",
+        "Label2(13) \"Date of birth\"",
+        "Label1 \"/\"",
+        "Label4 \"/\"",
+        "Label2(22) \"Home Country\"",
+        "Label2(0) \"Player number\"",
+        "Label3 \"\"",
+        "Label2(15) \"Present Club\"",
+        "Label2(2) \"Bat position\"",
+        "Label2(3) \"Bats\"",
+        "Label2(4) \"Bat skill\"",
+        "Label2(5) \"Bat aggr.\"",
+        "Label2(6) \"Bowl Type\"",
+        "Label2(7) \"Bowls\"",
+        "Label2(8) \"Bowl Skill\"",
+        "Label2(9) \"Bowl Economy\"",
+        "Label2(10) \"Field ability\"",
+        "Label2(11) \"Fields at\"",
+        "Label2(12) \"Potential\"",
+        "Command1 \"Add This Player\"",
+        "Command4 \"Replace with this player\"",
+        "Command2 \"Finished\"",
+    };
+    expected.sort();
+    QCOMPARE(test::captionsOf(finder.window.get()), expected);
+    QCOMPARE(test::unreadableCaptions(finder.window.get()).join(u';'), QString());
+}
+
+void FinderWindowTest::tabOrder_data() {
+    QTest::addColumn<FinderMode>("mode");
+    QTest::addColumn<QStringList>("order");
+    const QStringList choices{"Combo3(1)", "Combo4(5)", "Combo4(6)", "Combo4(7)",
+                              "Combo2",    "Combo4(8)", "Command3",  "List1"};
+    QTest::newRow("add") << FinderMode::Add << choices + QStringList{"Command1", "Command2"};
+    QTest::newRow("replace") << FinderMode::Replace
+                             << choices + QStringList{"Command4", "Command2"};
+}
+
+// The details take no input, so the keyboard passes them by.
+void FinderWindowTest::tabOrder() {
+    QFETCH(FinderMode, mode);
+    QFETCH(QStringList, order);
+    Finder finder(mode, 1, 0);
+    QVERIFY(QTest::qWaitForWindowActive(finder.window.get()));
+    QCOMPARE(test::tabOrderFrom(child<QWidget>(finder.window.get(), "Combo3(1)")), order);
+}
+
+void FinderWindowTest::detailsAreShownButTakeNoInput() {
     Finder finder;
     PlayerFinderWindow* window = finder.window.get();
-    QCOMPARE(window->objectName(), QStringLiteral("playeradd"));
-    QCOMPARE(window->size(), ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
-    for (const ui::ControlEntry& declared : kPlayerFinderControls) {
-        QWidget* widget = child<QWidget>(window, declared.name);
-        QVERIFY2(widget, declared.name);
-        QCOMPARE(widget->geometry(), ui::twipsRect(declared));
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            QCOMPARE(label->text(), QString::fromUtf8(declared.caption ? declared.caption : ""));
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), QString::fromUtf8(declared.caption));
-        // Every visible caption fits its control.
-        if (declared.caption && widget->isVisible())
-            QVERIFY2(widget->fontMetrics().horizontalAdvance(QString::fromUtf8(declared.caption)) <=
-                         widget->width(),
-                     declared.name);
-    }
     // The chosen player's number lies hidden beneath the home country box.
     auto* number = child<QLabel>(window, "Label3");
     QVERIFY(!number->isEnabled());
@@ -216,9 +330,9 @@ void FinderWindowTest::searchListsSurnames() {
 
     Finder finder;
     QWidget* window = finder.window.get();
-    choose(window, "Combo2", club);
-    choose(window, "Combo3(1)", nationality);
-    choose(window, "Combo4(8)", sortOrder);
+    QVERIFY(choose(window, "Combo2", club));
+    QVERIFY(choose(window, "Combo3(1)", nationality));
+    QVERIFY(choose(window, "Combo4(8)", sortOrder));
     clickButton(window, "Command3");
     QCOMPARE(hitTexts(window), expected);
     QVERIFY(!child<QWidget>(window, "Shape2")->isVisible());
@@ -275,7 +389,7 @@ void FinderWindowTest::clickedHitShowsPlayer() {
     // The keys move the choice as well.
     auto* list = child<QListWidget>(window, "List1");
     const int row = list->currentRow();
-    QTest::keyClick(list, Qt::Key_Down);
+    pressKey(list, Qt::Key_Down);
     QCOMPARE(child<QLabel>(window, "Label3")->text(),
              QString::number(list->item(row + 1)->data(Qt::UserRole).toInt()));
     QCOMPARE(textOf(window, "Text1(7)"), list->item(row + 1)->text());
@@ -292,9 +406,61 @@ void FinderWindowTest::focusAloneChoosesNoHit() {
     QVERIFY(child<QLabel>(window, "Label3")->text().isEmpty());
     QVERIFY(textOf(window, "Text1(7)").isEmpty());
 
-    QTest::keyClick(list, Qt::Key_Down);
+    pressKey(list, Qt::Key_Down);
     QVERIFY(!child<QLabel>(window, "Label3")->text().isEmpty());
     QCOMPARE(textOf(window, "Text1(7)"), list->currentItem()->text());
+}
+
+void FinderWindowTest::enterNeitherSearchesNorDropsTheChoice_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::newRow("nationality filter, Enter") << "Combo3(1)" << int(Qt::Key_Return);
+    QTest::newRow("club filter, keypad Enter") << "Combo2" << int(Qt::Key_Enter);
+    QTest::newRow("sort order, Enter") << "Combo4(8)" << int(Qt::Key_Return);
+    QTest::newRow("result list, Enter") << "List1" << int(Qt::Key_Return);
+    QTest::newRow("result list, keypad Enter") << "List1" << int(Qt::Key_Enter);
+}
+
+// No button is the default: Enter leaves the list and its highlighted hit as they are.
+void FinderWindowTest::enterNeitherSearchesNorDropsTheChoice() {
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    Finder finder;
+    QWidget* window = finder.window.get();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(searchAndClick(window, 15));
+    auto* list = child<QListWidget>(window, "List1");
+    const int row = list->currentRow();
+    // A search in between would list the changed surname.
+    finder.data->players.find(1)->surname = QStringLiteral("Aaron");
+
+    ScriptedMessageBoxes boxes;
+    pressKey(child<QWidget>(window, where.toLatin1().constData()), Qt::Key(key));
+    QVERIFY(window->isVisible());
+    QVERIFY(boxes.boxes.isEmpty());
+    QCOMPARE(hitTexts(window).first(), QStringLiteral("Ashby"));
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->row(list->selectedItems().first()), row);
+    QCOMPARE(child<QLabel>(window, "Label3")->text(), QStringLiteral("15"));
+    QCOMPARE(textOf(window, "Text1(7)"), QStringLiteral("Oakes"));
+}
+
+// After a search the list shows its first hits, wherever the last one was scrolled to.
+void FinderWindowTest::searchShowsTheTopOfTheList() {
+    Finder finder;
+    QWidget* window = finder.window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* list = child<QListWidget>(window, "List1");
+    clickButton(window, "Command3");
+    QCOMPARE(list->count(), 31);
+    clickEntry(list, 30);
+    QVERIFY(list->verticalScrollBar()->value() > 0);
+    QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(list->item(0))));
+
+    clickButton(window, "Command3");
+    QCOMPARE(list->count(), 31);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
 void FinderWindowTest::codeWithoutEntryLeavesBoxAsItWas() {
@@ -476,7 +642,7 @@ void FinderWindowTest::newSearchKeepsChosenPlayer() {
     Finder finder;
     QWidget* window = finder.window.get();
     QVERIFY(searchAndClick(window, 30));
-    choose(window, "Combo2", 3);
+    QVERIFY(choose(window, "Combo2", 3));
     clickButton(window, "Command3");
     QCOMPARE(hitTexts(window), (QStringList{"Zeller", "adley", "barnes"}));
     QCOMPARE(child<QLabel>(window, "Label3")->text(), QStringLiteral("30"));

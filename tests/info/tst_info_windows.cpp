@@ -1,11 +1,12 @@
-#include "WindowChecks.h"
-#include "info/AboutControls.h"
 #include "info/AboutWindow.h"
 #include "info/EditorIcon.h"
-#include "info/HelpControls.h"
 #include "info/HelpWindow.h"
+#include "support/Driver.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
+#include "ui/ClickablePicture.h"
+#include "ui/ControlTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,12 +25,6 @@ std::unique_ptr<QDialog> openWindow(const QString& objectName, QWidget* owner) {
     return std::make_unique<info::HelpWindow>(owner);
 }
 
-std::span<const ui::ControlEntry> tableOf(const QString& objectName) {
-    return objectName == QLatin1String("abt1")
-               ? std::span<const ui::ControlEntry>(info::kAboutWindowControls)
-               : std::span<const ui::ControlEntry>(info::kHelpWindowControls);
-}
-
 } // namespace
 
 class InfoWindowsTest : public QObject {
@@ -38,73 +33,110 @@ class InfoWindowsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { ui::applyApplicationStyle(*qApp); }
 
-    void windowsAreBuiltAsDeclared_data() {
+    void windowItself_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("about") << "abt1"
-                               << "About" << QSize(364, 158);
-        QTest::newRow("help") << "Help1"
-                              << "Help" << QSize(141, 252);
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::newRow("about, 5460 x 2370 twips")
+            << "abt1"
+            << "About" << QSize(364, 158) << QStringList{"cmdOK"};
+        QTest::newRow("help, 2115 x 3780 twips")
+            << "Help1"
+            << "Help" << QSize(141, 252) << QStringList{"Command1"};
     }
-    void windowsAreBuiltAsDeclared() {
+    void windowItself() {
         QFETCH(QString, window);
         QFETCH(QString, title);
         QFETCH(QSize, clientSize);
+        QFETCH(QStringList, tabOrder);
         const auto shown = openWindow(window, nullptr);
         shown->show();
         QCOMPARE(shown->objectName(), window);
         QCOMPARE(shown->windowTitle(), title);
         QCOMPARE(shown->size(), clientSize);
         QCOMPARE(shown->minimumSize(), shown->maximumSize());
-        QCOMPARE(test::differencesFromTable(shown.get(), tableOf(window)), QStringList());
         QCOMPARE(test::unreadableCaptions(shown.get()).join(u';'), QString());
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), tabOrder.first());
+        QCOMPARE(test::tabOrderFrom(QApplication::focusWidget()), tabOrder);
+    }
+
+    void controlPlaces_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("about icon") << "abt1"
+                                    << "Image1" << QRect(8, 16, 51, 47);
+        QTest::newRow("about title") << "abt1"
+                                     << "lblTitle" << QRect(76, 12, 275, 48);
+        QTest::newRow("about version") << "abt1"
+                                       << "lblVersion(0)" << QRect(84, 56, 239, 15);
+        QTest::newRow("about credits") << "abt1"
+                                       << "Label2" << QRect(8, 84, 233, 17);
+        QTest::newRow("about second credit line") << "abt1"
+                                                  << "Label1(1)" << QRect(8, 136, 345, 29);
+        QTest::newRow("about OK") << "abt1"
+                                  << "cmdOK" << QRect(260, 100, 92, 25);
+        QTest::newRow("help intro") << "Help1"
+                                    << "Label1" << QRect(8, 8, 125, 57);
+        QTest::newRow("help first name") << "Help1"
+                                         << "Label2(0)" << QRect(8, 72, 81, 17);
+        QTest::newRow("help last name") << "Help1"
+                                        << "Label2(5)" << QRect(8, 192, 81, 17);
+        QTest::newRow("help last range") << "Help1"
+                                         << "Label3(5)" << QRect(96, 192, 37, 17);
+        QTest::newRow("help OK") << "Help1"
+                                 << "Command1" << QRect(28, 220, 85, 25);
+    }
+    void controlPlaces() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        const auto shown = openWindow(window, nullptr);
+        QCOMPARE(ui::control<QWidget>(shown.get(), control.toLatin1().constData())->geometry(),
+                 place);
     }
 
     void captionsAreTheFixedTexts_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("about title") << "abt1"
-                                     << "lblTitle"
-                                     << "QUILBO Team Editor  ";
-        QTest::newRow("about version") << "abt1"
-                                       << "lblVersion(0)"
-                                       << "Version  1.0.0";
-        QTest::newRow("about credits") << "abt1"
-                                       << "Label2"
-                                       << "Credits :";
-        QTest::newRow("about ok") << "abt1"
-                                  << "cmdOK"
-                                  << "OK";
-        QTest::newRow("help intro")
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("about")
+            << "abt1"
+            << QStringList{
+                   "lblTitle \"QUILBO Team Editor  \"",
+                   "lblVersion(0) \"Version  1.0.0\"",
+                   "Label2 \"Credits :\"",
+                   "Label1(0) \"Thanks to the author of QUILBO for the game,\n"
+                   "and to the keeper of the QUILBO web site.\"",
+                   "Label1(1) \"Thanks also to everyone who tested the editor.\"",
+                   "cmdOK \"OK\"",
+               };
+        QTest::newRow("help")
             << "Help1"
-            << "Label1"
-            << "The ranges for the different player statistics are as follows:";
-        const char* names[] = {"Bat Skill",  "Bat Aggression", "Bowl Skill",
-                               "Bowl Econ.", "Field Skill",    "Potential"};
-        const char* ranges[] = {"0 - 60", "0 - 20", "0 - 60", "0 - 20", "10 - 40", "0 - 20"};
-        for (int i = 0; i < 6; ++i) {
-            QTest::addRow("help name %d", i)
-                << "Help1" << QStringLiteral("Label2(%1)").arg(i) << names[i];
-            QTest::addRow("help range %d", i)
-                << "Help1" << QStringLiteral("Label3(%1)").arg(i) << ranges[i];
-        }
-        QTest::newRow("help ok") << "Help1"
-                                 << "Command1"
-                                 << "OK";
+            << QStringList{
+                   "Label1 \"The ranges for the different player statistics are as follows:\"",
+                   "Label2(0) \"Bat Skill\"",
+                   "Label3(0) \"0 - 60\"",
+                   "Label2(1) \"Bat Aggression\"",
+                   "Label3(1) \"0 - 20\"",
+                   "Label2(2) \"Bowl Skill\"",
+                   "Label3(2) \"0 - 60\"",
+                   "Label2(3) \"Bowl Econ.\"",
+                   "Label3(3) \"0 - 20\"",
+                   "Label2(4) \"Field Skill\"",
+                   "Label3(4) \"10 - 40\"",
+                   "Label2(5) \"Potential\"",
+                   "Label3(5) \"0 - 20\"",
+                   "Command1 \"OK\"",
+               };
     }
     void captionsAreTheFixedTexts() {
         QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, caption);
+        QFETCH(QStringList, captions);
         const auto shown = openWindow(window, nullptr);
-        const QWidget* widget = shown->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            QCOMPARE(label->text(), caption);
-        else
-            QCOMPARE(qobject_cast<const QPushButton*>(widget)->text(), caption);
+        captions.sort();
+        QCOMPARE(test::captionsOf(shown.get()), captions);
     }
 
     void aboutSeparatorIsEtched() {
@@ -132,7 +164,7 @@ private Q_SLOTS:
         QVERIFY2(used.size() >= 4, "the picture shows something");
 
         info::AboutWindow about(nullptr);
-        const auto* picture = about.findChild<QLabel*>(QStringLiteral("Image1"));
+        const auto* picture = ui::control<ui::ClickablePicture>(&about, "Image1");
         QCOMPARE(picture->pixmap().size(), QSize(32, 32));
         QVERIFY(!picture->hasScaledContents());
     }
@@ -158,9 +190,9 @@ private Q_SLOTS:
             modalOwner = modal->parentWidget();
             QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
             if (how == QLatin1String("Enter"))
-                QTest::keyClick(target, Qt::Key_Return);
+                test::pressKey(target, Qt::Key_Return);
             else if (how == QLatin1String("Escape"))
-                QTest::keyClick(target, Qt::Key_Escape);
+                test::pressKey(target, Qt::Key_Escape);
             else if (how == QLatin1String("click OK"))
                 QTest::mouseClick(modal->findChildren<QPushButton*>().first(), Qt::LeftButton);
             else

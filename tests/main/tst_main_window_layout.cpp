@@ -1,28 +1,32 @@
-#include "MainWindowDriver.h"
 #include "main/Artwork.h"
-#include "main/MainWindowControls.h"
+#include "main/MainWindow.h"
 #include "model/CodeLists.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
 #include "ui/ClickablePicture.h"
+#include "ui/ControlTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
-// The built window against its control table: names, kinds, places and captions, the menus,
-// the pictures and whether every caption fits its control in the application's font.
+// The main window as the user meets it: its size, the places, captions and keyboard order of its
+// controls, the menus, the pictures and whether every caption fits its control in the
+// application's font. Places are pixels, from the twips of the design (15 twips a pixel).
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,42 +39,154 @@ private Q_SLOTS:
         window->ensurePolished();
     }
 
-    void everyControlStandsAtItsPlace() {
-        for (const ui::ControlEntry& declared : mainwindow::kMainWindowControls) {
-            const QString name = QString::fromLatin1(declared.name);
-            QWidget* widget = window->clientArea()->findChild<QWidget*>(name);
-            QVERIFY2(widget, declared.name);
-            QCOMPARE(widget->geometry(), ui::twipsRect(declared));
-            const QString caption = QString::fromUtf8(declared.caption ? declared.caption : "");
-            switch (declared.kind) {
-            case ui::ControlKind::Label:
-                QVERIFY2(qobject_cast<QLabel*>(widget), declared.name);
-                QCOMPARE(qobject_cast<QLabel*>(widget)->text(), caption);
-                break;
-            case ui::ControlKind::Button:
-                QVERIFY2(qobject_cast<QPushButton*>(widget), declared.name);
-                QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
-                break;
-            case ui::ControlKind::TextBox:
-                QVERIFY2(qobject_cast<QLineEdit*>(widget), declared.name);
-                QVERIFY2(qobject_cast<QLineEdit*>(widget)->text().isEmpty(), declared.name);
-                break;
-            case ui::ControlKind::DropDown:
-                QVERIFY2(qobject_cast<QComboBox*>(widget), declared.name);
-                QVERIFY2(!qobject_cast<QComboBox*>(widget)->isEditable(), declared.name);
-                break;
-            case ui::ControlKind::ListBox:
-                QVERIFY2(qobject_cast<QListWidget*>(widget), declared.name);
-                break;
-            case ui::ControlKind::Picture:
-                QVERIFY2(qobject_cast<ui::ClickablePicture*>(widget), declared.name);
-                break;
-            default:
-                QVERIFY2(qobject_cast<QFrame*>(widget), declared.name);
-            }
+    void clientAreaSize() {
+        // 8640 x 6030 twips below the menu bar
+        QCOMPARE(window->clientArea()->size(), QSize(576, 402));
+    }
+
+    void controlPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("group list") << "Combo1" << QRect(8, 8, 193, 21);
+        QTest::newRow("support") << "Text1(12)" << QRect(96, 212, 101, 19);
+        QTest::newRow("second banner") << "Image2" << QRect(16, 288, 169, 105);
+        QTest::newRow("left separator") << "Line1" << QRect(208, 4, 2, 392);
+        QTest::newRow("squad list") << "List1" << QRect(216, 8, 125, 251);
+        QTest::newRow("Delete player") << "Command2" << QRect(216, 364, 121, 25);
+        QTest::newRow("surname") << "Text1(7)" << QRect(484, 8, 85, 21);
+        QTest::newRow("potential") << "Text1(6)" << QRect(452, 348, 113, 17);
+        QTest::newRow("shown player's number") << "Label3" << QRect(384, 372, 109, 17);
+    }
+    void controlPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QCOMPARE(control<QWidget>(name)->geometry(), place);
+    }
+
+    // Every control of a column has the same left edge (and width).
+    void columnsLineUp_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width"); // 0: the widths differ
+        QTest::newRow("team captions")
+            << QStringList{"Label2(15)", "Label2(14)", "Label2(17)", "Label2(16)",
+                           "Label2(18)", "Label2(19)", "Label2(20)"}
+            << 8 << 81;
+        QTest::newRow("team fields")
+            << QStringList{"lblteamno", "Text1(8)",  "Text1(9)", "Combo4(5)",
+                           "Text1(10)", "Text1(11)", "Text1(12)"}
+            << 96 << 101;
+        QTest::newRow("squad buttons")
+            << QStringList{"List1", "Command3", "Command1", "Command4", "Command2"} << 216 << 0;
+        QTest::newRow("player captions")
+            << QStringList{"Label2(1)", "Label2(13)", "Label2(22)", "Label2(2)", "Label2(3)",
+                           "Label2(4)", "Label2(5)",  "Label2(6)",  "Label2(7)", "Label2(8)",
+                           "Label2(9)", "Label2(10)", "Label2(11)", "Label2(12)"}
+            << 360 << 89;
+        QTest::newRow("player fields")
+            << QStringList{"Text1(15)", "Text1(0)", "Combo3",    "Combo4(0)", "Combo4(1)",
+                           "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
+                           "Text1(4)",  "Text1(5)", "Combo4(4)", "Text1(6)"}
+            << 452 << 0;
+    }
+    void columnsLineUp() {
+        QFETCH(QStringList, names);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        for (const QString& name : names) {
+            const QWidget* widget = control<QWidget>(name);
+            QVERIFY2(widget->x() == left, qPrintable(name));
+            QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
         }
-        QCOMPARE(window->clientArea()->size(),
-                 ui::twipsSize(mainwindow::kMainWindowWidth, mainwindow::kMainWindowHeight));
+    }
+
+    // Each caption stands on the line of its field.
+    void rowsLineUp_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("top");
+        QTest::newRow("Team number") << QStringList{"Label2(15)", "lblteamno"} << 64;
+        QTest::newRow("Team Name") << QStringList{"Label2(14)", "Text1(8)"} << 88;
+        QTest::newRow("Abbr.") << QStringList{"Label2(17)", "Text1(9)"} << 112;
+        QTest::newRow("Home Country of the team") << QStringList{"Label2(16)", "Combo4(5)"} << 136;
+        QTest::newRow("Reputation") << QStringList{"Label2(18)", "Text1(10)"} << 164;
+        QTest::newRow("Wealth") << QStringList{"Label2(19)", "Text1(11)"} << 188;
+        QTest::newRow("Support") << QStringList{"Label2(20)", "Text1(12)"} << 212;
+        QTest::newRow("Player Name") << QStringList{"Label2(1)", "Text1(15)", "Text1(7)"} << 8;
+        QTest::newRow("Date of birth")
+            << QStringList{"Label2(13)", "Text1(0)", "Label1", "Text1(13)", "Label4", "Text1(14)"}
+            << 36;
+        QTest::newRow("Home Country of the player") << QStringList{"Label2(22)", "Combo3"} << 60;
+        QTest::newRow("Bat position") << QStringList{"Label2(2)", "Combo4(0)"} << 88;
+        QTest::newRow("Bats") << QStringList{"Label2(3)", "Combo4(1)"} << 116;
+        QTest::newRow("Bat skill") << QStringList{"Label2(4)", "Text1(1)"} << 144;
+        QTest::newRow("Bat aggr.") << QStringList{"Label2(5)", "Text1(2)"} << 168;
+        QTest::newRow("Bowl Type") << QStringList{"Label2(6)", "Combo4(2)"} << 192;
+        QTest::newRow("Bowls") << QStringList{"Label2(7)", "Combo4(3)"} << 220;
+        QTest::newRow("Bowl Skill") << QStringList{"Label2(8)", "Text1(3)"} << 248;
+        QTest::newRow("Bowl Economy") << QStringList{"Label2(9)", "Text1(4)"} << 272;
+        QTest::newRow("Field ability") << QStringList{"Label2(10)", "Text1(5)"} << 296;
+        QTest::newRow("Fields at") << QStringList{"Label2(11)", "Combo4(4)"} << 320;
+        QTest::newRow("Potential") << QStringList{"Label2(12)", "Text1(6)"} << 348;
+    }
+    void rowsLineUp() {
+        QFETCH(QStringList, names);
+        QFETCH(int, top);
+        for (const QString& name : names)
+            QVERIFY2(control<QWidget>(name)->y() == top, qPrintable(name));
+    }
+
+    // The four buttons stand one below the other, 25 pixels high with 7 between them.
+    void squadButtonsStack() {
+        const std::pair<const char*, int> tops[] = {
+            {"Command3", 268}, {"Command1", 300}, {"Command4", 332}, {"Command2", 364}};
+        for (const auto& [name, top] : tops) {
+            QCOMPARE(control<QWidget>(QString::fromLatin1(name))->geometry(),
+                     QRect(216, top, 121, 25));
+        }
+    }
+
+    void captions() {
+        QStringList expected{
+            "Label2(15) \"Team number\"",
+            "lblteamno \"123\"",
+            "Label2(14) \"Team Name\"",
+            "Label2(17) \"Abbr.\"",
+            "Label2(16) \"Home Country\"",
+            "Label2(18) \"Reputation\"",
+            "Label2(19) \"Wealth\"",
+            "Label2(20) \"Support\"",
+            "Command3 \"Add New Player\"",
+            "Command1 \"Add Existing Player (s)\"",
+            "Command4 \"Replace Player\"",
+            "Command2 \"Delete player\"",
+            "Label2(1) \"Player Name\"",
+            "Label2(13) \"Date of birth\"",
+            "Label1 \"/\"",
+            "Label4 \"/\"",
+            "Label2(22) \"Home Country\"",
+            "Label2(2) \"Bat position\"",
+            "Label2(3) \"Bats\"",
+            "Label2(4) \"Bat skill\"",
+            "Label2(5) \"Bat aggr.\"",
+            "Label2(6) \"Bowl Type\"",
+            "Label2(7) \"Bowls\"",
+            "Label2(8) \"Bowl Skill\"",
+            "Label2(9) \"Bowl Economy\"",
+            "Label2(10) \"Field ability\"",
+            "Label2(11) \"Fields at\"",
+            "Label2(12) \"Potential\"",
+            "Label3 \"\"",
+        };
+        expected.sort();
+        QCOMPARE(test::captionsOf(window->clientArea()), expected);
+    }
+
+    void textBoxesStartEmpty() {
+        for (const char* name :
+             {"Text1(8)", "Text1(9)", "Text1(10)", "Text1(11)", "Text1(12)", "Text1(15)",
+              "Text1(7)", "Text1(0)", "Text1(13)", "Text1(14)", "Text1(1)", "Text1(2)", "Text1(3)",
+              "Text1(4)", "Text1(5)", "Text1(6)"})
+            QVERIFY2(ui::control<QLineEdit>(window->clientArea(), name)->text().isEmpty(), name);
     }
 
     void windowItself() {
@@ -81,8 +197,8 @@ private Q_SLOTS:
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(controlOf<QLabel>(*window, "Label3")->isHidden());
-        QCOMPARE(controlOf<QLabel>(*window, "lblteamno")->text(), QStringLiteral("123"));
+        QVERIFY(control<QLabel>("Label3")->isHidden());
+        QCOMPARE(control<QLabel>("lblteamno")->text(), QStringLiteral("123"));
         auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 100);
@@ -105,7 +221,8 @@ private Q_SLOTS:
     void dropDownsHoldTheCodeLists() {
         QFETCH(QString, name);
         QFETCH(QStringList, entries);
-        auto* box = controlOf<QComboBox>(*window, name.toLatin1().constData());
+        auto* box = control<QComboBox>(name);
+        QVERIFY(!box->isEditable());
         QStringList shown;
         for (int i = 0; i < box->count(); ++i)
             shown << box->itemText(i);
@@ -114,65 +231,55 @@ private Q_SLOTS:
     }
 
     void everyCaptionFits() {
-        for (const ui::ControlEntry& declared : mainwindow::kMainWindowControls) {
-            QWidget* widget =
-                window->clientArea()->findChild<QWidget*>(QString::fromLatin1(declared.name));
+        const QWidget* client = window->clientArea();
+        for (QWidget* widget : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QByteArray name = widget->objectName().toLatin1();
             const QFontMetrics metrics = widget->fontMetrics();
             const QStyle* style = widget->style();
             const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-            const QString caption = QString::fromUtf8(declared.caption ? declared.caption : "");
-            switch (declared.kind) {
-            case ui::ControlKind::Label:
-                QVERIFY2(metrics.horizontalAdvance(caption) <= widget->width(), declared.name);
-                QVERIFY2(metrics.height() <= widget->height(), declared.name);
-                break;
-            case ui::ControlKind::Button: {
+            if (qobject_cast<ui::ClickablePicture*>(widget))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= widget->width(), name);
+                QVERIFY2(metrics.height() <= widget->height(), name);
+            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 // the label is drawn inside the button's contents rectangle
-                auto* button = qobject_cast<QPushButton*>(widget);
                 QStyleOptionButton option;
                 option.initFrom(button);
                 option.text = button->text();
                 const QRect contents =
                     style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                QVERIFY2(metrics.horizontalAdvance(caption) <= contents.width(), declared.name);
-                QVERIFY2(metrics.height() <= contents.height(), declared.name);
-                break;
-            }
-            case ui::ControlKind::TextBox:
-                QVERIFY2(metrics.height() + 2 * frame <= widget->height(), declared.name);
-                break;
-            case ui::ControlKind::DropDown: {
-                auto* box = qobject_cast<QComboBox*>(widget);
+                QVERIFY2(metrics.horizontalAdvance(button->text()) <= contents.width(), name);
+                QVERIFY2(metrics.height() <= contents.height(), name);
+            } else if (qobject_cast<QLineEdit*>(widget)) {
+                QVERIFY2(metrics.height() + 2 * frame <= widget->height(), name);
+            } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
                 QStyleOptionComboBox option;
                 option.initFrom(box);
                 const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, box);
-                QVERIFY2(metrics.height() <= field.height(), declared.name);
+                QVERIFY2(metrics.height() <= field.height(), name);
                 for (int i = 0; i < box->count(); ++i)
-                    QVERIFY2(
-                        metrics.horizontalAdvance(box->itemText(i)) <= field.width(),
-                        qPrintable(QStringLiteral("%1: %2").arg(declared.name, box->itemText(i))));
-                break;
-            }
-            default:
-                break;
+                    QVERIFY2(metrics.horizontalAdvance(box->itemText(i)) <= field.width(),
+                             qPrintable(QStringLiteral("%1: %2").arg(name, box->itemText(i))));
             }
         }
+        QCOMPARE(test::unreadableCaptions(client).join(u';'), QString());
     }
 
     void tabOrderStartsAtTheSquadList() {
-        QWidget* widget = controlOf<QWidget>(*window, mainwindow::kMainWindowTabOrder[0]);
-        for (const char* name : mainwindow::kMainWindowTabOrder) {
-            QCOMPARE(widget->objectName(), QString::fromLatin1(name));
-            do {
-                widget = widget->nextInFocusChain();
-            } while (!(widget->focusPolicy() & Qt::TabFocus) ||
-                     widget->parent() != window->clientArea());
-        }
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(*window, "List1"));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("List1"));
+        const QStringList order{
+            "List1",     "Combo4(4)", "Text1(6)",  "Combo4(3)", "Combo4(2)", "Combo4(1)",
+            "Combo4(0)", "Text1(5)",  "Text1(4)",  "Text1(3)",  "Text1(2)",  "Text1(1)",
+            "Text1(0)",  "Text1(7)",  "Text1(8)",  "Text1(9)",  "Combo4(5)", "Text1(10)",
+            "Text1(11)", "Text1(12)", "Command1",  "Command2",  "Command3",  "Command4",
+            "Combo2",    "Combo1",    "Text1(13)", "Text1(14)", "Text1(15)", "Combo3",
+        };
+        QCOMPARE(test::tabOrderFrom(control<QWidget>("List1")), order);
         window->hide();
     }
 
@@ -210,14 +317,10 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, shortcut);
-        auto* menuWidget = window->menuBar()->findChild<QMenu*>(menu);
-        QVERIFY(menuWidget);
+        auto* menuWidget = ui::control<QMenu>(window->menuBar(), menu.toLatin1().constData());
         QCOMPARE(menuWidget->title(), menuCaption);
-        QAction* action = nullptr;
-        for (QAction* candidate : menuWidget->actions())
-            if (candidate->objectName() == item)
-                action = candidate;
-        QVERIFY(action);
+        QAction* action = window->menuItem(item.toLatin1().constData());
+        QVERIFY(menuWidget->actions().contains(action));
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
     }
@@ -253,7 +356,7 @@ private Q_SLOTS:
         for (const char* picture : {"banner1.rgba", "banner2.rgba", "pointer.rgba", "icon.rgba"})
             QVERIFY2(QFile::exists(QStringLiteral(":/quilbo/main/") + QLatin1String(picture)),
                      picture);
-        auto* banner = controlOf<ui::ClickablePicture>(*window, name.toLatin1().constData());
+        auto* banner = control<ui::ClickablePicture>(name);
         QCOMPARE(banner->pixmap().size(), pictureSize);
         QCOMPARE(banner->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(banner->cursor().pixmap().size(), QSize(32, 32));
@@ -270,6 +373,10 @@ private Q_SLOTS:
     }
 
 private:
+    template <class T> T* control(const QString& name) const {
+        return ui::control<T>(window->clientArea(), name.toLatin1().constData());
+    }
+
     std::unique_ptr<GameData> data;
     std::unique_ptr<GameEditor> editor;
     std::unique_ptr<MainWindow> window;

@@ -1,15 +1,18 @@
 // A statistic on the player sheet outside the game's range is marked, and stored as typed.
-#include "MainWindowDriver.h"
 #include "SmallGame.h"
+#include "main/MainWindow.h"
+#include "support/Driver.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 class RangeMarksTest : public QObject {
     Q_OBJECT
@@ -70,23 +73,24 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, tooltip);
-        QLineEdit* edit = controlOf<QLineEdit>(*window, box.toLatin1().constData());
+        QLineEdit* edit = ui::control<QLineEdit>(window->clientArea(), box.toLatin1().constData());
         test::typeOver(edit, typed);
         QCOMPARE(edit->toolTip(), tooltip);
         QCOMPARE(edit->styleSheet().contains(QStringLiteral("border")), !tooltip.isEmpty());
     }
 
     void markedValueIsStoredAsTyped() {
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("65"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("65"));
         window->writeBackEdits();
         QCOMPARE(data->players.find(1)->batSkill, i16(65));
     }
 
     // A record brought with a value outside the range shows marked; the next player unmarked.
     void shownRecordsAreMarked() {
-        QLineEdit* batSkill = controlOf<QLineEdit>(*window, "Text1(1)");
+        QLineEdit* batSkill = ui::control<QLineEdit>(window->clientArea(), "Text1(1)");
         QVERIFY(!batSkill->toolTip().isEmpty()); // player 1's bat skill is -3
-        test::clickSquadEntry(controlOf<QListWidget>(*window, "List1"), 1); // 30
+        test::clickEntry(ui::control<QListWidget>(window->clientArea(), "List1"), 1); // 30
         QVERIFY(batSkill->toolTip().isEmpty());
         QVERIFY(batSkill->styleSheet().isEmpty());
     }

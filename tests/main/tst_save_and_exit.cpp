@@ -1,20 +1,27 @@
-#include "MainWindowDriver.h"
 #include "SmallGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "main/MainWindow.h"
+#include "support/Driver.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 namespace {
 
@@ -59,7 +66,8 @@ private Q_SLOTS:
 
     void saveWritesWhatWasJustTyped() {
         test::ScriptedMessageBoxes boxes;
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("45"));
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("45"));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Info"));
@@ -74,8 +82,9 @@ private Q_SLOTS:
         QCOMPARE(reloaded.players.find(1)->batSkill, i16(45));
 
         // again: both files rewritten, the same message
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(1)"), QStringLiteral("46"));
-        window->findChild<QAction*>(QStringLiteral("updf"))->trigger();
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("46"));
+        window->menuItem("updf")->trigger();
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes[1].text, kSavedText);
         QCOMPARE(contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
@@ -128,8 +137,9 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, filesWritten);
-        test::clickSquadEntry(controlOf<QListWidget>(*window, "List1"), 1);
-        test::typeOver(controlOf<QLineEdit>(*window, "Text1(3)"), QStringLiteral("33"));
+        test::clickEntry(ui::control<QListWidget>(window->clientArea(), "List1"), 1);
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(3)"),
+                       QStringLiteral("33"));
         window->writeBackEdits();
 
         test::ScriptedMessageBoxes boxes;
@@ -137,7 +147,7 @@ private Q_SLOTS:
         if (byCloseButton)
             window->close();
         else
-            window->findChild<QAction*>(QStringLiteral("exit"))->trigger();
+            window->menuItem("exit")->trigger();
 
         QVERIFY(!boxes.boxes.isEmpty());
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Saving.."));
@@ -155,10 +165,21 @@ private Q_SLOTS:
             QCOMPARE(contentsOf(data->playersFilePath), playersOnDisk);
         }
         QCOMPARE(contentsOf(data->teamsFilePath), teamsOnDisk);
+        // Once answered, a further close event (the program quitting, a platform that sends
+        // it twice) is taken without asking again; after Cancel the question comes again.
+        const qsizetype shown = boxes.boxes.size();
+        boxes.answers = {QMessageBox::Cancel};
+        QCloseEvent again;
+        QApplication::sendEvent(window.get(), &again);
+        QCOMPARE(again.isAccepted(), !staysOpen);
+        QCOMPARE(boxes.boxes.size(), shown + (staysOpen ? 1 : 0));
+        QCOMPARE(window->isVisible(), staysOpen);
         if (staysOpen) {
             QCOMPARE(window->selectedMemberPosition(), 1);
-            QCOMPARE(controlOf<QLabel>(*window, "Label3")->text(), QStringLiteral("2"));
-            QCOMPARE(controlOf<QLineEdit>(*window, "Text1(3)")->text(), QStringLiteral("33"));
+            QCOMPARE(ui::control<QLabel>(window->clientArea(), "Label3")->text(),
+                     QStringLiteral("2"));
+            QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(3)")->text(),
+                     QStringLiteral("33"));
             QCOMPARE(data->players.find(2)->bowlSkill, i16(33));
         }
     }

@@ -82,10 +82,10 @@ OpenedFinder lookAtFinder(QWidget* modal) {
     OpenedFinder seen;
     seen.objectName = modal->objectName();
     seen.title = modal->windowTitle();
-    seen.addVisible = modal->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible();
-    seen.replaceVisible = modal->findChild<QPushButton*>(QStringLiteral("Command4"))->isVisible();
-    seen.closeCaption = modal->findChild<QPushButton*>(QStringLiteral("Command2"))->text();
-    auto* clubs = modal->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    seen.addVisible = ui::control<QPushButton>(modal, "Command1")->isVisible();
+    seen.replaceVisible = ui::control<QPushButton>(modal, "Command4")->isVisible();
+    seen.closeCaption = ui::control<QPushButton>(modal, "Command2")->text();
+    auto* clubs = ui::control<QComboBox>(modal, "Combo2");
     for (int i = 0; i < clubs->count(); ++i)
         seen.clubs.append(clubs->itemText(i));
     return seen;
@@ -361,15 +361,14 @@ void SquadCommandsTest::mainWindowButtonsRunTheCommands() {
     ScriptedMessageBoxes boxes;
     boxes.answers = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok};
     for (const char* name : {"Command1", "Command2", "Command3"})
-        QTest::mouseClick(ui::control<QPushButton>(mainWindow.clientArea(), name), Qt::LeftButton);
+        clickButton(mainWindow.clientArea(), name);
     QStringList titles;
     for (const auto& box : boxes.boxes)
         titles.append(box.title);
     QCOMPARE(titles, (QStringList{"Maximum Players", "Delete Player", "Maximum Players"}));
 
     state.data->teams.find(1)->squad[19] = 0;
-    QTest::mouseClick(ui::control<QPushButton>(mainWindow.clientArea(), "Command3"),
-                      Qt::LeftButton);
+    clickButton(mainWindow.clientArea(), "Command3");
     QCOMPARE(state.newPlayerWindowsOpened, 1);
 }
 

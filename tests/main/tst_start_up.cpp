@@ -1,23 +1,27 @@
-#include "MainWindowDriver.h"
 #include "SmallGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "main/MainWindow.h"
 #include "main/StartUp.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 namespace {
 
@@ -93,11 +97,12 @@ private Q_SLOTS:
         QCOMPARE(data->dataDirectory, game);
         QCOMPARE(data->playersFilePath, game + QDir::separator() + QStringLiteral("players.dat"));
         QCOMPARE(data->teams.find(1)->name, QStringLiteral("Sydney Swans"));
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo1")->currentIndex(), 0);
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->currentIndex(), 0);
-        QCOMPARE(controlOf<QLabel>(*window, "lblteamno")->text(), QStringLiteral("1"));
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo1")->currentIndex(), 0);
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->currentIndex(), 0);
+        QCOMPARE(ui::control<QLabel>(window->clientArea(), "lblteamno")->text(),
+                 QStringLiteral("1"));
         QCOMPARE(window->selectedMemberPosition(), 0);
-        QCOMPARE(controlOf<QLabel>(*window, "Label3")->text(), QStringLiteral("1"));
+        QCOMPARE(ui::control<QLabel>(window->clientArea(), "Label3")->text(), QStringLiteral("1"));
         QVERIFY(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QPoint screenCentre = window->screen()->availableGeometry().center();

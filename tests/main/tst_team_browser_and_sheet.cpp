@@ -1,15 +1,20 @@
-#include "MainWindowDriver.h"
 #include "SmallGame.h"
+#include "main/MainWindow.h"
+#include "support/Driver.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 // The group and team lists, the squad list and the player sheet, driven as the user drives them.
 class TeamBrowserAndSheetTest : public QObject {
@@ -128,21 +133,52 @@ private Q_SLOTS:
 
     void squadClickShowsThePlayer() {
         window->showFirstGroupAfterReload();
-        test::clickSquadEntry(list(), 1);
+        test::clickEntry(list(), 1);
         QCOMPARE(label("Label3"), QStringLiteral("2"));
         QCOMPARE(text("Text1(15)"), QString());
         QCOMPARE(text("Text1(7)"), QStringLiteral("Sur2"));
         QCOMPARE(text("Text1(1)"), QStringLiteral("30"));
         // keyboard moves on to the next member
-        QTest::keyClick(list(), Qt::Key_Down);
+        test::pressKey(list(), Qt::Key_Down);
         QCOMPARE(label("Label3"), QStringLiteral("3"));
         QCOMPARE(text("Text1(7)"), QStringLiteral("Sur3"));
     }
 
+    // The squad list is single-selection and a member, once selected, stays selected.
+    void squadSelectionStays_data() {
+        QTest::addColumn<bool>("onTheBlankPart"); // else Ctrl and a click on the selected member
+        QTest::newRow("click on the blank part of the list") << true;
+        QTest::newRow("Ctrl and a click on the selected member") << false;
+    }
+    void squadSelectionStays() {
+        QFETCH(bool, onTheBlankPart);
+        window->showFirstGroupAfterReload();
+        test::clickEntry(list(), 1);
+        QCOMPARE(window->selectedMemberPosition(), 1);
+        if (onTheBlankPart) {
+            const QRect last = list()->visualItemRect(list()->item(list()->count() - 1));
+            const QPoint below(last.center().x(), last.bottom() + 20);
+            QVERIFY(list()->viewport()->rect().contains(below));
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
+        } else {
+            test::clickEntry(list(), 1, Qt::ControlModifier);
+        }
+        QCOMPARE(window->selectedMemberPosition(), 1);
+        QCOMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(label("Label3"), QStringLiteral("2"));
+        QCOMPARE(text("Text1(7)"), QStringLiteral("Sur2"));
+
+        // Ctrl and a click on another member moves the selection there, as a plain click does.
+        test::clickEntry(list(), 2, Qt::ControlModifier);
+        QCOMPARE(window->selectedMemberPosition(), 2);
+        QCOMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(label("Label3"), QStringLiteral("3"));
+    }
+
     void sheetShowsEveryField() {
         window->showFirstGroupAfterReload();
-        test::clickSquadEntry(list(), 1);
-        test::clickSquadEntry(list(), 0);
+        test::clickEntry(list(), 1);
+        test::clickEntry(list(), 0);
         const QList<std::pair<const char*, QString>> expected = {
             {"Text1(15)", "Ann"},  {"Text1(7)", "Archer"}, {"Text1(0)", "3"},  {"Text1(13)", "11"},
             {"Text1(14)", "1988"}, {"Text1(1)", "-3"},     {"Text1(2)", "10"}, {"Text1(3)", "20"},
@@ -161,7 +197,7 @@ private Q_SLOTS:
 
     void codeWithoutEntryLeavesListUnselected() {
         window->showFirstGroupAfterReload(); // player 1 on the sheet: every list has a selection
-        test::clickSquadEntry(list(), 2);    // player 3: codes 0, 9, 5, 12, -1, 0
+        test::clickEntry(list(), 2);         // player 3: codes 0, 9, 5, 12, -1, 0
         for (const char* name :
              {"Combo3", "Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)"})
             QVERIFY2(box(name)->currentIndex() == -1, name);
@@ -173,12 +209,12 @@ private Q_SLOTS:
     void programmaticSelectionRunsTheHandlerEvenWhenAlreadySelected() {
         window->showFirstGroupAfterReload();
         // edits the timer has not taken yet are replaced from the record when the member is shown
-        controlOf<QLineEdit>(*window, "Text1(1)")->setText(QStringLiteral("59"));
+        ui::control<QLineEdit>(window->clientArea(), "Text1(1)")->setText(QStringLiteral("59"));
         QCOMPARE(window->selectedMemberPosition(), 0);
         window->selectSquadMember(0);
         QCOMPARE(text("Text1(1)"), QStringLiteral("-3"));
 
-        controlOf<QLineEdit>(*window, "Text1(8)")->setText(QStringLiteral("Typed"));
+        ui::control<QLineEdit>(window->clientArea(), "Text1(8)")->setText(QStringLiteral("Typed"));
         window->selectTeamEntry(0);
         QCOMPARE(text("Text1(8)"), QStringLiteral("Sydney Swans"));
 
@@ -213,16 +249,22 @@ private Q_SLOTS:
         QCOMPARE(text("Text1(7)"), QString());
         QVERIFY(!window->shownPlayerNumber());
         const PlayerRecord before = *data->players.find(1);
-        controlOf<QLineEdit>(*window, "Text1(1)")->setText(QStringLiteral("44"));
+        ui::control<QLineEdit>(window->clientArea(), "Text1(1)")->setText(QStringLiteral("44"));
         window->writeBackEdits();
         QCOMPARE(*data->players.find(1), before);
     }
 
 private:
-    QComboBox* box(const char* name) const { return controlOf<QComboBox>(*window, name); }
-    QListWidget* list() const { return controlOf<QListWidget>(*window, "List1"); }
-    QString text(const char* name) const { return controlOf<QLineEdit>(*window, name)->text(); }
-    QString label(const char* name) const { return controlOf<QLabel>(*window, name)->text(); }
+    QComboBox* box(const char* name) const {
+        return ui::control<QComboBox>(window->clientArea(), name);
+    }
+    QListWidget* list() const { return ui::control<QListWidget>(window->clientArea(), "List1"); }
+    QString text(const char* name) const {
+        return ui::control<QLineEdit>(window->clientArea(), name)->text();
+    }
+    QString label(const char* name) const {
+        return ui::control<QLabel>(window->clientArea(), name)->text();
+    }
     // "data text" for each entry
     QStringList teamEntries() const {
         QStringList entries;

@@ -1,15 +1,20 @@
-#include "MainWindowDriver.h"
 #include "SmallGame.h"
+#include "main/MainWindow.h"
+#include "support/Driver.h"
+#include "support/GameFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
 
-#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <memory>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
-using test::controlOf;
 
 namespace {
 
@@ -127,8 +132,8 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QString, field);
         QFETCH(int, stored);
-        QVERIFY(test::pickInDropDown(controlOf<QComboBox>(*window, box.toLatin1().constData()),
-                                     position));
+        QVERIFY(test::pickInDropDown(
+            ui::control<QComboBox>(window->clientArea(), box.toLatin1().constData()), position));
         window->writeBackEdits();
         const std::map<QString, int> values = {
             {"batHand", player(1).batHand},
@@ -142,12 +147,44 @@ private Q_SLOTS:
         QCOMPARE(values.at(field), stored);
     }
 
-    void teamMovedToAnotherGroupIsListedThere() {
-        QVERIFY(test::pickInDropDown(controlOf<QComboBox>(*window, "Combo4(5)"), 9));
+    // Scrolling over the sheet never changes a record: a closed drop-down without the focus
+    // leaves the wheel to the window; once it has the focus, the wheel chooses again.
+    void wheelOverADropDownWithoutTheFocus_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("position"); // what player 1 and team 1 show
+        QTest::newRow("home country of the player") << "Combo3" << 28;
+        QTest::newRow("bowl type") << "Combo4(2)" << 6;
+        QTest::newRow("fields at") << "Combo4(4)" << 0;
+        QTest::newRow("home country of the team") << "Combo4(5)" << 0;
+    }
+    void wheelOverADropDownWithoutTheFocus() {
+        QFETCH(QString, box);
+        QFETCH(int, position);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        squadList()->setFocus();
+        QComboBox* list = ui::control<QComboBox>(window->clientArea(), box.toLatin1().constData());
+        QCOMPARE(list->currentIndex(), position);
+        const GameData before = *data;
+
+        test::turnWheel(list, 1);
+        QCOMPARE(list->currentIndex(), position);
+        QVERIFY(!list->hasFocus());
         window->writeBackEdits();
-        QVERIFY(test::pickInDropDown(controlOf<QComboBox>(*window, "Combo1"), 9));
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->count(), 1);
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->itemData(0).toInt(), 1);
+        QVERIFY(test::sameRecords(*data, before));
+
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        test::turnWheel(list, 1);
+        QCOMPARE(list->currentIndex(), position + 1);
+    }
+
+    void teamMovedToAnotherGroupIsListedThere() {
+        QVERIFY(test::pickInDropDown(ui::control<QComboBox>(window->clientArea(), "Combo4(5)"), 9));
+        window->writeBackEdits();
+        QVERIFY(test::pickInDropDown(ui::control<QComboBox>(window->clientArea(), "Combo1"), 9));
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->count(), 1);
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->itemData(0).toInt(), 1);
     }
 
     void secondNamibiaSurvivesTheTick() {
@@ -181,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(squadList()->item(0)->data(Qt::UserRole).toInt(), 1);
         QCOMPARE(window->selectedMemberPosition(), -1);
         // the sheet still belongs to the player
-        QCOMPARE(controlOf<QLabel>(*window, "Label3")->text(), QStringLiteral("1"));
+        QCOMPARE(ui::control<QLabel>(window->clientArea(), "Label3")->text(), QStringLiteral("1"));
     }
 
     void tickWithoutNameChangeLeavesTheListAndBoxesAlone() {
@@ -203,14 +240,16 @@ private Q_SLOTS:
         QCOMPARE(team(1).name, QStringLiteral(" Swans United"));
         QCOMPARE(team(1).abbreviation, QString());
         // the team list keeps the old name until the group is chosen again
-        QCOMPARE(controlOf<QComboBox>(*window, "Combo2")->itemText(0),
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->itemText(0),
                  QStringLiteral("Sydney Swans"));
     }
 
     void sheetKeepsWritingToItsPlayerAfterATeamChange() {
-        QVERIFY(test::pickInDropDown(controlOf<QComboBox>(*window, "Combo1"), 1)); // England
-        test::clickSquadEntry(squadList(), 0);                                     // player 4
-        QVERIFY(test::pickInDropDown(controlOf<QComboBox>(*window, "Combo2"), 1)); // team 5
+        QVERIFY(test::pickInDropDown(ui::control<QComboBox>(window->clientArea(), "Combo1"),
+                                     1)); // England
+        test::clickEntry(squadList(), 0); // player 4
+        QVERIFY(test::pickInDropDown(ui::control<QComboBox>(window->clientArea(), "Combo2"),
+                                     1)); // team 5
         const PlayerRecord playerOfNewTeam = player(5);
         test::typeOver(lineEdit("Text1(1)"), QStringLiteral("51"));
         test::typeOver(lineEdit("Text1(12)"), QStringLiteral("9"));
@@ -239,17 +278,14 @@ private Q_SLOTS:
         GameEditor freshEditor(fresh);
         MainWindow unshown(freshEditor);
         for (const BoxField& number : kNumberBoxes)
-            controlOf<QLineEdit>(unshown, number.box)->setText(QStringLiteral("5"));
-        controlOf<QLineEdit>(unshown, "Text1(8)")->setText(QStringLiteral("Nobody"));
-        controlOf<QComboBox>(unshown, "Combo4(5)")->setCurrentIndex(3);
-        controlOf<QComboBox>(unshown, "Combo3")->setCurrentIndex(3);
+            ui::control<QLineEdit>(unshown.clientArea(), number.box)->setText(QStringLiteral("5"));
+        ui::control<QLineEdit>(unshown.clientArea(), "Text1(8)")->setText(QStringLiteral("Nobody"));
+        ui::control<QComboBox>(unshown.clientArea(), "Combo4(5)")->setCurrentIndex(3);
+        ui::control<QComboBox>(unshown.clientArea(), "Combo3")->setCurrentIndex(3);
         unshown.writeBackEdits();
         GameData expected;
         test::fillSmallGame(expected);
-        for (int number = 0; number <= PlayerTable::kHighestNumber; ++number)
-            QVERIFY(*fresh.players.find(number) == *expected.players.find(number));
-        for (int number = 1; number <= TeamTable::kSize; ++number)
-            QVERIFY(*fresh.teams.find(number) == *expected.teams.find(number));
+        QVERIFY(test::sameRecords(fresh, expected));
     }
 
     void timerWritesWithoutBeingAsked() {
@@ -278,21 +314,23 @@ private Q_SLOTS:
 
         for (const QString& pasted :
              {QStringLiteral("a\nb"), QStringLiteral("x\r\ny"), QStringLiteral("日本")}) {
-            QGuiApplication::clipboard()->setText(pasted);
-            edit->paste();
+            test::paste(edit, pasted);
             QCOMPARE(edit->text(), QStringLiteral("Zoë"));
         }
         QCOMPARE(beeps.count, 4);
-        QGuiApplication::clipboard()->setText(QStringLiteral(" €5"));
-        edit->paste();
+        test::paste(edit, QStringLiteral(" €5"));
         QCOMPARE(edit->text(), QStringLiteral("Zoë €5"));
     }
 
 private:
     PlayerRecord& player(int number) { return *data->players.find(number); }
     TeamRecord& team(int number) { return *data->teams.find(number); }
-    QLineEdit* lineEdit(const char* name) const { return controlOf<QLineEdit>(*window, name); }
-    QListWidget* squadList() const { return controlOf<QListWidget>(*window, "List1"); }
+    QLineEdit* lineEdit(const char* name) const {
+        return ui::control<QLineEdit>(window->clientArea(), name);
+    }
+    QListWidget* squadList() const {
+        return ui::control<QListWidget>(window->clientArea(), "List1");
+    }
 
     std::unique_ptr<GameData> data;
     std::unique_ptr<GameEditor> editor;

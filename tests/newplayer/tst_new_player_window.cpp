@@ -1,14 +1,15 @@
 #include "files/Windows1252.h"
-#include "info/WindowChecks.h"
 #include "model/GameData.h"
-#include "newplayer/NewPlayerControls.h"
 #include "newplayer/NewPlayerWindow.h"
+#include "support/Driver.h"
+#include "support/GameFixture.h"
+#include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
-#include "ui/MainWindowLinks.h"
+#include "ui/ControlTable.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,60 +23,16 @@ using Box = test::ScriptedMessageBoxes::Box;
 
 namespace {
 
-// The main window as the new-player window sees it.
-class FakeSquad : public ui::CurrentSquad {
-public:
-    QWidget* ownerWindow() override { return nullptr; }
-    int currentTeamNumber() const override { return teamNumber; }
-    int squadListSize() const override { return listSize; }
-    int selectedMemberPosition() const override { return -1; }
-    int selectedMemberPlayerNumber() const override { return 0; }
-    void showCurrentTeamAgain() override { ++shownAgain; }
-    void selectSquadMember(int) override {}
-
-    int teamNumber = 7;
-    int listSize = 2;
-    int shownAgain = 0;
-};
-
 constexpr int kTeam = 7;
 
 QLineEdit* box(const QWidget* window, const QString& name) {
-    return window->findChild<QLineEdit*>(name);
+    return ui::control<QLineEdit>(window, name.toLatin1().constData());
 }
-
-// Each character as its own key press, as the keyboard would send it.
-void typeInto(QLineEdit* edit, const QString& keys) {
-    edit->setFocus();
-    for (QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+QComboBox* list(const QWidget* window, const char* name) {
+    return ui::control<QComboBox>(window, name);
 }
-
-void pasteInto(QLineEdit* edit, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-void clear(QLineEdit* edit) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-}
-
-void chooseEntry(QComboBox* combo, int position) {
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < position; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-}
-
-void click(const QWidget* window, const char* button) {
-    QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+QLabel* newNumberLabel(const QWidget* window) {
+    return ui::control<QLabel>(window, "Label3");
 }
 
 // A complete entry inside every range.
@@ -87,7 +44,7 @@ void fillValidEntry(const QWidget* window, const QString& forename = QStringLite
         {"Text1(4)", "11"},      {"Text1(5)", "25"},    {"Text1(6)", "12"},
     };
     for (const auto& [name, text] : entries)
-        typeInto(box(window, QLatin1String(name)), text);
+        test::typeCharacters(box(window, QLatin1String(name)), text);
 }
 
 QMap<QString, QString> boxTexts(const QWidget* window) {
@@ -108,20 +65,6 @@ i16 PlayerRecord::*fieldOfBox(const QString& name) {
     return fields.value(name);
 }
 
-bool sameRecords(const GameData& a, const GameData& b) {
-    if (a.highestPlayerNumber != b.highestPlayerNumber || a.teamCounter != b.teamCounter)
-        return false;
-    for (int n = 0; n < PlayerTable::kSize; ++n) {
-        if (!(*a.players.find(n) == *b.players.find(n)))
-            return false;
-    }
-    for (int t = 1; t <= TeamTable::kSize; ++t) {
-        if (!(*a.teams.find(t) == *b.teams.find(t)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class NewPlayerWindowTest : public QObject {
@@ -129,15 +72,16 @@ class NewPlayerWindowTest : public QObject {
 
     std::unique_ptr<GameData> data;
     std::unique_ptr<GameEditor> editor;
-    FakeSquad squad;
+    // Team kTeam is current in the main window; its squad list follows the team's record.
+    std::unique_ptr<test::StandInMainWindow> squad;
 
     void checkRefusedWithNothingChanged(const NewPlayerWindow& window, const GameData& before,
                                         const QMap<QString, QString>& entries) {
-        QVERIFY(sameRecords(*data, before));
-        QCOMPARE(squad.shownAgain, 0);
+        QVERIFY(test::sameRecords(*data, before));
+        QCOMPARE(squad->timesShownAgain, 0);
         QVERIFY(window.isVisible());
         QCOMPARE(boxTexts(&window), entries);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QString());
+        QCOMPARE(newNumberLabel(&window)->text(), QString());
     }
 
 private Q_SLOTS:
@@ -161,23 +105,106 @@ private Q_SLOTS:
         stale.birthDate3 = 1977;
         stale.club = 3;
         stale.reserved = 77;
-        squad = FakeSquad();
-        squad.teamNumber = kTeam;
-        squad.listSize = 2;
+        squad = std::make_unique<test::StandInMainWindow>(*data, kTeam);
+    }
+    void cleanup() {
+        squad.reset();
+        editor.reset();
+        data.reset();
     }
 
-    void windowIsBuiltAsDeclared() {
-        NewPlayerWindow window(nullptr, *editor, squad);
+    void windowItself() {
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         QCOMPARE(window.objectName(), QStringLiteral("nplayer"));
         QCOMPARE(window.windowTitle(), QStringLiteral("New Player"));
-        QCOMPARE(window.size(), QSize(460, 245));
-        QCOMPARE(
-            test::differencesFromTable(&window, newplayer::kNewPlayerWindowControls).join(u';'),
-            QString());
+        QCOMPARE(window.size(), QSize(460, 245)); // 6900 x 3675 twips
+        QVERIFY(!newNumberLabel(&window)->isVisible());
         QCOMPARE(test::unreadableCaptions(&window).join(u';'), QString());
-        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
+    }
 
+    void controlPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("forename") << "Text1(15)" << QRect(112, 16, 29, 21);
+        QTest::newRow("surname") << "Text1(7)" << QRect(144, 16, 85, 21);
+        QTest::newRow("year of birth") << "Text1(14)" << QRect(192, 44, 37, 17);
+        QTest::newRow("home country") << "Combo3" << QRect(112, 68, 117, 21);
+        QTest::newRow("bowl type") << "Combo4(2)" << QRect(328, 20, 113, 21);
+        QTest::newRow("potential") << "Text1(6)" << QRect(328, 176, 113, 17);
+        QTest::newRow("OK") << "Command1" << QRect(80, 212, 93, 25);
+        QTest::newRow("Help") << "Command3" << QRect(320, 212, 93, 25);
+        QTest::newRow("new number, left of the window") << "Label3" << QRect(-20, 216, 109, 17);
+    }
+    void controlPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        NewPlayerWindow window(nullptr, *editor, *squad);
+        QCOMPARE(ui::control<QWidget>(&window, name.toLatin1().constData())->geometry(), place);
+    }
+
+    void columnsLineUp_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width"); // 0: the widths differ
+        QTest::newRow("left captions")
+            << QStringList{"Label2(1)", "Label2(13)", "Label2(22)", "Label2(2)",
+                           "Label2(3)", "Label2(4)",  "Label2(5)"}
+            << 8 << 100;
+        QTest::newRow("left boxes") << QStringList{"Text1(15)", "Text1(0)", "Combo3",  "Combo4(0)",
+                                                   "Combo4(1)", "Text1(1)", "Text1(2)"}
+                                    << 112 << 0;
+        QTest::newRow("right captions")
+            << QStringList{"Label2(6)",  "Label2(7)",  "Label2(8)", "Label2(9)",
+                           "Label2(10)", "Label2(11)", "Label2(12)"}
+            << 240 << 84;
+        QTest::newRow("right boxes")
+            << QStringList{"Combo4(2)", "Combo4(3)", "Text1(3)", "Text1(4)",
+                           "Text1(5)",  "Combo4(4)", "Text1(6)"}
+            << 328 << 113;
+    }
+    void columnsLineUp() {
+        QFETCH(QStringList, names);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        NewPlayerWindow window(nullptr, *editor, *squad);
+        for (const QString& name : names) {
+            const QWidget* widget = ui::control<QWidget>(&window, name.toLatin1().constData());
+            QVERIFY2(widget->x() == left, qPrintable(name));
+            QVERIFY2(width == 0 || widget->width() == width, qPrintable(name));
+        }
+    }
+
+    void captions() {
+        NewPlayerWindow window(nullptr, *editor, *squad);
+        QStringList expected{
+            "Label2(1) \"Player Name\"",
+            "Label2(13) \"Date of birth\"",
+            "Label1 \"/\"",
+            "Label4 \"/\"",
+            "Label2(22) \"Home Country\"",
+            "Label2(2) \"Bat position\"",
+            "Label2(3) \"Bats\"",
+            "Label2(4) \"Bat skill\"",
+            "Label2(5) \"Bat aggr.\"",
+            "Label2(6) \"Bowl Type\"",
+            "Label2(7) \"Bowls\"",
+            "Label2(8) \"Bowl Skill\"",
+            "Label2(9) \"Bowl Economy\"",
+            "Label2(10) \"Field ability\"",
+            "Label2(11) \"Fields at\"",
+            "Label2(12) \"Potential\"",
+            "Command1 \"OK\"",
+            "Command2 \"Cancel\"",
+            "Command3 \"Help\"",
+            "Label3 \"\"",
+        };
+        expected.sort();
+        QCOMPARE(test::captionsOf(&window), expected);
+    }
+
+    void boxLimitsAndFonts() {
+        NewPlayerWindow window(nullptr, *editor, *squad);
         const QMap<QString, int> limits = {{"Text1(0)", 2}, {"Text1(13)", 2}, {"Text1(14)", 4},
                                            {"Text1(1)", 2}, {"Text1(2)", 2},  {"Text1(3)", 2},
                                            {"Text1(4)", 2}, {"Text1(5)", 2},  {"Text1(6)", 2}};
@@ -187,31 +214,28 @@ private Q_SLOTS:
             QVERIFY(box(&window, name)->font().bold());
             QVERIFY(box(&window, name)->maxLength() >= 32767);
         }
+    }
 
-        const QStringList expectedOrder = {
-            "Command1",  "Text1(15)", "Text1(7)",  "Text1(0)", "Text1(13)", "Text1(14)", "Combo3",
-            "Combo4(0)", "Combo4(1)", "Text1(1)",  "Text1(2)", "Combo4(2)", "Combo4(3)", "Text1(3)",
-            "Text1(4)",  "Text1(5)",  "Combo4(4)", "Text1(6)", "Command2",  "Command3"};
-        QStringList order;
-        QWidget* widget = window.findChild<QWidget*>(QStringLiteral("Command1"));
-        do {
-            if (widget->focusPolicy() & Qt::TabFocus)
-                order << widget->objectName();
-            widget = widget->nextInFocusChain();
-        } while (widget != window.findChild<QWidget*>(QStringLiteral("Command1")) &&
-                 order.size() <= expectedOrder.size());
-        QCOMPARE(order, expectedOrder);
-        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Command1"));
+    void tabOrderStartsAtOk() {
+        NewPlayerWindow window(nullptr, *editor, *squad);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), ui::control<QWidget>(&window, "Command1"));
+        const QStringList order = {"Command1",  "Text1(15)", "Text1(7)",  "Text1(0)",  "Text1(13)",
+                                   "Text1(14)", "Combo3",    "Combo4(0)", "Combo4(1)", "Text1(1)",
+                                   "Text1(2)",  "Combo4(2)", "Combo4(3)", "Text1(3)",  "Text1(4)",
+                                   "Text1(5)",  "Combo4(4)", "Text1(6)",  "Command2",  "Command3"};
+        QCOMPARE(test::tabOrderFrom(ui::control<QWidget>(&window, "Command1")), order);
     }
 
     void opensWithFirstEntriesAndEmptyBoxes() {
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         const QList<QPair<const char*, const char*>> shown = {
             {"Combo3", "Australia"}, {"Combo4(0)", "Opener"},       {"Combo4(1)", "Right Handed"},
             {"Combo4(2)", "F"},      {"Combo4(3)", "Right Handed"}, {"Combo4(4)", "WK"}};
         const QList<int> entries = {39, 6, 2, 9, 2, 4};
         for (int i = 0; i < shown.size(); ++i) {
-            const auto* combo = window.findChild<QComboBox*>(QLatin1String(shown[i].first));
+            const QComboBox* combo = list(&window, shown[i].first);
             QCOMPARE(combo->currentIndex(), 0);
             QCOMPARE(combo->currentText(), QLatin1String(shown[i].second));
             QCOMPARE(combo->count(), entries[i]);
@@ -262,10 +286,10 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         test::BeepCounter beepCounter;
-        typeInto(box(&window, boxName), keys);
+        test::typeCharacters(box(&window, boxName), keys);
         QCOMPARE(box(&window, boxName)->text(), shown);
         QCOMPARE(beepCounter.count, beeps);
     }
@@ -300,19 +324,19 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         QLineEdit* edit = box(&window, boxName);
-        clear(edit);
+        test::typeOver(edit, QString());
         test::BeepCounter beepCounter;
-        pasteInto(edit, pasted);
+        test::paste(edit, pasted);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(beepCounter.count, beeps);
 
         if (boxName == QLatin1String("Text1(7)") || boxName == QLatin1String("Text1(15)")) {
             test::ScriptedMessageBoxes boxes;
-            click(&window, "Command1");
+            test::clickButton(&window, "Command1");
             QCOMPARE(boxes.boxes.size(), 0);
             const PlayerRecord& player = *data->players.find(1235);
             const QString stored =
@@ -392,27 +416,27 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(bool, accepted);
         QFETCH(int, stored);
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         QLineEdit* edit = box(&window, boxName);
-        clear(edit);
+        test::typeOver(edit, QString());
         if (pasted)
-            pasteInto(edit, text);
+            test::paste(edit, text);
         else
-            typeInto(edit, text);
+            test::typeCharacters(edit, text);
         QCOMPARE(edit->text(), text);
 
         const GameData before = *data;
         const QMap<QString, QString> entries = boxTexts(&window);
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
 
         if (accepted) {
             QCOMPARE(boxes.boxes.size(), 0);
             QCOMPARE(data->highestPlayerNumber, i16{1235});
             QCOMPARE(int(data->players.find(1235)->*fieldOfBox(boxName)), stored);
-            QCOMPARE(squad.shownAgain, 1);
+            QCOMPARE(squad->timesShownAgain, 1);
             QVERIFY(!window.isVisible());
             QCOMPARE(window.result(), int(QDialog::Accepted));
         } else {
@@ -434,35 +458,34 @@ private Q_SLOTS:
     }
     void emptyEntryIsRefused() {
         QFETCH(bool, withNames);
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         if (withNames) {
-            typeInto(box(&window, "Text1(15)"), "Ann");
-            typeInto(box(&window, "Text1(7)"), "Lee");
+            test::typeCharacters(box(&window, "Text1(15)"), "Ann");
+            test::typeCharacters(box(&window, "Text1(7)"), "Lee");
         }
         const GameData before = *data;
         const QMap<QString, QString> entries = boxTexts(&window);
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         checkRefusedWithNothingChanged(window, before, entries);
     }
 
     void recordIsFilledFromTheEntries() {
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window, QStringLiteral(" Ann "), QStringLiteral("O'Neil "));
         const QList<QPair<const char*, int>> choices = {{"Combo3", 28},   {"Combo4(0)", 5},
                                                         {"Combo4(1)", 1}, {"Combo4(2)", 6},
                                                         {"Combo4(3)", 1}, {"Combo4(4)", 3}};
         for (const auto& [name, position] : choices)
-            chooseEntry(window.findChild<QComboBox*>(QLatin1String(name)), position);
-        QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
-                 QStringLiteral("Namibia"));
+            QVERIFY2(test::pickInDropDown(list(&window, name), position), name);
+        QCOMPARE(list(&window, "Combo3")->currentText(), QStringLiteral("Namibia"));
 
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(boxes.boxes.size(), 0);
 
         PlayerRecord expected;
@@ -487,26 +510,25 @@ private Q_SLOTS:
         expected.potential = 12;
         expected.reserved = 77; // never set by the window
         QCOMPARE(*data->players.find(1235), expected);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                 QStringLiteral("1235"));
+        QCOMPARE(newNumberLabel(&window)->text(), QStringLiteral("1235"));
     }
 
     void playersAreNumberedOnFromTheHighest() {
         for (int expected : {1235, 1236}) {
-            NewPlayerWindow window(nullptr, *editor, squad);
+            NewPlayerWindow window(nullptr, *editor, *squad);
             window.show();
             fillValidEntry(&window, QStringLiteral("P"), QString::number(expected));
             test::ScriptedMessageBoxes boxes;
-            click(&window, "Command1");
+            test::clickButton(&window, "Command1");
             QCOMPARE(boxes.boxes.size(), 0);
-            QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                     QString::number(expected));
+            QCOMPARE(newNumberLabel(&window)->text(), QString::number(expected));
             QCOMPARE(int(data->highestPlayerNumber), expected);
             QCOMPARE(int(data->players.find(expected)->number), expected);
             QCOMPARE(data->players.find(expected)->surname, QString::number(expected));
-            ++squad.listSize; // the main window's squad list now shows the new member
+            // the main window's squad list now ends with the new member
+            QCOMPARE(squad->entries.last(), expected);
         }
-        QCOMPARE(squad.shownAgain, 2);
+        QCOMPARE(squad->timesShownAgain, 2);
         const Squad& members = data->teams.find(kTeam)->squad;
         QCOMPARE(members[2], i16{1235});
         QCOMPARE(members[3], i16{1236});
@@ -534,13 +556,14 @@ private Q_SLOTS:
         members = Squad{};
         for (int slot = 0; slot < squadBefore.size(); ++slot)
             members[slot] = static_cast<i16>(squadBefore[slot]);
-        squad.listSize = listSize;
+        squad->rebuild();
+        QCOMPARE(squad->squadListSize(), listSize);
 
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(boxes.boxes.size(), 0);
         QList<int> after;
         for (i16 p : members)
@@ -549,22 +572,22 @@ private Q_SLOTS:
             after.removeLast();
         QCOMPARE(after, squadAfter);
         QCOMPARE(int(data->players.find(1235)->club), kTeam);
-        QCOMPARE(squad.shownAgain, 1);
+        QCOMPARE(squad->timesShownAgain, 1);
     }
 
     void withoutATeamThePlayerHasNoClub() {
-        squad.teamNumber = 0;
-        squad.listSize = 0;
+        squad->teamNumber = 0;
+        squad->rebuild();
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(int(data->highestPlayerNumber), 1235);
         QCOMPARE(int(data->players.find(1235)->club), 0);
         for (int t = 1; t <= TeamTable::kSize; ++t)
             QVERIFY(*data->teams.find(t) == *before.teams.find(t));
-        QCOMPARE(squad.shownAgain, 1);
+        QCOMPARE(squad->timesShownAgain, 1);
     }
 
     void refusals_data() {
@@ -590,15 +613,16 @@ private Q_SLOTS:
             Squad& members = data->teams.find(kTeam)->squad;
             for (int slot = 0; slot < kSquadSlots; ++slot)
                 members[slot] = static_cast<i16>(slot == 4 ? 3000 : 300 + slot);
-            squad.listSize = 19;
+            squad->rebuild();
+            QCOMPARE(squad->squadListSize(), 19);
         }
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         const GameData before = *data;
         const QMap<QString, QString> entries = boxTexts(&window);
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, title);
         QCOMPARE(boxes.boxes.first().text, text);
@@ -616,21 +640,21 @@ private Q_SLOTS:
     void closingWithoutOkChangesNothing() {
         QFETCH(QString, how);
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         test::ScriptedMessageBoxes boxes;
         if (how == QLatin1String("Cancel"))
-            click(&window, "Command2");
+            test::clickButton(&window, "Command2");
         else if (how == QLatin1String("Escape"))
-            QTest::keyClick(box(&window, "Text1(6)"), Qt::Key_Escape);
+            test::pressKey(box(&window, "Text1(6)"), Qt::Key_Escape);
         else
             window.close();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
         QCOMPARE(boxes.boxes.size(), 0);
-        QVERIFY(sameRecords(*data, before));
-        QCOMPARE(squad.shownAgain, 0);
+        QVERIFY(test::sameRecords(*data, before));
+        QCOMPARE(squad->timesShownAgain, 0);
     }
 
     void keysDoNotCloseOrCreate_data() {
@@ -641,18 +665,18 @@ private Q_SLOTS:
     void keysDoNotCloseOrCreate() {
         QFETCH(int, key);
         const GameData before = *data;
-        NewPlayerWindow window(nullptr, *editor, squad);
+        NewPlayerWindow window(nullptr, *editor, *squad);
         window.show();
         fillValidEntry(&window);
-        QTest::keyClick(box(&window, "Text1(6)"), Qt::Key(key));
+        test::pressKey(box(&window, "Text1(6)"), Qt::Key(key));
         QVERIFY(window.isVisible());
-        QVERIFY(sameRecords(*data, before));
+        QVERIFY(test::sameRecords(*data, before));
     }
 
     void helpOpensOverTheKeptEntries() {
         QWidget owner;
         owner.show();
-        NewPlayerWindow window(&owner, *editor, squad);
+        NewPlayerWindow window(&owner, *editor, *squad);
         window.show();
         fillValidEntry(&window);
         const QMap<QString, QString> entries = boxTexts(&window);
@@ -666,10 +690,9 @@ private Q_SLOTS:
             helpOwner = modal->parentWidget();
             helpModal = modal->isModal();
             newPlayerStillShown = window.isVisible();
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
+            test::clickButton(modal, "Command1");
         });
-        click(&window, "Command3");
+        test::clickButton(&window, "Command3");
         QVERIFY(answer.answered());
         QVERIFY(!answer.timedOut());
         QCOMPARE(helpName, QStringLiteral("Help1"));
@@ -682,7 +705,7 @@ private Q_SLOTS:
 
         // usable again: OK creates the player
         test::ScriptedMessageBoxes boxes;
-        click(&window, "Command1");
+        test::clickButton(&window, "Command1");
         QCOMPARE(boxes.boxes.size(), 0);
         QCOMPARE(int(data->highestPlayerNumber), 1235);
     }

@@ -1,9 +1,12 @@
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
-#include "settings/OptionsControls.h"
 #include "settings/OptionsWindow.h"
+#include "support/Driver.h"
+#include "support/GameFixture.h"
+#include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
 
@@ -34,29 +37,6 @@ const QString kNotFoundFromMenu =
     QStringLiteral("teams.dat and players.dat not found in current directory.");
 const QString kNotFoundAtStartUp =
     QStringLiteral("teams.dat and players.dat not found in current directory.QUILBO ed will exit.");
-
-class FakeMainWindow : public ui::MainWindowReset {
-public:
-    explicit FakeMainWindow(const GameData& data) : data_(data) {}
-    void setMainWindowTitle(const QString& title) override {
-        calls.append(QStringLiteral("title ") + title);
-    }
-    void showFirstGroupAfterReload() override {
-        calls.append(QStringLiteral("show first group"));
-        teamCounterWhenShown = data_.teamCounter;
-    }
-    bool mayOpenAnotherGame() override {
-        ++timesAskedToOpenAnother;
-        return mayOpenAnother;
-    }
-    bool mayOpenAnother = true;
-    int timesAskedToOpenAnother = 0;
-    QStringList calls;
-    int teamCounterWhenShown = -1;
-
-private:
-    const GameData& data_;
-};
 
 void writeFile(const QString& path, const QByteArray& bytes = {}) {
     QFile file(path);
@@ -108,26 +88,20 @@ QStringList texts(const QListWidget* list) {
     return result;
 }
 
-QListWidgetItem* entryNamed(QListWidget* list, const QString& name) {
+// The row of the last entry that reads `name`; the test fails when there is none.
+int rowNamed(QListWidget* list, const QString& name) {
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.last();
+    if (found.isEmpty())
+        qFatal("No entry reads %s", qPrintable(name));
+    return list->row(found.last());
 }
 
 void clickEntry(QListWidget* list, const QString& name) {
-    QListWidgetItem* entry = entryNamed(list, name);
-    QVERIFY2(entry, qPrintable(name));
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    test::clickEntry(list, rowNamed(list, name));
 }
 
 void doubleClickEntry(QListWidget* list, const QString& name) {
-    QListWidgetItem* entry = entryNamed(list, name);
-    QVERIFY2(entry, qPrintable(name));
-    list->scrollToItem(entry);
-    // A double click is a press and a release, then the double-click event.
-    const QPoint centre = list->visualItemRect(entry).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    test::doubleClickEntry(list, rowNamed(list, name));
 }
 
 QString native(const QString& path) {
@@ -170,50 +144,105 @@ private Q_SLOTS:
         temp_.reset();
     }
 
-    void builtFromTheControlTable_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("start-up") << int(Mode::StartUp);
-        QTest::newRow("menu") << int(Mode::Menu);
+    void windowItself() {
+        OptionsWindow window(Mode::StartUp, nullptr, settings(), nullptr, nullptr);
+        window.show();
+        QCOMPARE(window.objectName(), QStringLiteral("opt1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(window.size(), QSize(316, 299)); // 4740 x 4485 twips
+        QStringList expected{
+            "Label2(1) \"Set your Default QUILBO directory :-\"",
+            "Label2(0) \"" + kDesignNote + "\"",
+            "Command1 \"OK\"",
+            "Command2 \"OK\"",
+            "cmdBrowse \"Browse\u2026\"",
+        };
+        expected.sort();
+        QCOMPARE(test::captionsOf(&window), expected);
     }
-    void builtFromTheControlTable() {
+
+    void controlPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("heading") << "Label2(1)" << QRect(12, 12, 249, 21);
+        QTest::newRow("status line") << "Label2(0)" << QRect(12, 32, 249, 29);
+        QTest::newRow("drives") << "Drive1" << QRect(12, 64, 129, 21);
+        QTest::newRow("directories") << "Dir1" << QRect(12, 92, 153, 156);
+        QTest::newRow("files") << "File1" << QRect(176, 92, 137, 162);
+        QTest::newRow("browse, beside the drives") << "cmdBrowse" << QRect(176, 64, 97, 21);
+        QTest::newRow("start-up OK") << "Command1" << QRect(108, 264, 97, 25);
+        QTest::newRow("menu OK, in the same place") << "Command2" << QRect(108, 264, 97, 25);
+    }
+    void controlPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        OptionsWindow window(Mode::StartUp, nullptr, settings(), nullptr, nullptr);
+        QCOMPARE(ui::control<QWidget>(&window, name.toLatin1().constData())->geometry(), place);
+    }
+
+    // Each mode shows its own OK, which has the focus and starts the keyboard order.
+    void okAndTabOrderOfEachMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("start-up") << int(Mode::StartUp)
+                                  << QStringList{"Command1", "Drive1", "Dir1", "File1",
+                                                 "cmdBrowse"};
+        QTest::newRow("menu") << int(Mode::Menu)
+                              << QStringList{"Command2", "Drive1", "Dir1", "File1", "cmdBrowse"};
+    }
+    void okAndTabOrderOfEachMode() {
         QFETCH(int, mode);
+        QFETCH(QStringList, order);
         GameData data;
         GameEditor editor(data);
         data.dataDirectory = QDir::currentPath();
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode(mode), &editor, file, &mainWindow, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        QCOMPARE(window.objectName(), QStringLiteral("opt1"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(window.size(), ui::twipsSize(4740, 4485));
-        for (const ui::ControlEntry& declared : settings::kOptionsWindowControls) {
-            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(declared.name));
-            QVERIFY2(widget, declared.name);
-            QCOMPARE(widget->geometry(), ui::twipsRect(declared));
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                QCOMPARE(label->text(), QString::fromUtf8(declared.caption));
-            if (auto* button = qobject_cast<QPushButton*>(widget))
-                QCOMPARE(button->text(), QString::fromUtf8(declared.caption));
-        }
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         const bool fromMenu = Mode(mode) == Mode::Menu;
         QCOMPARE(ui::control<QPushButton>(&window, "Command1")->isVisible(), !fromMenu);
         QCOMPARE(ui::control<QPushButton>(&window, "Command2")->isVisible(), fromMenu);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        QCOMPARE(test::tabOrderFrom(QApplication::focusWidget()), order);
+    }
 
-        // Tab order: the shown OK, Drive1, Dir1, File1, Browse….
-        window.activateWindow();
+    // No OK is a default button: Enter in the drive or file list chooses nothing.
+    void enterInTheListsDoesNotPressOk_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::newRow("drives, Enter") << "Drive1" << int(Qt::Key_Return);
+        QTest::newRow("drives, keypad Enter") << "Drive1" << int(Qt::Key_Enter);
+        QTest::newRow("files, Enter") << "File1" << int(Qt::Key_Return);
+        QTest::newRow("files, keypad Enter") << "File1" << int(Qt::Key_Enter);
+    }
+    void enterInTheListsDoesNotPressOk() {
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        const QString game = path("game");
+        writeGame(game, 10, 13);
+        GameData data;
+        GameEditor editor(data);
+        loadGame(data, game);
+        const auto before = std::make_unique<GameData>(data);
+        test::StandInMainWindow mainWindow(data);
+        const SettingsFile file = settings();
+        OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
+        window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QWidget* ok = ui::control<QPushButton>(&window, fromMenu ? "Command2" : "Command1");
-        QCOMPARE(QApplication::focusWidget(), ok);
-        for (QWidget* next : {static_cast<QWidget*>(driveList(&window)),
-                              static_cast<QWidget*>(directoryList(&window)),
-                              static_cast<QWidget*>(fileList(&window)),
-                              ui::control<QWidget>(&window, "cmdBrowse"), ok}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
+        QCOMPARE(statusLine(&window)->text(), kFound);
+
+        test::ScriptedMessageBoxes boxes;
+        QWidget* focused = ui::control<QWidget>(&window, list.toLatin1().constData());
+        if (auto* files = qobject_cast<QListWidget*>(focused))
+            test::clickEntry(files, rowNamed(files, "teams.dat"));
+        test::pressKey(focused, Qt::Key(key));
+        QVERIFY(window.isVisible());
+        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(mainWindow.resets.isEmpty());
+        QVERIFY(!QFile::exists(editorDat()));
+        QVERIFY(test::sameRecords(data, *before));
     }
 
     // The design state opens at the working folder and keeps the note; so does a menu opening
@@ -230,7 +259,7 @@ private Q_SLOTS:
         GameData data;
         GameEditor editor(data);
         data.dataDirectory = path("game");
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode(mode), &editor, file, &mainWindow, nullptr);
 
@@ -278,7 +307,7 @@ private Q_SLOTS:
 
         GameEditor editor(data);
         data.dataDirectory = folder;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         QCOMPARE(window.chosenDirectory(), folder);
@@ -299,7 +328,7 @@ private Q_SLOTS:
 
         GameEditor editor(data);
         data.dataDirectory = parent;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         window.show();
@@ -328,15 +357,14 @@ private Q_SLOTS:
 
         // Up highlights the parent; Enter opens it and does not press OK.
         test::ScriptedMessageBoxes boxes;
-        directories->setFocus();
-        QTest::keyClick(directories, Qt::Key_Up);
+        test::pressKey(directories, Qt::Key_Up);
         QCOMPARE(window.chosenDirectory(), withGame);
-        QTest::keyClick(directories, Qt::Key_Return);
+        test::pressKey(directories, Qt::Key_Return);
         QCOMPARE(window.chosenDirectory(), parent);
         QCOMPARE(statusLine(&window)->text(), kNotFound);
         QVERIFY(window.isVisible());
         QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(mainWindow.calls.isEmpty());
+        QVERIFY(mainWindow.resets.isEmpty());
     }
 
     void highlightedFolderIsNotStoredAtStartUp() {
@@ -349,7 +377,7 @@ private Q_SLOTS:
         GameEditor editor(data);
         test::ModalAnswer answer([](QWidget* window) {
             clickEntry(directoryList(window), "sub");
-            QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            test::clickButton(window, "Command1");
         });
         QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, settings()), game);
         QVERIFY(answer.answered() && !answer.timedOut());
@@ -384,7 +412,7 @@ private Q_SLOTS:
             if (closeBox)
                 window->close();
             else
-                QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
+                test::clickButton(window, "Command1");
         });
         const QString chosen = OptionsWindow::chooseAtStartUp(nullptr, settings());
         QVERIFY(answer.answered() && !answer.timedOut());
@@ -415,9 +443,7 @@ private Q_SLOTS:
         test::ScriptedMessageBoxes boxes;
         GameData data;
         GameEditor editor(data);
-        test::ModalAnswer answer([](QWidget* window) {
-            QTest::mouseClick(ui::control<QPushButton>(window, "Command1"), Qt::LeftButton);
-        });
+        test::ModalAnswer answer([](QWidget* window) { test::clickButton(window, "Command1"); });
         QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, unwritable), game);
         QVERIFY(answer.answered() && !answer.timedOut());
         QCOMPARE(boxes.boxes.size(), 1);
@@ -448,7 +474,7 @@ private Q_SLOTS:
             writeFile(folder + QLatin1Char('/') + name);
 
         test::ScriptedMessageBoxes boxes;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         window.show();
@@ -458,7 +484,7 @@ private Q_SLOTS:
         QCOMPARE(window.chosenDirectory(), folder);
         QCOMPARE(statusLine(&window)->text(), kNotFound);
 
-        QTest::mouseClick(ui::control<QPushButton>(&window, "Command2"), Qt::LeftButton);
+        test::clickButton(&window, "Command2");
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.boxes.first().text, kNotFoundFromMenu);
@@ -468,7 +494,7 @@ private Q_SLOTS:
         QCOMPARE(data.dataDirectory, oldGame);
         QCOMPARE(data.teamCounter, 32);
         QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
-        QVERIFY(mainWindow.calls.isEmpty());
+        QVERIFY(mainWindow.resets.isEmpty());
     }
 
     // From a game of 120 teams to one of 90: afterwards the editor holds exactly the new game.
@@ -486,7 +512,7 @@ private Q_SLOTS:
         loadGame(*expected, smallGame);
 
         test::ScriptedMessageBoxes boxes;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         test::ModalAnswer answer([this](QWidget* window) {
             QCOMPARE(window->objectName(), QStringLiteral("opt1"));
             QCOMPARE(window->windowTitle(), QStringLiteral("Options"));
@@ -494,29 +520,24 @@ private Q_SLOTS:
             doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
             doubleClickEntry(directoryList(window), "small");
             QCOMPARE(statusLine(window)->text(), kFound);
-            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            test::clickButton(window, "Command2");
         });
         OptionsWindow::openFromMenu(nullptr, editor, settings(), mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
         QVERIFY(boxes.boxes.isEmpty());
 
-        QCOMPARE(mainWindow.calls,
+        QCOMPARE(mainWindow.resets,
                  QStringList({QStringLiteral("title QUILBO Editor (") + smallGame + ")",
                               "show first group"}));
-        QCOMPARE(mainWindow.teamCounterWhenShown, 92);
+        QCOMPARE(mainWindow.teamCounterWhenReset, 92);
         QCOMPARE(data.dataDirectory, smallGame);
         QCOMPARE(data.teamsFilePath, expected->teamsFilePath);
         QCOMPARE(data.playersFilePath, expected->playersFilePath);
         QCOMPARE(readFile(editorDat()), smallGame.toLocal8Bit() + "\r\n");
         QCOMPARE(data.teamCounter, 92);
         QCOMPARE(data.highestPlayerNumber, expected->highestPlayerNumber);
-        for (int team = 1; team <= TeamTable::kSize; ++team)
-            QVERIFY2(*data.teams.find(team) == *expected->teams.find(team),
-                     qPrintable(QString::number(team)));
+        QVERIFY(test::sameRecords(data, *expected));
         QVERIFY(data.teams.find(91)->name.isEmpty());
-        for (int player = 0; player <= PlayerTable::kHighestNumber; ++player)
-            QVERIFY2(*data.players.find(player) == *expected->players.find(player),
-                     qPrintable(QString::number(player)));
     }
 
     // Records numbered beyond the tables are told once after the reload, as at start-up.
@@ -535,11 +556,11 @@ private Q_SLOTS:
         loadGame(data, oldGame);
 
         test::ScriptedMessageBoxes boxes;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         test::ModalAnswer answer([this](QWidget* window) {
             doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
             doubleClickEntry(directoryList(window), "new");
-            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            test::clickButton(window, "Command2");
         });
         OptionsWindow::openFromMenu(nullptr, editor, settings(), mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
@@ -549,7 +570,7 @@ private Q_SLOTS:
         QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("The game files hold 1 player ")),
                  qPrintable(boxes.boxes[0].text));
         QCOMPARE(data.dataDirectory, newGame);
-        QCOMPARE(mainWindow.calls.size(), 2);
+        QCOMPARE(mainWindow.resets.size(), 2);
     }
 
     // A refused menu OK (editor.dat not writable, or the files gone since they were listed)
@@ -576,14 +597,14 @@ private Q_SLOTS:
             writeFile(editorDat(), oldGame.toLocal8Bit() + "\r\n");
 
         test::ScriptedMessageBoxes boxes;
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         test::ModalAnswer answer([&](QWidget* window) {
             doubleClickEntry(directoryList(window), QFileInfo(temp_->path()).fileName());
             doubleClickEntry(directoryList(window), "new");
             QCOMPARE(statusLine(window)->text(), kFound);
             if (!unwritable)
                 QVERIFY(QFile::remove(newGame + QStringLiteral("/players.dat")));
-            QTest::mouseClick(ui::control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            test::clickButton(window, "Command2");
             QVERIFY(window->isVisible());
             window->close();
         });
@@ -594,11 +615,10 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QVERIFY2(boxes.boxes.first().text.contains(textPart), qPrintable(boxes.boxes.first().text));
-        QVERIFY(mainWindow.calls.isEmpty());
+        QVERIFY(mainWindow.resets.isEmpty());
         QCOMPARE(data.dataDirectory, oldGame);
         QCOMPARE(data.teamCounter, 42);
-        QVERIFY(*data.teams.find(1) == *before->teams.find(1));
-        QVERIFY(*data.players.find(1) == *before->players.find(1));
+        QVERIFY(test::sameRecords(data, *before));
         if (!unwritable)
             QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
     }
@@ -608,7 +628,7 @@ private Q_SLOTS:
         GameData data;
         GameEditor editor(data);
         data.dataDirectory = path("gone/deeper");
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode::Menu, &editor, file, &mainWindow, nullptr);
         QCOMPARE(window.chosenDirectory(), native(temp_->path()));
@@ -621,7 +641,7 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(game));
         GameData data;
         GameEditor editor(data);
-        FakeMainWindow mainWindow(data);
+        test::StandInMainWindow mainWindow(data);
         const SettingsFile file = settings();
         OptionsWindow window(Mode::StartUp, &editor, file, &mainWindow, nullptr);
         window.show();
@@ -633,8 +653,7 @@ private Q_SLOTS:
         const QStringList directoriesBefore = texts(directoryList(&window));
 
         test::ScriptedMessageBoxes boxes;
-        drives->setFocus();
-        QTest::keyClick(drives, Qt::Key_Down);
+        test::pressKey(drives, Qt::Key_Down);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.boxes.first().text, QStringLiteral("Error reading Drive"));
@@ -648,7 +667,7 @@ private Q_SLOTS:
 
         // Back to the working folder's drive: a change, which opens the working folder.
         QVERIFY(QDir::setCurrent(temp_->path()));
-        QTest::keyClick(drives, Qt::Key_Up);
+        test::pressKey(drives, Qt::Key_Up);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(window.chosenDirectory(), native(temp_->path()));
         QCOMPARE(statusLine(&window)->text(), kNotFound);

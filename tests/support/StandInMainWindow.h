@@ -10,12 +10,14 @@
 
 namespace quilbo::test {
 
-// Stands in for the main window where a test drives another window alone: a selected team and a
-// squad list rebuilt from its record the way the team choice does (one entry per slot that names
-// a player of the table, in slot order), and a record of what was asked of it.
+// Stands in for the main window where a test drives another window alone: a selected team (none
+// when 0) and a squad list rebuilt from its record the way the team choice does (one entry per
+// slot that names a player of the table, in slot order), and a record of what was asked of it.
 class StandInMainWindow : public ui::CurrentSquad, public ui::MainWindowReset {
 public:
-    StandInMainWindow(const GameData& data, int team) : data_(data), teamNumber(team) { rebuild(); }
+    explicit StandInMainWindow(const GameData& data, int team = 0) : data_(data), teamNumber(team) {
+        rebuild();
+    }
 
 private:
     const GameData& data_;

@@ -1,8 +1,7 @@
+#include "support/Driver.h"
 #include "support/TestSupport.h"
 #include "ui/NameBoxValidator.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,8 +25,7 @@ private Q_SLOTS:
         QLineEdit box;
         ui::refuseUnsavableText(&box);
         test::BeepCounter beeps;
-        QGuiApplication::clipboard()->setText(pasted);
-        box.paste();
+        test::paste(&box, pasted);
         QCOMPARE(box.text(), taken ? pasted : QString());
         QCOMPARE(beeps.count, taken ? 0 : 1);
     }
@@ -37,12 +35,11 @@ private Q_SLOTS:
         QLineEdit box;
         ui::refuseUnsavableText(&box);
         box.setText(QStringLiteral("Ann\rLee"));
-        box.setFocus();
         box.end(false);
         test::BeepCounter beeps;
-        QTest::keyClick(&box, Qt::Key_S);
-        QTest::keyClick(&box, Qt::Key_Home);
-        QTest::keyClick(&box, Qt::Key_Delete);
+        test::typeCharacters(&box, QStringLiteral("s"));
+        test::pressKey(&box, Qt::Key_Home);
+        test::pressKey(&box, Qt::Key_Delete);
         QCOMPARE(box.text(), QStringLiteral("nn\rLees"));
         QCOMPARE(beeps.count, 0);
     }

@@ -2,50 +2,16 @@
 
 #include "ui/ClickablePicture.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTest>
 
 namespace quilbo::test {
 namespace {
-
-bool hasKind(const QWidget* widget, ui::ControlKind kind) {
-    switch (kind) {
-    case ui::ControlKind::Label:
-        return qobject_cast<const QLabel*>(widget) &&
-               !qobject_cast<const ui::ClickablePicture*>(widget);
-    case ui::ControlKind::TextBox:
-        return qobject_cast<const QLineEdit*>(widget);
-    case ui::ControlKind::DropDown: {
-        const auto* box = qobject_cast<const QComboBox*>(widget);
-        return box && !box->isEditable();
-    }
-    case ui::ControlKind::ListBox:
-        return qobject_cast<const QListWidget*>(widget);
-    case ui::ControlKind::Button:
-        return qobject_cast<const QPushButton*>(widget);
-    case ui::ControlKind::Picture:
-        return qobject_cast<const ui::ClickablePicture*>(widget);
-    case ui::ControlKind::VLine:
-    case ui::ControlKind::HLine:
-    case ui::ControlKind::FilledBox:
-        return qobject_cast<const QFrame*>(widget);
-    }
-    return false;
-}
-
-QString captionOf(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(widget))
-        return button->text();
-    return {};
-}
 
 // Where a label paints its text, in the window's coordinates.
 QRect textRectOf(const QLabel* label) {
@@ -79,36 +45,39 @@ QList<const QWidget*> neighboursOf(const QWidget* window, const QWidget* control
 
 } // namespace
 
-QStringList differencesFromTable(const QWidget* window, std::span<const ui::ControlEntry> table) {
-    QStringList differences;
-    QStringList declared;
-    for (const ui::ControlEntry& entry : table)
-        declared << QString::fromLatin1(entry.name);
-    for (const QWidget* child : window->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!declared.contains(child->objectName()))
-            differences << QStringLiteral("a %1 \"%2\" that the table does not declare")
-                               .arg(child->metaObject()->className(), child->objectName());
-    }
-    for (const ui::ControlEntry& entry : table) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QList<const QWidget*> found = window->findChildren<const QWidget*>(name);
-        if (found.size() != 1) {
-            differences
-                << QStringLiteral("%1: %2 controls of that name").arg(name).arg(found.size());
+QStringList captionsOf(const QWidget* window) {
+    QStringList captions;
+    for (const QWidget* widget : window->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QString caption;
+        if (const auto* button = qobject_cast<const QPushButton*>(widget))
+            caption = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget);
+                 label && !qobject_cast<const ui::ClickablePicture*>(widget))
+            caption = label->text();
+        else
             continue;
-        }
-        const QWidget* widget = found.first();
-        if (!hasKind(widget, entry.kind))
-            differences << QStringLiteral("%1: a %2").arg(name, widget->metaObject()->className());
-        if (widget->geometry() != ui::twipsRect(entry))
-            differences << QStringLiteral("%1: at %2, declared %3")
-                               .arg(name, describe(widget->geometry()),
-                                    describe(ui::twipsRect(entry)));
-        if (entry.caption && captionOf(widget) != QString::fromUtf8(entry.caption))
-            differences << QStringLiteral("%1: caption \"%2\", declared \"%3\"")
-                               .arg(name, captionOf(widget), QString::fromUtf8(entry.caption));
+        captions.append(QStringLiteral("%1 \"%2\"").arg(widget->objectName(), caption));
     }
-    return differences;
+    captions.sort();
+    return captions;
+}
+
+QStringList tabOrderFrom(QWidget* first) {
+    // More stops than any window has: a chain that never comes back ends here.
+    constexpr int kMostStops = 100;
+    QStringList order;
+    first->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != first)
+        return order;
+    while (focused && order.size() < kMostStops) {
+        order.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == first)
+            break;
+    }
+    return order;
 }
 
 QStringList unreadableCaptions(const QWidget* window) {
