@@ -76,6 +76,14 @@ QString syncFolder(const QString& folder) {
 #endif
 }
 
+void startWritingOut(QFileDevice& file) {
+#ifdef Q_OS_LINUX
+    ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(file);
+#endif
+}
+
 bool syncFile(QFileDevice& file) {
 #ifdef Q_OS_WIN
     return ::_commit(file.handle()) == 0;

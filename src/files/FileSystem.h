@@ -22,6 +22,9 @@ QString linkOrCopy(const QString& from, const QString& to);
 QString syncFolder(const QString& folder);
 
 // Writes the file's contents to the disk.
+// Starts writing the file's data to the disk without waiting, so that the syncs that follow
+// overlap; a hint only.
+void startWritingOut(QFileDevice& file);
 bool syncFile(QFileDevice& file);
 
 // Removes a file; nothing to do when it is not there.

@@ -133,6 +133,7 @@ SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options) {
             files.removeLeftovers();
             return failure(*names[i], reason);
         }
+        filesystem::startWritingOut(newFiles[i]);
     }
     for (int i = 0; i < 2; ++i) {
         if (!filesystem::syncFile(newFiles[i])) {
