@@ -1,5 +1,7 @@
 #include "EditorWindows.h"
 
+#include "check/CheckGameWindow.h"
+#include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
 #include "main/MainWindow.h"
@@ -7,11 +9,49 @@
 #include "settings/OptionsWindow.h"
 
 #include <QAction>
+#include <QScreen>
+#include <algorithm>
 
 namespace quilbo::app {
 
+namespace {
+
+// The one window of its kind that the main window owns, made at its first use.
+template <class Window, class Make>
+Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
+    if (auto* window = mainWindow.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly))
+        return *window;
+    return *make();
+}
+
+finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
+                                           const GameData& data) {
+    return ownedWindow<finder::FindPlayerWindow>(mainWindow, [&] {
+        return new finder::FindPlayerWindow(
+            data, [&mainWindow](int player) { mainWindow.showPlayer(player); }, &mainWindow);
+    });
+}
+
+check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
+    return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
+        check::CheckGameWindow::Jumps jumps;
+        jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
+        // As a team choice by the user shows it: the team, then its first member.
+        jumps.showTeam = [&mainWindow](int team) {
+            if (!mainWindow.showTeam(team))
+                return false;
+            mainWindow.selectSquadMember(0);
+            return true;
+        };
+        return new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+    });
+}
+
+} // namespace
+
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
-                             mainwindow::MainWindow& mainWindow) {
+                             mainwindow::MainWindow& mainWindow)
+    : mainWindow_(mainWindow), data_(editor.data()) {
     mainwindow::SquadCommands& commands = mainWindow.squadCommands();
     commands.openNewPlayerWindow = [&editor, &mainWindow] {
         newplayer::NewPlayerWindow newPlayer(&mainWindow, editor, mainWindow);
@@ -33,6 +73,15 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         info::AboutWindow about(&mainWindow);
         about.exec();
     });
+    const GameData& data = editor.data();
+    QObject::connect(mainWindow.menuItem("findPlayer"), &QAction::triggered, &mainWindow,
+                     [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
+    QObject::connect(mainWindow.menuItem("checkGame"), &QAction::triggered, &mainWindow,
+                     [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+}
+
+void EditorWindows::setLoadReport(const LoadReport& report) {
+    checkGameWindow(mainWindow_, data_).setLoadReport(report);
 }
 
 } // namespace quilbo::app

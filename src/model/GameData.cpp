@@ -19,4 +19,13 @@ void GameData::clearRecords() {
     teamCounter = 0;
 }
 
+bool holdsNoPlayer(const GameData& data, int playerNumber) {
+    if (playerNumber < 1 || playerNumber > data.highestPlayerNumber)
+        return true;
+    const PlayerRecord& player = *data.players.find(playerNumber);
+    PlayerRecord blank;
+    blank.number = player.number;
+    return player == blank;
+}
+
 } // namespace quilbo

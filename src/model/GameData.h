@@ -65,4 +65,8 @@ struct GameData {
     void clearRecords();
 };
 
+// A player number that holds no player: outside 1 to highestPlayerNumber, never loaded, or loaded
+// as a blank record.
+bool holdsNoPlayer(const GameData& data, int playerNumber);
+
 } // namespace quilbo
