@@ -16,12 +16,34 @@ namespace quilbo::app {
 
 namespace {
 
+// Beside the main window where the screen has room for it, so that what a double-click shows
+// there stays in view; elsewhere the window opens where the desktop puts it.
+void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
+    const QScreen* screen = mainWindow.screen();
+    if (!screen || !mainWindow.isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    // The window's frame is not known before it is first shown: the main window's is near enough.
+    const QSize size = window.size() + (main.size() - mainWindow.size());
+    const int top =
+        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    if (main.right() + size.width() <= room.right())
+        window.move(main.right() + 1, top);
+    else if (main.left() - size.width() >= room.left())
+        window.move(main.left() - size.width(), top);
+    else if (main.bottom() + size.height() <= room.bottom())
+        window.move(main.left(), main.bottom() + 1);
+}
+
 // The one window of its kind that the main window owns, made at its first use.
 template <class Window, class Make>
 Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
     if (auto* window = mainWindow.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly))
         return *window;
-    return *make();
+    Window* window = make();
+    placeBesideMainWindow(*window, mainWindow);
+    return *window;
 }
 
 finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,

@@ -2,15 +2,20 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeView>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <array>
 
@@ -23,10 +28,25 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // Rows taken away or added at the end and the others changed, rather than a reset, so that
+    // the list's header is left as it is.
     void setHits(QList<PlayerSearchHit> hits) {
-        beginResetModel();
-        hits_ = std::move(hits);
-        endResetModel();
+        const int count = int(hits.size());
+        const int kept = std::min(rowCount(), count);
+        if (count < rowCount()) {
+            beginRemoveRows({}, count, rowCount() - 1);
+            hits_.resize(count);
+            endRemoveRows();
+        }
+        if (count > rowCount()) {
+            beginInsertRows({}, rowCount(), count - 1);
+            hits_ = std::move(hits);
+            endInsertRows();
+        } else {
+            hits_ = std::move(hits);
+        }
+        if (kept > 0)
+            Q_EMIT dataChanged(index(0, 0), index(kept - 1, ColumnCount - 1), {Qt::DisplayRole});
     }
     const QList<PlayerSearchHit>& hits() const { return hits_; }
 
@@ -72,27 +92,98 @@ private:
 
 namespace {
 
+const QString kEmptyTextStatus = QStringLiteral("Type part of a name to find the player.");
+
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// The keys of the search box that move the highlight in the hit list, as the list takes them;
-// Home and End stay with the box's cursor, so the list takes them with Ctrl.
-int listKeyOf(const QKeyEvent* key) {
+// The keys of the search box that move the highlight in the hit list, which takes them as they
+// are; Home and End alone stay with the box's cursor, so the list takes them with Ctrl.
+bool movesHighlight(const QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        return modifiers == Qt::NoModifier ? key->key() : 0;
+        return modifiers == Qt::NoModifier;
     case Qt::Key_Home:
     case Qt::Key_End:
-        return modifiers == Qt::ControlModifier ? key->key() : 0;
+        return modifiers == Qt::ControlModifier;
     default:
-        return 0;
+        return false;
     }
 }
+
+// Paints the cells of the hit list: the selection as a plain fill and the text shaped once and
+// kept. Laying out the texts of a filled list afresh, through the style, took most of a
+// keystroke's time, and the same names come back keystroke after keystroke. The row's
+// highlight is the selection; no focus frame is drawn.
+class HitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QPalette::ColorGroup group =
+            !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                    : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+
+        const QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+        // Pen and font put back by hand: a whole save and restore cost more than the text.
+        const QPen pen = painter->pen();
+        const QFont font = painter->font();
+        painter->setFont(option.font);
+        painter->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QStaticText& shaped = shapedText(text, option.font);
+        const QSizeF size = shaped.size();
+        if (size.width() > room.width()) {
+            // Too long for its column: elided, the slow way, as the list rarely needs it.
+            painter->drawText(room, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                              option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()));
+        } else {
+            const qreal x = right ? room.right() + 1 - size.width() : room.left();
+            const qreal y = room.top() + (room.height() - size.height()) / 2;
+            painter->drawStaticText(QPointF(x, y), shaped);
+        }
+        painter->setPen(pen);
+        painter->setFont(font);
+    }
+
+private:
+    static constexpr int kTextMargin = 4;
+    // Bounded: after so many different texts the kept ones are dropped and shaped again as needed.
+    static constexpr qsizetype kMostKept = 8000;
+
+    const QStaticText& shapedText(const QString& text, const QFont& font) const {
+        if (font != keptFont_ || kept_.size() >= kMostKept) {
+            kept_.clear();
+            keptFont_ = font;
+        }
+        auto entry = kept_.find(text);
+        if (entry == kept_.end()) {
+            QStaticText shaped(text);
+            shaped.setTextFormat(Qt::PlainText);
+            shaped.setTextWidth(-1);
+            shaped.prepare(QTransform(), font);
+            entry = kept_.insert(text, shaped);
+        }
+        return *entry;
+    }
+
+    mutable QHash<QString, QStaticText> kept_;
+    mutable QFont keptFont_;
+};
 
 } // namespace
 
@@ -109,17 +200,24 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     searchBox_->setClearButtonEnabled(true);
 
     hits_ = new PlayerHitModel(this);
-    hitList_ = new QTreeView(this);
+    hitList_ = new QTableView(this);
     hitList_->setObjectName(QStringLiteral("hits"));
     hitList_->setModel(hits_);
-    hitList_->setRootIsDecorated(false);
-    hitList_->setItemsExpandable(false);
-    hitList_->setUniformRowHeights(true);
-    hitList_->setAllColumnsShowFocus(true);
+    hitList_->setItemDelegate(new HitDelegate(hitList_));
+    hitList_->setShowGrid(false);
+    hitList_->setWordWrap(false);
     hitList_->setSelectionMode(QAbstractItemView::SingleSelection);
     hitList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     hitList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QHeaderView* header = hitList_->header();
+    hitList_->setTabKeyNavigation(false);
+    // Rows of one height, so that filling the list measures none of them.
+    QHeaderView* rows = hitList_->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(hitList_->fontMetrics().height() + 6);
+    QHeaderView* header = hitList_->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
     header->setSectionResizeMode(PlayerHitModel::NameColumn, QHeaderView::Stretch);
@@ -138,6 +236,9 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
+    // A fixed size, so that a new text does not lay the window out again at every keystroke.
+    status_->setFixedSize(metrics.horizontalAdvance(kEmptyTextStatus) + padding,
+                          status_->sizeHint().height());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -150,13 +251,14 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     layout->addWidget(searchBox_);
     layout->addWidget(hitList_, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status_, 1);
+    bottom->addWidget(status_);
+    bottom->addStretch(1);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
     setTabOrder(searchBox_, hitList_);
     setTabOrder(hitList_, close);
     resize(listWidth + layout->contentsMargins().left() + layout->contentsMargins().right(),
-           metrics.height() * 26);
+           metrics.height() * 34);
 
     // Ctrl+F in the window itself selects the text for the next search.
     auto* findAgain = new QAction(this);
@@ -204,7 +306,7 @@ void FindPlayerWindow::search(bool keepHighlight) {
     highlightRow(row);
 
     if (searchBox_->text().trimmed().isEmpty())
-        status_->setText(QStringLiteral("Type part of a name to find the player."));
+        status_->setText(kEmptyTextStatus);
     else if (hits.isEmpty())
         status_->setText(QStringLiteral("No player matches"));
     else if (hits.size() == 1)
@@ -243,8 +345,8 @@ bool FindPlayerWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == searchBox_) {
-        if (const int listKey = listKeyOf(key); listKey != 0) {
-            QKeyEvent moved(QEvent::KeyPress, listKey, Qt::NoModifier);
+        if (movesHighlight(key)) {
+            QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers());
             QCoreApplication::sendEvent(hitList_, &moved);
             return true;
         }

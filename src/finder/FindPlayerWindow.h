@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QTableView;
 
 namespace quilbo::finder {
 
@@ -46,7 +46,7 @@ private:
     PlayerSearch playerSearch_;
     PlayerHitModel* hits_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
-    QTreeView* hitList_ = nullptr;
+    QTableView* hitList_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

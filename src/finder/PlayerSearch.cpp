@@ -43,8 +43,9 @@ PlayerSearch::PlayerSearch(const GameData& data) : data_(data) {}
 
 void PlayerSearch::update() {
     const int highest = std::clamp<int>(data_.highestPlayerNumber, 0, PlayerTable::kHighestNumber);
-    bool changed = entries_.size() != std::size_t(highest) + 1;
+    const bool sameNumbers = entries_.size() == std::size_t(highest) + 1;
     entries_.resize(std::size_t(highest) + 1);
+    std::vector<int> renamed;
     for (int number = 1; number <= highest; ++number) {
         const PlayerRecord& player = *data_.players.find(number);
         Entry& entry = entries_[std::size_t(number)];
@@ -56,22 +57,49 @@ void PlayerSearch::update() {
         entry.foldedSurname = searchFolded(player.surname);
         entry.foldedName = joined(entry.foldedForename, QStringLiteral(" "), entry.foldedSurname);
         entry.shownName = joined(player.surname, QStringLiteral(", "), player.forename);
-        changed = true;
+        renamed.push_back(number);
     }
-    if (changed)
+    if (!sameNumbers || renamed.size() > kMostMovedInPlace) {
         sortOrder();
+        return;
+    }
+    // A few names edited since the last search: each moves to its place in the order.
+    for (const int number : renamed) {
+        order_.erase(std::find(order_.begin(), order_.end(), number));
+        order_.insert(std::lower_bound(order_.begin(), order_.end(), number, inOrder()), number);
+    }
+}
+
+std::function<bool(int, int)> PlayerSearch::inOrder() const {
+    return [this](int a, int b) {
+        const Entry& x = entries_[std::size_t(a)];
+        const Entry& y = entries_[std::size_t(b)];
+        if (const int bySurname = QString::compare(x.foldedSurname, y.foldedSurname))
+            return bySurname < 0;
+        if (const int byForename = QString::compare(x.foldedForename, y.foldedForename))
+            return byForename < 0;
+        return a < b;
+    };
 }
 
 void PlayerSearch::sortOrder() {
     order_.resize(entries_.empty() ? 0 : entries_.size() - 1);
     std::iota(order_.begin(), order_.end(), 1);
-    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) {
-        const Entry& x = entries_[std::size_t(a)];
-        const Entry& y = entries_[std::size_t(b)];
-        if (const int bySurname = QString::compare(x.foldedSurname, y.foldedSurname))
-            return bySurname < 0;
-        return QString::compare(x.foldedForename, y.foldedForename) < 0;
-    });
+    std::sort(order_.begin(), order_.end(), inOrder());
+}
+
+const SquadIndex& PlayerSearch::squadIndex() {
+    const int lastTeam = data_.lastScannedTeam();
+    bool same = squads_ && indexedSquads_.size() == std::size_t(lastTeam);
+    for (int team = 1; same && team <= lastTeam; ++team)
+        same = indexedSquads_[std::size_t(team - 1)] == data_.teams.find(team)->squad;
+    if (!same) {
+        indexedSquads_.clear();
+        for (int team = 1; team <= lastTeam; ++team)
+            indexedSquads_.push_back(data_.teams.find(team)->squad);
+        squads_.emplace(data_);
+    }
+    return *squads_;
 }
 
 QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
@@ -89,7 +117,7 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
     if (found.empty())
         return hits;
 
-    const SquadIndex squads(data_);
+    const SquadIndex& squads = squadIndex();
     hits.reserve(qsizetype(found.size()));
     for (const int number : found) {
         PlayerSearchHit& hit = hits.emplaceBack();

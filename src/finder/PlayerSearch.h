@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/GameData.h"
+#include "model/SquadOperations.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace quilbo::finder {
@@ -42,13 +45,21 @@ private:
         QString foldedName; // "forename surname" folded; one part alone when the other is empty
         QString shownName;  // "Surname, Forename"
     };
-    // Folds the names that changed since the last search; sorts again when any did.
+    // Folds the names that changed since the last search and puts them in their place.
     void update();
+    // Surname, then forename (both folded), then number.
+    std::function<bool(int, int)> inOrder() const;
     void sortOrder();
+    // The index of the squads as they are now, built again only when a squad has changed.
+    const SquadIndex& squadIndex();
+    // More renamed players than this at once are sorted afresh with all the others.
+    static constexpr std::size_t kMostMovedInPlace = 32;
 
     const GameData& data_;
     std::vector<Entry> entries_; // by player number; entry 0 unused
     std::vector<int> order_;     // the player numbers in the order of the hits
+    std::optional<SquadIndex> squads_;
+    std::vector<Squad> indexedSquads_; // of teams 1 to lastScannedTeam(), as squads_ found them
 };
 
 } // namespace quilbo::finder

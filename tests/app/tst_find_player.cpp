@@ -16,9 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeView>
 #include <memory>
 
 using namespace quilbo;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         // active already.
         QTRY_VERIFY(finder->isActiveWindow());
         searchBox = finder->findChild<QLineEdit*>(QStringLiteral("searchText"));
-        hitList = finder->findChild<QTreeView*>(QStringLiteral("hits"));
+        hitList = finder->findChild<QTableView*>(QStringLiteral("hits"));
         status = finder->findChild<QLabel*>(QStringLiteral("status"));
         QVERIFY(searchBox && hitList && status);
     }
@@ -305,7 +305,7 @@ private:
     std::unique_ptr<app::EditorWindows> windows;
     QDialog* finder = nullptr;
     QLineEdit* searchBox = nullptr;
-    QTreeView* hitList = nullptr;
+    QTableView* hitList = nullptr;
     QLabel* status = nullptr;
 };
 
