@@ -140,14 +140,14 @@ CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* own
     connect(findingList_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { showRecordOfRow(index.row()); });
     findingList_->installEventFilter(this);
-    checkAgain();
 }
 
 CheckGameWindow::~CheckGameWindow() = default;
 
 void CheckGameWindow::setLoadReport(const LoadReport& report) {
     loadReport_ = report;
-    checkAgain();
+    if (isVisible())
+        checkAgain();
 }
 
 void CheckGameWindow::showChecked() {
@@ -178,10 +178,6 @@ void CheckGameWindow::checkAgain() {
         findingList_->selectionModel()->setCurrentIndex(findings_->index(0, 0),
                                                         QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
-}
-
-const QList<Finding>& CheckGameWindow::findings() const {
-    return findings_->findings();
 }
 
 void CheckGameWindow::showRecordOfRow(int row) {

@@ -31,15 +31,14 @@ public:
     ~CheckGameWindow() override;
 
     // The report of the load that brought the game in: what it tells comes first at every check,
-    // as `quilbo-data check` tells it. Without one the window checks the records alone.
+    // as `quilbo-data check` tells it; an open window checks again at once. Without one the
+    // window checks the records alone.
     void setLoadReport(const LoadReport& report);
 
     // Checks again, then shows the window, or raises it when it is open.
     void showChecked();
     // Checks the game again and lists what is found.
     void checkAgain();
-
-    const QList<datatool::Finding>& findings() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

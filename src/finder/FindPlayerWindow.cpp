@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHash>
