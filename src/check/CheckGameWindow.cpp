@@ -98,6 +98,7 @@ CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* own
     findings_ = new FindingModel(this);
     findingList_ = new QTreeView(this);
     findingList_->setObjectName(QStringLiteral("findings"));
+    findingList_->setAccessibleName(QStringLiteral("Findings"));
     findingList_->setModel(findings_);
     findingList_->setRootIsDecorated(false);
     findingList_->setItemsExpandable(false);

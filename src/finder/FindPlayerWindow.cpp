@@ -197,10 +197,12 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     searchBox_->setObjectName(QStringLiteral("searchText"));
     searchBox_->setPlaceholderText(QStringLiteral("Forename or surname, or part of one"));
     searchBox_->setClearButtonEnabled(true);
+    searchBox_->setAccessibleName(QStringLiteral("Player name"));
 
     hits_ = new PlayerHitModel(this);
     hitList_ = new QTableView(this);
     hitList_->setObjectName(QStringLiteral("hits"));
+    hitList_->setAccessibleName(QStringLiteral("Players found"));
     hitList_->setModel(hits_);
     hitList_->setItemDelegate(new HitDelegate(hitList_));
     hitList_->setShowGrid(false);
