@@ -1,5 +1,7 @@
 #include "EditorWindows.h"
 
+#include "check/CheckGameWindow.h"
+#include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
 #include "main/MainWindow.h"
@@ -11,8 +13,67 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 namespace quilbo::app {
+
+namespace {
+
+// Beside the main window where the screen has room for it, so that what a double-click shows
+// there stays in view; elsewhere the window opens where the desktop puts it.
+void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
+    const QScreen* screen = mainWindow.screen();
+    if (!screen || !mainWindow.isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    // The window's frame is not known before it is first shown: the main window's is near enough.
+    const QSize size = window.size() + (main.size() - mainWindow.size());
+    const int top =
+        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    if (main.right() + size.width() <= room.right())
+        window.move(main.right() + 1, top);
+    else if (main.left() - size.width() >= room.left())
+        window.move(main.left() - size.width(), top);
+    else if (main.bottom() + size.height() <= room.bottom())
+        window.move(main.left(), main.bottom() + 1);
+}
+
+// The one window of its kind that the main window owns, made at its first use.
+template <class Window, class Make>
+Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
+    if (auto* window = mainWindow.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly))
+        return *window;
+    Window* window = make();
+    placeBesideMainWindow(*window, mainWindow);
+    return *window;
+}
+
+finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
+                                           const GameData& data) {
+    return ownedWindow<finder::FindPlayerWindow>(mainWindow, [&] {
+        return new finder::FindPlayerWindow(
+            data, [&mainWindow](int player) { mainWindow.showPlayer(player); }, &mainWindow);
+    });
+}
+
+check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
+    return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
+        check::CheckGameWindow::Jumps jumps;
+        jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
+        // As a team choice by the user shows it: the team, then its first member.
+        jumps.showTeam = [&mainWindow](int team) {
+            if (!mainWindow.showTeam(team))
+                return false;
+            mainWindow.selectSquadMember(0);
+            return true;
+        };
+        return new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+    });
+}
+
+} // namespace
 
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
@@ -45,6 +106,11 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         info::AboutWindow about(&mainWindow);
         about.exec();
     });
+    const GameData& data = editor.data();
+    QObject::connect(mainWindow.menuItem("findPlayer"), &QAction::triggered, &mainWindow,
+                     [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
+    QObject::connect(mainWindow.menuItem("checkGame"), &QAction::triggered, &mainWindow,
+                     [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
 }
 
 void EditorWindows::fillRecentGamesMenu() {

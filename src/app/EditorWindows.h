@@ -15,7 +15,8 @@ class MainWindow;
 namespace quilbo::app {
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window.
+// File > Recent Games. Lives as long as the main window. Find Player and Check Game are opened
+// once and then raised; the main window owns them.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.

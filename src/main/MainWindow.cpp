@@ -391,10 +391,7 @@ void MainWindow::showPlayer(int playerNumber) {
     const PlayerRecord* player = data_.players.find(playerNumber);
     if (!player || playerNumber == 0)
         return;
-    const QList<int> holders = squadsHolding(data_, playerNumber);
-    const int team = holders.contains(player->club) ? player->club
-                     : holders.isEmpty()            ? 0
-                                                    : holders.last();
+    const int team = squadTeamOf(player->club, squadsHolding(data_, playerNumber));
     if (team == 0 || !showTeam(team)) {
         showPlayerWithoutSelection(playerNumber);
         return;

@@ -12,4 +12,13 @@ int GameData::loadedTeamCount() const noexcept {
     return std::clamp<int>(teamCounter - 2, 0, TeamTable::kSize);
 }
 
+bool holdsNoPlayer(const GameData& data, int playerNumber) {
+    if (playerNumber < 1 || playerNumber > data.highestPlayerNumber)
+        return true;
+    const PlayerRecord& player = *data.players.find(playerNumber);
+    PlayerRecord blank;
+    blank.number = player.number;
+    return player == blank;
+}
+
 } // namespace quilbo

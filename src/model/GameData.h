@@ -74,4 +74,8 @@ struct GameData {
     int loadedTeamCount() const noexcept;
 };
 
+// A player number that holds no player: outside 1 to highestPlayerNumber, never loaded, or loaded
+// as a blank record.
+bool holdsNoPlayer(const GameData& data, int playerNumber);
+
 } // namespace quilbo

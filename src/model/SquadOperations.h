@@ -3,6 +3,8 @@
 #include "GameData.h"
 
 #include <QList>
+#include <span>
+#include <vector>
 
 namespace quilbo {
 
@@ -26,6 +28,24 @@ int takeOutOfEverySquad(GameData& data, int playerNumber) noexcept;
 
 // The teams (1 to lastScannedTeam()) whose squads hold the player, in ascending order.
 QList<int> squadsHolding(const GameData& data, int playerNumber);
+
+// For every player what squadsHolding() gives for one, from two scans of the squads of teams 1
+// to lastScannedTeam() in all (where squadsHolding() scans them once per player). A snapshot: it
+// does not follow later changes of the squads.
+class SquadIndex {
+public:
+    explicit SquadIndex(const GameData& data);
+    // In ascending order, each team once; empty for a number outside the player table.
+    std::span<const int> teamsHolding(int playerNumber) const noexcept;
+
+private:
+    std::vector<int> firstEntry_; // by player number, into teams_; one more at the end
+    std::vector<int> teams_;
+};
+
+// The team in whose squad the team browser shows a player: his club when its squad holds him, else
+// the last team whose squad holds him; 0 when no squad holds him.
+int squadTeamOf(int club, std::span<const int> holders) noexcept;
 
 // Puts the player into the first empty slot of the team; false when the squad is full.
 bool putIntoFirstEmptySlot(Squad& squad, int playerNumber) noexcept;

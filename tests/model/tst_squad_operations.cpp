@@ -3,6 +3,7 @@
 #include <QTest>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 using namespace quilbo;
 
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void takeOutOfEverySquadReachesTheLastScannedTeam_data();
     void takeOutOfEverySquadReachesTheLastScannedTeam();
     void zeroIsNeverAMember();
+    void squadIndexGivesWhatSquadsHoldingGives();
+    void squadTeamOf_data();
+    void squadTeamOf();
 };
 
 void SquadOperations::queries_data() {
@@ -186,6 +190,48 @@ void SquadOperations::zeroIsNeverAMember() {
     QVERIFY(!holds(data->teams.find(1)->squad, 0));
     QCOMPARE(quilbo::takeOutOfEverySquad(*data, 0), 0);
     QCOMPARE(data->teams.find(1)->squad, squadOf({17, 0, 0, 230}));
+}
+
+void SquadOperations::squadIndexGivesWhatSquadsHoldingGives() {
+    auto data = std::make_unique<GameData>();
+    data->teamCounter = 6; // teams 1 to 6 scanned
+    data->teams.find(1)->squad = squadOf({10, 11, 12});
+    data->teams.find(2)->squad = squadOf({20, 12, 0, 21, 12}); // twice, and a gap from a file
+    data->teams.find(4)->squad = squadOf({12, -4, 2500});      // no player numbers
+    data->teams.find(6)->squad = squadOf({2000, 10});
+    data->teams.find(7)->squad = squadOf({10, 11}); // past the last scanned team
+
+    const SquadIndex index(*data);
+    const auto teamsOf = [&index](int player) {
+        const std::span<const int> teams = index.teamsHolding(player);
+        return QList<int>(teams.begin(), teams.end());
+    };
+    QCOMPARE(teamsOf(12), (QList<int>{1, 2, 4}));
+    QCOMPARE(teamsOf(10), (QList<int>{1, 6}));
+    QCOMPARE(teamsOf(2000), QList<int>{6});
+    QVERIFY(teamsOf(30).isEmpty());
+    for (int number : {0, -4, 2500})
+        QVERIFY(teamsOf(number).isEmpty());
+    for (int number = 0; number <= PlayerTable::kHighestNumber; ++number)
+        QCOMPARE(teamsOf(number), squadsHolding(*data, number));
+}
+
+void SquadOperations::squadTeamOf_data() {
+    QTest::addColumn<int>("club");
+    QTest::addColumn<QList<int>>("holders");
+    QTest::addColumn<int>("team");
+    QTest::newRow("his club's squad holds him") << 2 << QList<int>{2} << 2;
+    QTest::newRow("his club's and later squads") << 2 << QList<int>{2, 5} << 2;
+    QTest::newRow("not his club's: the last") << 9 << QList<int>{3, 5} << 5;
+    QTest::newRow("no club, one squad") << 0 << QList<int>{4} << 4;
+    QTest::newRow("no squad") << 3 << QList<int>{} << 0;
+}
+
+void SquadOperations::squadTeamOf() {
+    QFETCH(int, club);
+    QFETCH(QList<int>, holders);
+    QFETCH(int, team);
+    QCOMPARE(quilbo::squadTeamOf(club, holders), team);
 }
 
 QTEST_APPLESS_MAIN(SquadOperations)

@@ -281,15 +281,6 @@ QList<Finding> recordFindings(const GameData& data) {
     return findings;
 }
 
-bool holdsNoPlayer(const GameData& data, int playerNumber) {
-    if (playerNumber < 1 || playerNumber > data.highestPlayerNumber)
-        return true;
-    const PlayerRecord& player = *data.players.find(playerNumber);
-    PlayerRecord blank;
-    blank.number = player.number;
-    return player == blank;
-}
-
 QString findingLine(const Finding& finding) {
     QString line = finding.file + QStringLiteral(": ");
     if (finding.line > 0)

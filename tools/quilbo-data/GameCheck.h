@@ -32,9 +32,6 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
 // The loaded records themselves: squads against clubs, slots, statistics, codes, names and gaps.
 QList<Finding> recordFindings(const GameData& data);
 
-// A player number that holds no player: never loaded, or loaded as a blank record.
-bool holdsNoPlayer(const GameData& data, int playerNumber);
-
 // "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);
 

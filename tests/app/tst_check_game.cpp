@@ -1,0 +1,280 @@
+// Tools > Check Game in the editor as its program wires it: the findings of a faulty game, the
+// jump from a finding to its player or team, and Refresh after a fault is mended.
+#include "GameCheck.h"
+#include "app/EditorWindows.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+#include "main/MainWindow.h"
+#include "support/Driver.h"
+#include "support/GameFixture.h"
+#include "support/TestSupport.h"
+#include "ui/AppStyle.h"
+#include "ui/ControlTable.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+using namespace quilbo;
+using mainwindow::MainWindow;
+
+namespace {
+
+// The fixtures of quilbo-data's tests. "faults": Lions (team 1, Australia) hold Ann Able, Ben
+// Baker and, in slot 4, the gap at number 7; Tigers (team 2, England) hold Ben Baker, Dan Dean
+// and number 10, above the highest; Bears (team 3) have home country 11, in no group. Cal Cole
+// and Eve Evans (bat skill 61) are in no squad.
+QString fixture(const QString& name) {
+    return QStringLiteral(QUILBO_CHECK_FIXTURES "/") + name;
+}
+
+} // namespace
+
+class CheckGameTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        ui::applyApplicationStyle(*qApp);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+    void cleanup() {
+        windows.reset();
+        userSettings.reset();
+        window.reset();
+        game.reset();
+        settings.reset();
+        directory.reset();
+    }
+
+    void listsWhatTheCheckFinds() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        QVERIFY(checker->isVisible());
+        QVERIFY(!checker->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(checker->parentWidget(), window.get());
+        QCOMPARE(checker->windowTitle(), QStringLiteral("Check Game"));
+
+        QCOMPARE(count->text(), QStringLiteral("17 findings"));
+        QCOMPARE(findingList->model()->rowCount(), 17);
+        QCOMPARE(rowTexts(0), (QStringList{"players.dat", "player 2 (Ben Baker)",
+                                           "is held by the squads of team 1 (Lions) and team 2 "
+                                           "(Tigers); a player belongs to one squad at most"}));
+        QCOMPARE(rowTexts(4), (QStringList{"players.dat", "player 5 (Eve Evans)",
+                                           "Bat skill is 61, outside the game's range 0 - 60"}));
+        QCOMPARE(rowTexts(8),
+                 (QStringList{"players.dat", "player 7",
+                              "the number holds no player (a gap in the numbering); like an "
+                              "empty surname, it can end the finder's list of results"}));
+        QCOMPARE(rowTexts(16), (QStringList{"teams.dat", "team 3 (Bears)",
+                                            "home country code 11 has no entry in its list "
+                                            "(codes 1 to 10)"}));
+        // Row by row what quilbo-data check prints, from the same checks.
+        const QList<datatool::Finding> findings = datatool::recordFindings(*game->data);
+        QCOMPARE(findings.size(), 17);
+        for (int row = 0; row < findings.size(); ++row)
+            QCOMPARE(findingList->model()->index(row, 2).data(Qt::ToolTipRole).toString(),
+                     datatool::findingLine(findings[row]));
+
+        // Opened again from the menu: the same window.
+        window->menuItem("checkGame")->trigger();
+        QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("checkGameWindow")).size(), 1);
+    }
+
+    void aCleanGame() {
+        QVERIFY(openGame(QStringLiteral("clean")));
+        QCOMPARE(findingList->model()->rowCount(), 0);
+        QCOMPARE(count->text(), QStringLiteral("No findings: the game is clean."));
+    }
+
+    // A double-click shows the player as a click in his squad would.
+    void doubleClickOnAPlayersRow() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        // Dan Dean's club is 0; Tigers' squad holds him.
+        doubleClick(rowOf(QStringLiteral("player 4 (Dan Dean)")));
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo1")->currentText(),
+                 QStringLiteral("England"));
+        QCOMPARE(window->currentTeamNumber(), 2);
+        QCOMPARE(window->selectedMemberPlayerNumber(), 4);
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(4));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(7)")->text(),
+                 QStringLiteral("Dean"));
+        QVERIFY(checker->isVisible());
+
+        // Eve Evans is in no squad: the sheet shows her, the team panel stays.
+        doubleClick(rowOf(QStringLiteral("player 5 (Eve Evans)")));
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(5));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(7)")->text(),
+                 QStringLiteral("Evans"));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(1)")->text(),
+                 QStringLiteral("61"));
+        QCOMPARE(window->selectedMemberPosition(), -1);
+        QCOMPARE(window->currentTeamNumber(), 2);
+    }
+
+    void doubleClickOnATeamsRow() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        QCOMPARE(window->currentTeamNumber(), 1);
+        // Enter does the same as a double-click.
+        const int row = rowOf(QStringLiteral("team 2 (Tigers)"));
+        findingList->setCurrentIndex(findingList->model()->index(row, 0));
+        QTest::keyClick(findingList, Qt::Key_Return);
+        // The team, and its first member on the sheet.
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo1")->currentText(),
+                 QStringLiteral("England"));
+        QCOMPARE(ui::control<QComboBox>(window->clientArea(), "Combo2")->currentText(),
+                 QStringLiteral("Tigers"));
+        QCOMPARE(window->shownTeamNumber(), std::optional<int>(2));
+        QCOMPARE(window->selectedMemberPosition(), 0);
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(2));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(7)")->text(),
+                 QStringLiteral("Baker"));
+    }
+
+    // Bears' home country is in no group, so the team browser cannot show them.
+    void teamInNoGroupIsTold() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        const GameData before = *game->data;
+        test::ScriptedMessageBoxes boxes;
+        doubleClick(rowOf(QStringLiteral("team 3 (Bears)")));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Check Game"));
+        QCOMPARE(boxes.boxes[0].text,
+                 QStringLiteral("Team 3 (Bears) cannot be shown in the team browser: its home "
+                                "country code 11 belongs to no country group. Nothing was "
+                                "changed."));
+        QCOMPARE(window->shownTeamNumber(), std::optional<int>(1));
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(1));
+        QVERIFY(test::sameRecords(*game->data, before));
+    }
+
+    // With the load's report: what the load left out comes first; those rows show nothing.
+    void findingsOfTheLoad() {
+        QVERIFY(openGame(QStringLiteral("load"), true));
+        QCOMPARE(rowTexts(0),
+                 (QStringList{"teams.dat", "",
+                              "ends without its end marker of 20 empty lines; a record cut short "
+                              "at the end was taken as far as it goes"}));
+        QCOMPARE(rowTexts(1).mid(0, 2), (QStringList{"players.dat, line 127", ""}));
+        QCOMPARE(rowTexts(2),
+                 (QStringList{"players.dat, line 43", "player 2500",
+                              "the record was not read: players are numbered 1 to 2000"}));
+        QCOMPARE(rowTexts(3).mid(0, 2),
+                 (QStringList{"players.dat, line 64", "player 1 (Ann Second)"}));
+        const qsizetype total =
+            datatool::recordFindings(*game->data).size() + 5; // the five of the load
+        QCOMPARE(findingList->model()->rowCount(), total);
+
+        const std::optional<int> team = window->shownTeamNumber();
+        const std::optional<int> player = window->shownPlayerNumber();
+        doubleClick(0); // a file's finding
+        doubleClick(2); // a record the load did not store
+        QCOMPARE(window->shownTeamNumber(), team);
+        QCOMPARE(window->shownPlayerNumber(), player);
+    }
+
+    void refreshAfterAFaultIsMended() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        doubleClick(rowOf(QStringLiteral("player 5 (Eve Evans)")));
+        activate(window.get());
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
+                       QStringLiteral("60"));
+        window->writeBackEdits();
+        QCOMPARE(game->data->players.find(5)->batSkill, i16(60));
+        // The list is as it was checked until Refresh.
+        QCOMPARE(count->text(), QStringLiteral("17 findings"));
+
+        QTest::mouseClick(checker->findChild<QPushButton*>(QStringLiteral("refresh")),
+                          Qt::LeftButton);
+        QCOMPARE(count->text(), QStringLiteral("16 findings"));
+        QCOMPARE(rowTexts(4), (QStringList{"players.dat", "player 5 (Eve Evans)",
+                                           "Field skill is 9, outside the game's range 10 - 40"}));
+        for (int row = 0; row < findingList->model()->rowCount(); ++row)
+            QVERIFY(!rowTexts(row).last().startsWith(QStringLiteral("Bat skill")));
+    }
+
+private:
+    // Opens the fixture in the main window and Check Game from the menu.
+    bool openGame(const QString& name, bool withLoadReport = false) {
+        directory = std::make_unique<QTemporaryDir>();
+        game = std::make_unique<test::Game>();
+        auto loaded = std::make_unique<GameData>();
+        loaded->dataDirectory = fixture(name);
+        derivePaths(*loaded);
+        const LoadReport report = LoadGameFiles(*loaded);
+        if (!report.bothFilesOpened())
+            return false;
+        // As opening a game directory keeps it; without it the game counts as made in memory.
+        if (withLoadReport)
+            loaded->loadReport = report;
+        game->editor->replaceGame(std::move(*loaded));
+        settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
+                                                  directory->filePath(QStringLiteral("config")));
+        window = std::make_unique<MainWindow>(*game->editor);
+        userSettings = std::make_unique<QSettings>(directory->filePath(QStringLiteral("user.ini")),
+                                                   QSettings::IniFormat);
+        windows =
+            std::make_unique<app::EditorWindows>(*game->editor, *settings, *userSettings, *window);
+        window->showFirstGroupAfterReload();
+        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+
+        window->menuItem("checkGame")->trigger();
+        checker = window->findChild<QDialog*>(QStringLiteral("checkGameWindow"));
+        if (!checker)
+            return false;
+        findingList = checker->findChild<QTreeView*>(QStringLiteral("findings"));
+        count = checker->findChild<QLabel*>(QStringLiteral("count"));
+        return findingList && count;
+    }
+    static void activate(QWidget* activated) {
+        activated->activateWindow();
+        QTRY_VERIFY(activated->isActiveWindow());
+    }
+    QStringList rowTexts(int row) const {
+        QStringList texts;
+        for (int column = 0; column < findingList->model()->columnCount(); ++column)
+            texts.append(findingList->model()->index(row, column).data().toString());
+        return texts;
+    }
+    int rowOf(const QString& record) const {
+        for (int row = 0; row < findingList->model()->rowCount(); ++row) {
+            if (findingList->model()->index(row, 1).data().toString() == record)
+                return row;
+        }
+        return -1;
+    }
+    void doubleClick(int row) {
+        QVERIFY(row >= 0);
+        const QModelIndex index = findingList->model()->index(row, 0);
+        findingList->scrollTo(index);
+        const QPoint place = findingList->visualRect(index).center();
+        // The events of a double-click: a click, then the double-click and its release.
+        QTest::mouseClick(findingList->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(findingList->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseRelease(findingList->viewport(), Qt::LeftButton, {}, place);
+    }
+
+    std::unique_ptr<QTemporaryDir> directory;
+    std::unique_ptr<test::Game> game;
+    std::unique_ptr<SettingsFile> settings;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QSettings> userSettings;
+    std::unique_ptr<app::EditorWindows> windows;
+    QDialog* checker = nullptr;
+    QTreeView* findingList = nullptr;
+    QLabel* count = nullptr;
+};
+
+QUILBO_GUI_TEST_MAIN(CheckGameTest)
+#include "tst_check_game.moc"
