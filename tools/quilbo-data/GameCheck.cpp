@@ -86,8 +86,10 @@ void addEndMarkerFinding(const QString& file, const LoadReport::File& report, in
                 .arg(endMarkerLines)));
 }
 
-void addClubFindings(const GameData& data, int number, QList<Finding>& findings) {
-    const QList<int> holders = squadsHolding(data, number);
+void addClubFindings(const GameData& data, const SquadIndex& squads, int number,
+                     QList<Finding>& findings) {
+    const std::span<const int> held = squads.teamsHolding(number);
+    const QList<int> holders(held.begin(), held.end());
     const int club = data.players.find(number)->club;
     if (holders.size() > 1)
         findings.append(playerFinding(
@@ -260,6 +262,8 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
 
 QList<Finding> recordFindings(const GameData& data) {
     QList<Finding> findings;
+    // Built once, so that the check grows with the game's size, not with players times teams.
+    const SquadIndex squads(data);
     for (int number = 1; number <= data.highestPlayerNumber; ++number) {
         if (holdsNoPlayer(data, number)) {
             findings.append(playerFinding(
@@ -273,7 +277,7 @@ QList<Finding> recordFindings(const GameData& data) {
                 data, number, "empty-surname",
                 QStringLiteral("the surname is empty; the finder's list of results ends at such "
                                "a player")));
-        addClubFindings(data, number, findings);
+        addClubFindings(data, squads, number, findings);
         addStatisticAndCodeFindings(data, number, findings);
     }
     for (int team = 1; team <= data.loadedTeamCount(); ++team)
