@@ -609,14 +609,14 @@ void MainWindow::showHelpMessage() {
                         QStringLiteral("Please read help.txt file for help on QUILBO editor."));
 }
 
-bool MainWindow::askToSaveBeforeClosing() {
-    const QMessageBox::StandardButton answer = ui::showMessageBox(
-        {.parent = this,
-         .title = QStringLiteral("Saving.."),
-         .text = QStringLiteral("Do you want to update the files teams.dat and players.dat?"),
-         .icon = QMessageBox::Warning,
-         .buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         .defaultButton = QMessageBox::Yes});
+bool MainWindow::askToSaveFirst(const QString& title, const QString& question) {
+    const QMessageBox::StandardButton answer =
+        ui::showMessageBox({.parent = this,
+                            .title = title,
+                            .text = question,
+                            .icon = QMessageBox::Warning,
+                            .buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            .defaultButton = QMessageBox::Yes});
     switch (answer) {
     case QMessageBox::Yes:
         return saveGameFiles();
@@ -625,6 +625,12 @@ bool MainWindow::askToSaveBeforeClosing() {
     default:
         return false;
     }
+}
+
+bool MainWindow::askToSaveBeforeClosing() {
+    return askToSaveFirst(QStringLiteral("Saving.."),
+                          QStringLiteral("Do you want to update the files teams.dat and "
+                                         "players.dat?"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -665,23 +671,10 @@ void MainWindow::setMainWindowTitle(const QString& title) {
 
 bool MainWindow::mayOpenAnotherGame() {
     writeBackEdits();
-    if (history_.stack().isClean())
-        return true;
-    const QMessageBox::StandardButton answer = ui::showMessageBox(
-        {.parent = this,
-         .title = QStringLiteral("Unsaved changes"),
-         .text = QStringLiteral("Save changes to the current game before opening another?"),
-         .icon = QMessageBox::Warning,
-         .buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         .defaultButton = QMessageBox::Yes});
-    switch (answer) {
-    case QMessageBox::Yes:
-        return saveGameFiles();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return history_.stack().isClean() ||
+           askToSaveFirst(QStringLiteral("Unsaved changes"),
+                          QStringLiteral("Save changes to the current game before opening "
+                                         "another?"));
 }
 
 void MainWindow::undo() {

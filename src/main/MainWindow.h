@@ -141,6 +141,9 @@ private:
     void writeBackPlayer(int playerNumber);
     void writeBackTeam(int teamNumber);
     void showHelpMessage();
+    // Asks the question with Yes (save first), No and Cancel; true when what was asked for may go
+    // on: No, or Yes and the save succeeded.
+    bool askToSaveFirst(const QString& title, const QString& question);
     // Asks whether to save; true when the window may close.
     bool askToSaveBeforeClosing();
     // When the save would replace text or records that the opening could not read, asks first;

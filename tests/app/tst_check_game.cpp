@@ -7,6 +7,7 @@
 #include "main/MainWindow.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
+#include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
@@ -39,21 +40,14 @@ QString fixture(const QString& name) {
 
 } // namespace
 
-class CheckGameTest : public QObject {
+class CheckGameTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
         ui::applyApplicationStyle(*qApp);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
-    void cleanup() {
-        windows.reset();
-        userSettings.reset();
-        window.reset();
-        game.reset();
-        settings.reset();
-        directory.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void listsWhatTheCheckFinds() {
         QVERIFY(openGame(QStringLiteral("faults")));
@@ -204,8 +198,8 @@ private Q_SLOTS:
 private:
     // Opens the fixture in the main window and Check Game from the menu.
     bool openGame(const QString& name, bool withLoadReport = false) {
-        directory = std::make_unique<QTemporaryDir>();
-        game = std::make_unique<test::Game>();
+        if (!startProgram())
+            return false;
         auto loaded = std::make_unique<GameData>();
         loaded->dataDirectory = fixture(name);
         derivePaths(*loaded);
@@ -215,18 +209,7 @@ private:
         // As opening a game directory keeps it; without it the game counts as made in memory.
         if (withLoadReport)
             loaded->loadReport = report;
-        game->editor->replaceGame(std::move(*loaded));
-        settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
-                                                  directory->filePath(QStringLiteral("config")));
-        window = std::make_unique<MainWindow>(*game->editor);
-        userSettings = std::make_unique<QSettings>(directory->filePath(QStringLiteral("user.ini")),
-                                                   QSettings::IniFormat);
-        windows =
-            std::make_unique<app::EditorWindows>(*game->editor, *settings, *userSettings, *window);
-        window->showFirstGroupAfterReload();
-        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-        window->show();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!showGame(std::move(*loaded)))
             return false;
 
         window->menuItem("checkGame")->trigger();
@@ -265,12 +248,6 @@ private:
         QTest::mouseRelease(findingList->viewport(), Qt::LeftButton, {}, place);
     }
 
-    std::unique_ptr<QTemporaryDir> directory;
-    std::unique_ptr<test::Game> game;
-    std::unique_ptr<SettingsFile> settings;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QSettings> userSettings;
-    std::unique_ptr<app::EditorWindows> windows;
     QDialog* checker = nullptr;
     QTreeView* findingList = nullptr;
     QLabel* count = nullptr;

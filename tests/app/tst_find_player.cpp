@@ -7,6 +7,7 @@
 #include "main/SmallGame.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
+#include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
@@ -50,7 +51,7 @@ void fillGame(GameData& data) {
 
 } // namespace
 
-class FindPlayerTest : public QObject {
+class FindPlayerTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -60,21 +61,10 @@ private Q_SLOTS:
 
     // Team 1 and player 1 shown; Find Player opened with Ctrl+F.
     void init() {
-        directory = std::make_unique<QTemporaryDir>();
-        QVERIFY(directory->isValid());
-        game = std::make_unique<test::Game>();
-        fillGame(*game->data);
-        settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
-                                                  directory->filePath(QStringLiteral("config")));
-        window = std::make_unique<MainWindow>(*game->editor);
-        userSettings = std::make_unique<QSettings>(directory->filePath(QStringLiteral("user.ini")),
-                                                   QSettings::IniFormat);
-        windows =
-            std::make_unique<app::EditorWindows>(*game->editor, *settings, *userSettings, *window);
-        window->showFirstGroupAfterReload();
-        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(startProgram());
+        GameData made;
+        fillGame(made);
+        QVERIFY(showGame(std::move(made)));
 
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
         finder = window->findChild<QDialog*>(QStringLiteral("findPlayerWindow"));
@@ -88,14 +78,7 @@ private Q_SLOTS:
         status = finder->findChild<QLabel*>(QStringLiteral("status"));
         QVERIFY(searchBox && hitList && status);
     }
-    void cleanup() {
-        windows.reset();
-        userSettings.reset();
-        window.reset();
-        game.reset();
-        settings.reset();
-        directory.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void opensBesideTheMainWindowAndStaysOne() {
         QVERIFY(finder->isVisible());
@@ -312,12 +295,6 @@ private:
         QTest::mouseRelease(hitList->viewport(), Qt::LeftButton, {}, place.center());
     }
 
-    std::unique_ptr<QTemporaryDir> directory;
-    std::unique_ptr<test::Game> game;
-    std::unique_ptr<SettingsFile> settings;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QSettings> userSettings;
-    std::unique_ptr<app::EditorWindows> windows;
     QDialog* finder = nullptr;
     QLineEdit* searchBox = nullptr;
     QTableView* hitList = nullptr;

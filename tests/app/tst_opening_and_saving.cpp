@@ -7,6 +7,7 @@
 #include "main/MainWindow.h"
 #include "main/SmallGame.h"
 #include "support/Driver.h"
+#include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
@@ -25,11 +26,6 @@ using namespace quilbo;
 using mainwindow::MainWindow;
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The small game written into `folder`, with `extraPlayersText` after the end marker of
 // players.dat: text that reading never reaches.
@@ -51,32 +47,21 @@ const QString kSaved = QStringLiteral("Updated Player and Team data successfully
 
 } // namespace
 
-class OpeningAndSavingTest : public QObject {
+class OpeningAndSavingTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { ui::applyApplicationStyle(*qApp); }
 
-    void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-    }
-    void cleanup() {
-        windows.reset();
-        window.reset();
-        editor.reset();
-        data.reset();
-        userSettings.reset();
-        settings.reset();
-        folder.reset();
-    }
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { stopProgram(); }
 
     // The save names what it would drop, with Cancel as the default, and asks once an opening.
     void saveAsksBeforeDroppingWhatWasNotRead() {
-        const QString game = folder->filePath(QStringLiteral("game"));
-        writeGame(game, "Notes kept by hand\r\n");
-        open(game);
-        QVERIFY(data->loadReport.leftSomethingOut());
-        const QByteArray playersBefore = contentsOf(data->playersFilePath);
+        const QString gameFolder = directory->filePath(QStringLiteral("game"));
+        writeGame(gameFolder, "Notes kept by hand\r\n");
+        open(gameFolder);
+        QVERIFY(data().loadReport.leftSomethingOut());
+        const QByteArray playersBefore = test::contentsOf(data().playersFilePath);
 
         test::ScriptedMessageBoxes boxes;
         boxes.answers = {QMessageBox::Cancel};
@@ -89,7 +74,7 @@ private Q_SLOTS:
                  qPrintable(question.text));
         QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
-        QCOMPARE(contentsOf(data->playersFilePath), playersBefore);
+        QCOMPARE(test::contentsOf(data().playersFilePath), playersBefore);
 
         // Yes at the exit prompt saves, so it asks too; Cancel keeps the editor open.
         boxes.answers = {QMessageBox::Yes, QMessageBox::Cancel};
@@ -97,22 +82,22 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes.size(), 3);
         QCOMPARE(boxes.boxes[2].text, question.text);
         QVERIFY(window->isVisible());
-        QCOMPARE(contentsOf(data->playersFilePath), playersBefore);
+        QCOMPARE(test::contentsOf(data().playersFilePath), playersBefore);
 
         // Confirmed once: saved, and the same opening does not ask again.
         boxes.answers = {QMessageBox::Save};
         QVERIFY(window->saveGameFiles());
         QCOMPARE(boxes.boxes.last().text, kSaved);
-        QVERIFY(!contentsOf(data->playersFilePath).contains("Notes kept by hand"));
+        QVERIFY(!test::contentsOf(data().playersFilePath).contains("Notes kept by hand"));
         QVERIFY(window->saveGameFiles());
         QCOMPARE(boxes.boxes.size(), 6);
         QCOMPARE(boxes.boxes.last().text, kSaved);
     }
 
     void cleanGameSavesWithoutAsking() {
-        const QString game = folder->filePath(QStringLiteral("game"));
-        writeGame(game);
-        open(game);
+        const QString gameFolder = directory->filePath(QStringLiteral("game"));
+        writeGame(gameFolder);
+        open(gameFolder);
         test::ScriptedMessageBoxes boxes;
         QVERIFY(window->saveGameFiles());
         QCOMPARE(boxes.boxes.size(), 1);
@@ -120,15 +105,15 @@ private Q_SLOTS:
     }
 
     void recentGamesOpenAgain() {
-        const QString first = folder->filePath(QStringLiteral("first"));
-        const QString second = folder->filePath(QStringLiteral("second"));
+        const QString first = directory->filePath(QStringLiteral("first"));
+        const QString second = directory->filePath(QStringLiteral("second"));
         writeGame(first);
         writeGame(second);
         {
             // The second game differs from the first in one name.
-            std::unique_ptr<GameData> game = openGameDirectory(second);
-            game->teams.find(1)->name = QStringLiteral("Second Swans");
-            QVERIFY(SaveGameFiles(*game));
+            std::unique_ptr<GameData> secondGame = openGameDirectory(second);
+            secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
+            QVERIFY(SaveGameFiles(*secondGame));
         }
         open(first);
         QMenu* recent = window->recentGamesMenu();
@@ -154,13 +139,13 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].text,
                  QStringLiteral("Save changes to the current game before opening another?"));
-        QCOMPARE(data->dataDirectory, first);
+        QCOMPARE(data().dataDirectory, first);
 
         // No: the second game is open, remembered for the next start, first in the list.
         boxes.answers = {QMessageBox::No};
         recent->actions()[0]->trigger();
-        QCOMPARE(data->dataDirectory, second);
-        QCOMPARE(data->teams.find(1)->name, QStringLiteral("Second Swans"));
+        QCOMPARE(data().dataDirectory, second);
+        QCOMPARE(data().teams.find(1)->name, QStringLiteral("Second Swans"));
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO Editor (%1)").arg(second));
         QCOMPARE(settings->readDataDirectory().directory, second);
         QCOMPARE(windows->recentGames().folders(), (QStringList{second, first}));
@@ -168,10 +153,10 @@ private Q_SLOTS:
     }
 
     void recentGameThatCannotBeReadKeepsTheGame() {
-        const QString game = folder->filePath(QStringLiteral("game"));
-        const QString gone = folder->filePath(QStringLiteral("gone"));
-        writeGame(game);
-        open(game);
+        const QString gameFolder = directory->filePath(QStringLiteral("game"));
+        const QString gone = directory->filePath(QStringLiteral("gone"));
+        writeGame(gameFolder);
+        open(gameFolder);
         windows->recentGames().opened(gone);
         QMenu* recent = window->recentGamesMenu();
         Q_EMIT recent->aboutToShow();
@@ -181,35 +166,14 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
         QVERIFY2(boxes.boxes[0].text.endsWith(QStringLiteral("The game in use was kept.")),
                  qPrintable(boxes.boxes[0].text));
-        QCOMPARE(data->dataDirectory, game);
+        QCOMPARE(data().dataDirectory, gameFolder);
     }
 
 private:
-    // The game in `directory` opened as start-up opens it, in the main window the program wires.
-    void open(const QString& directory) {
-        settings = std::make_unique<SettingsFile>(folder->filePath(QStringLiteral("program")),
-                                                  folder->filePath(QStringLiteral("config")));
-        userSettings = std::make_unique<QSettings>(folder->filePath(QStringLiteral("user.ini")),
-                                                   QSettings::IniFormat);
-        data = std::make_unique<GameData>();
-        editor = std::make_unique<GameEditor>(*data);
-        window = std::make_unique<MainWindow>(*editor);
-        windows = std::make_unique<app::EditorWindows>(*editor, *settings, *userSettings, *window);
-        editor->replaceGame(std::move(*openGameDirectory(directory)));
-        window->setMainWindowTitle(startUpWindowTitle(directory));
-        window->showFirstGroupAfterReload();
-        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The game in `folder` opened as start-up opens it.
+    void open(const QString& folder) {
+        QVERIFY(showGame(std::move(*openGameDirectory(folder)), startUpWindowTitle(folder)));
     }
-
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<SettingsFile> settings;
-    std::unique_ptr<QSettings> userSettings;
-    std::unique_ptr<GameData> data;
-    std::unique_ptr<GameEditor> editor;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<app::EditorWindows> windows;
 };
 
 QUILBO_GUI_TEST_MAIN(OpeningAndSavingTest)

@@ -1,12 +1,14 @@
 // Undo and redo of every change of the records, the mark of unsaved changes, and the question
 // before another game replaces unsaved changes, in the editor as its program wires it.
 #include "app/EditorWindows.h"
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/SmallGame.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
+#include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
@@ -30,11 +32,6 @@ using mainwindow::MainWindow;
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Presses the key on the widget that has the focus, as the keyboard does.
 void pressOnFocus(QKeyCombination key) {
     QWidget* focus = QApplication::focusWidget();
@@ -48,7 +45,7 @@ QPushButton* button(const MainWindow& window, const char* name) {
 
 } // namespace
 
-class UndoRedoTest : public QObject {
+class UndoRedoTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -58,45 +55,18 @@ private Q_SLOTS:
 
     // The small game saved into a folder and opened from it; team 1 and player 1 shown.
     void init() {
-        directory = std::make_unique<QTemporaryDir>();
-        QVERIFY(directory->isValid());
+        QVERIFY(startProgram());
         GameData written;
         test::fillSmallGame(written);
         written.dataDirectory = directory->path();
         derivePaths(written);
         QVERIFY(SaveGameFiles(written));
-        playersOnDisk = contentsOf(written.playersFilePath);
-        teamsOnDisk = contentsOf(written.teamsFilePath);
-
-        game = std::make_unique<test::Game>();
-        game->data->dataDirectory = directory->path();
-        derivePaths(*game->data);
-        settings = std::make_unique<SettingsFile>(directory->filePath(QStringLiteral("program")),
-                                                  directory->filePath(QStringLiteral("config")));
-        window = std::make_unique<MainWindow>(*game->editor);
-        userSettings = std::make_unique<QSettings>(directory->filePath(QStringLiteral("user.ini")),
-                                                   QSettings::IniFormat);
-        windows =
-            std::make_unique<app::EditorWindows>(*game->editor, *settings, *userSettings, *window);
-        auto loaded = std::make_unique<GameData>();
-        loaded->dataDirectory = directory->path();
-        derivePaths(*loaded);
-        QVERIFY(LoadGameFiles(*loaded).bothFilesOpened());
-        game->editor->replaceGame(std::move(*loaded));
-        window->setMainWindowTitle(startUpWindowTitle(directory->path()));
-        window->showFirstGroupAfterReload();
-        window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        playersOnDisk = test::contentsOf(written.playersFilePath);
+        teamsOnDisk = test::contentsOf(written.teamsFilePath);
+        QVERIFY(showGame(std::move(*openGameDirectory(directory->path())),
+                         startUpWindowTitle(directory->path())));
     }
-    void cleanup() {
-        windows.reset();
-        userSettings.reset();
-        window.reset();
-        game.reset();
-        settings.reset();
-        directory.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void typedEditUndoneWithTheKeysInTheBoxSavesTheOriginalFiles() {
         QLineEdit* batSkill = ui::control<QLineEdit>(window->clientArea(), "Text1(1)");
@@ -118,8 +88,8 @@ private Q_SLOTS:
 
         test::ScriptedMessageBoxes boxes;
         QVERIFY(window->saveGameFiles());
-        QCOMPARE(contentsOf(data().playersFilePath), playersOnDisk);
-        QCOMPARE(contentsOf(data().teamsFilePath), teamsOnDisk);
+        QCOMPARE(test::contentsOf(data().playersFilePath), playersOnDisk);
+        QCOMPARE(test::contentsOf(data().teamsFilePath), teamsOnDisk);
     }
 
     void redoKeys_data() {
@@ -419,19 +389,12 @@ private Q_SLOTS:
     }
 
 private:
-    GameData& data() { return *game->data; }
     QUndoStack& stack() { return window->history().stack(); }
     QAction* undoItem() { return window->menuItem("undo"); }
     QAction* redoItem() { return window->menuItem("redo"); }
 
-    std::unique_ptr<QTemporaryDir> directory;
     QByteArray playersOnDisk;
     QByteArray teamsOnDisk;
-    std::unique_ptr<test::Game> game;
-    std::unique_ptr<SettingsFile> settings;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QSettings> userSettings;
-    std::unique_ptr<app::EditorWindows> windows;
 };
 
 QUILBO_GUI_TEST_MAIN(UndoRedoTest)
