@@ -35,6 +35,11 @@ QList<Finding> recordFindings(const GameData& data);
 // A player number that holds no player: never loaded, or loaded as a blank record.
 bool holdsNoPlayer(const GameData& data, int playerNumber);
 
+// "team 3 (Lions)", or "team 3" when the team has no name.
+QString teamLabel(const GameData& data, int team);
+// "player 5 (Ann Lee)", or "player 5" when the number holds no player.
+QString playerLabel(const GameData& data, int player);
+
 // "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);
 
