@@ -216,8 +216,9 @@ public:
             const CsvDocument::Row row = document.row(r);
             if (row.cells.size() != header_.size()) {
                 addError(row.line, 0,
-                         QStringLiteral("the row has %1 cells, but the header has %2")
+                         QStringLiteral("the row has %1 %2, the header %3")
                              .arg(row.cells.size())
+                             .arg(row.cells.size() == 1 ? "cell" : "cells")
                              .arg(header_.size()));
                 continue;
             }
