@@ -25,9 +25,13 @@ QString labelIn(RecordKind kind, int number, const GameData& preferred, const Ga
 }
 
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
-    const QString label = labelIn(kind, number, preferred, other);
-    const qsizetype open = label.indexOf(QStringLiteral(" ("));
-    return open < 0 ? QString() : label.mid(open + 2).chopped(1);
+    const auto name = [kind, number](const GameData& data) {
+        if (kind == RecordKind::Team)
+            return number <= data.loadedTeamCount() ? data.teams.find(number)->name : QString();
+        return holdsNoPlayer(data, number) ? QString() : playerName(*data.players.find(number));
+    };
+    const QString first = name(preferred);
+    return first.isEmpty() ? name(other) : first;
 }
 
 // "17 (Ivo Surcroft)", or "17" for a number that holds no player.

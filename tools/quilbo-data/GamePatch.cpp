@@ -661,7 +661,9 @@ private:
         const std::optional<Squad> merged = squadWithMembers(squad, removed, added);
         if (!merged)
             return squadConflict(
-                QStringLiteral("room for %1 more members").arg(added.size()),
+                QStringLiteral("room for %1 more %2")
+                    .arg(added.size())
+                    .arg(added.size() == 1 ? "member" : "members"),
                 QStringLiteral("%1 of %2 slots filled").arg(memberCount(squad)).arg(kSquadSlots));
         squad = *merged;
         ++result_.changesApplied;
