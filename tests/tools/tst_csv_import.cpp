@@ -328,8 +328,8 @@ void CsvImport::badInputWritesNothing_data() {
     QTest::newRow("not a number") << false << QByteArray("number,batSkill\r\n1,4x\r\n")
                                   << "line 2, column 2 (B, batSkill): \"4x\" is not a number";
     QTest::newRow("not a whole number")
-        << false << QByteArray("number,batSkill\r\n1,4.5\r\n")
-        << "line 2, column 2 (B, batSkill): \"4.5\" is not a whole number";
+        << false << QByteArray("number,batSkill\r\n1,4.25\r\n")
+        << "line 2, column 2 (B, batSkill): \"4.25\" is not a whole number";
     QTest::newRow("an empty number cell")
         << false << QByteArray("number,batSkill\r\n1,\r\n")
         << "line 2, column 2 (B, batSkill): the cell is empty; the column holds numbers";

@@ -154,8 +154,8 @@ NumberFault readCellNumber(QByteArrayView cell, int& value) {
     bool whole = true;
     if (at < end && cell[at] == '.') {
         const qsizetype fraction = ++at;
-        while (at < end && cell[at] >= '0' && cell[at] <= '9')
-            whole = whole && cell[at++] == '0';
+        for (; at < end && cell[at] >= '0' && cell[at] <= '9'; ++at)
+            whole = whole && cell[at] == '0';
         if (at == fraction)
             return NumberFault::NotANumber;
     }
@@ -496,6 +496,13 @@ QString textOfCell(QByteArrayView cell) {
     if (cell.startsWith('\''))
         cell = cell.sliced(1);
     return QString::fromUtf8(cell);
+}
+
+std::optional<i16> numberOfCell(QByteArrayView cell) {
+    int value = 0;
+    if (readCellNumber(cell, value) != NumberFault::None)
+        return std::nullopt;
+    return static_cast<i16>(value);
 }
 
 bool isTextColumn(const QString& column) {

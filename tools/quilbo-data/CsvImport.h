@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace quilbo::datatool {
 
@@ -52,6 +53,10 @@ ImportResult importCsv(GameData& data, const CsvFile* players, const CsvFile* te
 // before every text that starts with a character a spreadsheet reads as a formula, or with an
 // apostrophe itself.
 QString textOfCell(QByteArrayView cell);
+
+// The number a number cell holds: a whole decimal number, blanks around it, nullopt when it holds
+// none that fits 16 bits.
+std::optional<i16> numberOfCell(QByteArrayView cell);
 
 // Whether the column of export's players.csv or teams.csv holds text (names, the texts of codes,
 // the club's name) rather than numbers.
