@@ -51,7 +51,7 @@ QString cellFault(const QByteArray& imported, const QByteArray& exported, const 
     std::vector<int> outputColumn;
     int numberColumn = -1;
     for (const CsvDocument::Cell& cell : inputHeader.cells) {
-        names.push_back(QString::fromUtf8(cell.text));
+        names.push_back(datatool::cellText(cell.text));
         int found = -1;
         for (std::size_t c = 0; c < outputHeader.cells.size(); ++c) {
             if (outputHeader.cells[c].text == cell.text)
@@ -83,7 +83,7 @@ QString cellFault(const QByteArray& imported, const QByteArray& exported, const 
                 return QStringLiteral("%1: line %2, column %3: \"%4\" exports as \"%5\"")
                     .arg(file)
                     .arg(row.line)
-                    .arg(name, QString::fromUtf8(in), QString::fromUtf8(out));
+                    .arg(name, datatool::cellText(in), datatool::cellText(out));
         }
     }
     return {};

@@ -365,6 +365,10 @@ void CsvImport::badInputWritesNothing_data() {
         << true << QByteArray("number,name\r\n1,\xC5\x81\x6F\x64\x7A\r\n")
         << "line 2, column 2 (B, name): the text holds \"\xC5\x81\" (U+0141), a character the "
            "game's files cannot hold";
+    QTest::newRow("a name that starts with a byte-order mark")
+        << false << QByteArray("number,surname\r\n1,\xEF\xBB\xBFLee\r\n")
+        << "line 2, column 2 (B, surname): the text holds \"\\uFEFF\" (U+FEFF), a character the "
+           "game's files cannot hold";
     QTest::newRow("a name with a line feed")
         << false << QByteArray("number,surname\r\n1,\"a\r\nb\"\r\n")
         << "line 2, column 2 (B, surname): the text holds a line break, and a name is one line "

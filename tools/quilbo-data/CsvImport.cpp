@@ -171,7 +171,7 @@ NumberFault readCellNumber(QByteArrayView cell, int& value) {
 }
 
 QString numberFaultMessage(NumberFault fault, QByteArrayView cell) {
-    const QString text = quotedText(QString::fromUtf8(cell));
+    const QString text = quotedText(cellText(cell));
     switch (fault) {
     case NumberFault::Empty:
         return QStringLiteral("the cell is empty; the column holds numbers");
@@ -259,7 +259,7 @@ private:
         std::vector<bool> seen(columns_.size(), false);
         header_.assign(row.cells.size(), -1);
         for (std::size_t h = 0; h < row.cells.size(); ++h) {
-            const QString name = QString::fromUtf8(row.cells[h].text);
+            const QString name = cellText(row.cells[h].text);
             const int column = columnNamed(columns_, name);
             if (column < 0) {
                 addError(row.line, int(h) + 1, unknownColumnMessage(name));
@@ -495,7 +495,7 @@ ImportResult importCsv(GameData& data, const CsvFile* players, const CsvFile* te
 QString textOfCell(QByteArrayView cell) {
     if (cell.startsWith('\''))
         cell = cell.sliced(1);
-    return QString::fromUtf8(cell);
+    return cellText(cell);
 }
 
 std::optional<i16> numberOfCell(QByteArrayView cell) {

@@ -1,5 +1,6 @@
 #include "CsvReader.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 namespace quilbo::datatool {
@@ -134,6 +135,12 @@ CsvDocument CsvDocument::read(const QByteArray& bytes) {
 CsvDocument::Row CsvDocument::row(qsizetype index) const {
     const RowSpan& span = rows_.at(std::size_t(index));
     return {span.line, std::span<const Cell>(cells_.data() + span.first, span.count)};
+}
+
+QString cellText(QByteArrayView cell) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    return decoder(cell);
 }
 
 qsizetype firstInvalidUtf8(QByteArrayView bytes) noexcept {

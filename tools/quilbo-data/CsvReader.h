@@ -58,6 +58,10 @@ private:
     Error error_;
 };
 
+// A cell's text decoded from UTF-8 exactly as it stands: a byte-order mark at its start stays a
+// character (QString::fromUtf8 would drop it, and so change the cell unseen).
+QString cellText(QByteArrayView cell);
+
 // The offset of the first byte that is not part of well-formed UTF-8, -1 when there is none.
 qsizetype firstInvalidUtf8(QByteArrayView bytes) noexcept;
 

@@ -91,8 +91,9 @@ QString quotedText(const QString& text) {
             quoted += QStringLiteral("\\n");
         else if (c == u'\t')
             quoted += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            quoted += QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QChar(u'0'));
+        else if (!c.isPrint() && !c.isSurrogate())
+            quoted += QStringLiteral("\\u") +
+                      QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
         else
             quoted += c;
     }

@@ -35,8 +35,9 @@ QString valueText(const FieldValue& value, const CodeList* codes = nullptr);
 // Empty when the game's files can hold the text as a name; otherwise why they cannot.
 QString unwritableTextReason(const QString& text);
 
-// A text for messages, in double quotation marks, with line breaks and other control characters
-// written as escapes so that one message stays one line.
+// A text for messages, in double quotation marks, with line breaks, control characters and
+// other invisible ones written as escapes (\r, \u0081), so that one message stays one line and
+// shows what the text holds.
 QString quotedText(const QString& text);
 
 } // namespace quilbo::datatool
