@@ -138,6 +138,8 @@ CsvDocument::Row CsvDocument::row(qsizetype index) const {
 }
 
 QString cellText(QByteArrayView cell) {
+    if (!cell.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(cell); // it drops a mark only at the very start
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
                                                      QStringDecoder::Flag::Stateless);
     return decoder(cell);
