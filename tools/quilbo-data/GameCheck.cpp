@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <utility>
-#include <vector>
 
 namespace quilbo::datatool {
 
@@ -91,23 +90,8 @@ void addEndMarkerFinding(const QString& file, const LoadReport::File& report, in
                 .arg(endMarkerLines)));
 }
 
-// For each player number, the teams whose squads hold it, as squadsHolding lists them; built in
-// one pass over the squads, since asking squadsHolding for each of 2000 players reads every squad
-// 2000 times.
-std::vector<QList<int>> squadsHoldingEach(const GameData& data) {
-    std::vector<QList<int>> holders(PlayerTable::kSize);
-    for (int t = 1; t <= data.lastScannedTeam(); ++t) {
-        for (i16 player : data.teams.find(t)->squad) {
-            if (player >= 1 && player <= PlayerTable::kHighestNumber &&
-                (holders[player].isEmpty() || holders[player].last() != t))
-                holders[player].append(t);
-        }
-    }
-    return holders;
-}
-
-void addClubFindings(const GameData& data, int number, const QList<int>& holders,
-                     QList<Finding>& findings) {
+void addClubFindings(const GameData& data, int number, QList<Finding>& findings) {
+    const QList<int> holders = squadsHolding(data, number);
     const int club = data.players.find(number)->club;
     if (holders.size() > 1)
         findings.append(playerFinding(
@@ -281,7 +265,6 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
 
 QList<Finding> recordFindings(const GameData& data) {
     QList<Finding> findings;
-    const std::vector<QList<int>> holders = squadsHoldingEach(data);
     for (int number = 1; number <= data.highestPlayerNumber; ++number) {
         if (holdsNoPlayer(data, number)) {
             findings.append(playerFinding(
@@ -295,7 +278,7 @@ QList<Finding> recordFindings(const GameData& data) {
                 data, number, "empty-surname",
                 QStringLiteral("the surname is empty; the finder's list of results ends at such "
                                "a player")));
-        addClubFindings(data, number, holders[number], findings);
+        addClubFindings(data, number, findings);
         addStatisticAndCodeFindings(data, number, findings);
     }
     for (int team = 1; team <= data.loadedTeamCount(); ++team)
