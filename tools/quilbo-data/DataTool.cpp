@@ -1,7 +1,10 @@
 #include "DataTool.h"
 
 #include "CsvExport.h"
+#include "CsvImport.h"
 #include "GameCheck.h"
+#include "GameDiff.h"
+#include "GamePatch.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -35,6 +38,13 @@ const QString kUsage = QStringLiteral(
     "      given. Over DIR itself it refuses when loading left records out, unless --force,\n"
     "      and first keeps the files it replaces in DIR/backups/<date> <time>/ (the newest\n"
     "      10 are kept).\n"
+    "  import DIR [--players FILE] [--teams FILE] [--to DEST] [--force]\n"
+    "      Read CSV files in export's form back into the game and write it as resave does.\n"
+    "  diff A B [--json] [--patch FILE]\n"
+    "      List what differs between the games in A and B; write it as a patch to FILE.\n"
+    "  apply DIR PATCH [--to DEST] [--skip-conflicts] [--force]\n"
+    "      Apply a patch that diff wrote, and write the game as resave does.\n"
+    "  'quilbo-data import --help' (diff, apply) tells more of these three.\n"
     "\n"
     "Every command first finishes or clears a save of DIR that was interrupted, and says so.\n"
     "\n"
@@ -44,6 +54,72 @@ const QString kUsage = QStringLiteral(
     "\n"
     "Exit status: 0 done and clean, 1 done with findings, 2 nothing done (bad arguments, or a\n"
     "file that could not be read or written).\n");
+
+const QString kImportHelp = QStringLiteral(
+    "Usage: quilbo-data import DIR [--players FILE] [--teams FILE] [--to DEST] [--force]\n"
+    "Reads CSV files in the form that export writes back into the game in DIR, and writes the\n"
+    "game over DIR, or into the existing directory DEST, as resave does.\n"
+    "\n"
+    "  --players FILE, --teams FILE\n"
+    "      The players' and the teams' CSV; one of them, or both. Each row changes the record\n"
+    "      that its \"number\" names, or creates it (players up to 2000, teams up to 500).\n"
+    "      Only the columns given change. A code may be given by its text column alone\n"
+    "      (nationalityText in place of nationality); given both, they must agree, and so must\n"
+    "      clubName with the club. UTF-8 with or without a byte-order mark; commas or\n"
+    "      semicolons; one leading apostrophe is taken off a text, as export adds it.\n"
+    "  --to DEST       Write into DEST and leave DIR as it is.\n"
+    "  --force         Write over DIR even when loading it left records out.\n"
+    "\n"
+    "Output: the errors, each with its file, line and column, on standard error; otherwise\n"
+    "what the import changed, what check finds in the result (as warnings) and the files\n"
+    "written.\n"
+    "Exit status: 0 imported; 1 imported, with warnings; 2 nothing written (bad arguments, a\n"
+    "file that could not be read, or any error in the CSV).\n");
+
+const QString kDiffHelp = QStringLiteral(
+    "Usage: quilbo-data diff A B [--json] [--patch FILE]\n"
+    "Lists what differs between the games in the directories A and B: the players and teams\n"
+    "that only one holds and, for each record that both hold, the fields that changed with\n"
+    "their old and new values; squads as the members added and removed.\n"
+    "\n"
+    "  --json          Print the differences as a JSON document.\n"
+    "  --patch FILE    Also write them as a patch that apply takes (see the README).\n"
+    "\n"
+    "Output: one line per changed field, e.g.\n"
+    "  player 12 (Marlow Pencroft): batSkill 45 -> 47\n"
+    "  team 3 (Larkhaven Dolphins): squad +17 (Ivo Surcroft) -230 (Ann Lee)\n"
+    "  player 1201 (Ivo Surcroft): only in B\n"
+    "Exit status: 0 the games are the same; 1 they differ; 2 nothing compared (bad\n"
+    "arguments, a file that could not be read, or a patch that could not be written).\n");
+
+const QString kApplyHelp = QStringLiteral(
+    "Usage: quilbo-data apply DIR PATCH [--to DEST] [--skip-conflicts] [--force]\n"
+    "Applies the patch file PATCH, written by 'quilbo-data diff A B --patch PATCH', to the\n"
+    "game in DIR, and writes the game over DIR, or into the existing directory DEST, as resave\n"
+    "does. A change whose old value the game no longer holds is a conflict, as is a created\n"
+    "record whose number the game already uses; all conflicts are listed and nothing is\n"
+    "written.\n"
+    "\n"
+    "  --skip-conflicts  Apply the changes that fit and list the others.\n"
+    "  --to DEST         Write into DEST and leave DIR as it is.\n"
+    "  --force           Write over DIR even when loading it left records out.\n"
+    "\n"
+    "Output: the conflicts (record, field, expected, found), what was applied and the files\n"
+    "written.\n"
+    "Exit status: 0 applied; 1 applied with conflicts skipped, or with findings of the load;\n"
+    "2 nothing written (bad arguments, a file that could not be read, a patch that is not\n"
+    "sound, or conflicts).\n");
+
+// A command's own help; empty for the commands that the general help covers.
+QString commandHelp(const QString& command) {
+    if (command == QLatin1String("import"))
+        return kImportHelp;
+    if (command == QLatin1String("diff"))
+        return kDiffHelp;
+    if (command == QLatin1String("apply"))
+        return kApplyHelp;
+    return {};
+}
 
 void write(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
@@ -186,27 +262,31 @@ int runExport(const QString& directory, const QString& playersPath, const QStrin
     return game->notes.isEmpty() ? kExitClean : kExitFindings;
 }
 
-int runResave(const QString& directory, const QString& destination, bool force, QIODevice& out,
-              QIODevice& err) {
-    if (!destination.isEmpty() && !QFileInfo(destination).isDir())
-        return failed(err, QStringLiteral("%1 is not an existing directory")
-                               .arg(QDir::toNativeSeparators(destination)));
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game)
-        return kExitNothingDone;
-    if (!bothFilesRead(*game, err))
-        return kExitNothingDone;
+// False (told) when DEST is given and is no existing directory.
+bool destinationUsable(const QString& destination, QIODevice& err) {
+    if (destination.isEmpty() || QFileInfo(destination).isDir())
+        return true;
+    failed(err, QStringLiteral("%1 is not an existing directory")
+                    .arg(QDir::toNativeSeparators(destination)));
+    return false;
+}
 
-    GameData& data = *game->data;
-    writeFindingLines(out, game->notes);
+// Writes the game over its own directory, or into the existing directory DEST: the one way that
+// resave, import and apply write a game. Over the game's own files it refuses when loading left
+// records or text out, unless `force`. False (told) when nothing was written.
+bool writeGame(LoadedGame& game, const QString& destination, bool force, const QString& command,
+               QIODevice& out, QIODevice& err) {
+    GameData& data = *game.data;
     const bool inPlace =
         destination.isEmpty() || canonicalPath(destination) == canonicalPath(data.dataDirectory);
-    if (inPlace && data.loadReport.leftSomethingOut() && !force)
-        return failed(
-            err, QStringLiteral("not resaved: the files hold records or text that loading left "
-                                "out (listed above), and writing over the files would "
-                                "lose them. Write elsewhere with --to DEST, or give "
-                                "--force to lose them."));
+    if (inPlace && data.loadReport.leftSomethingOut() && !force) {
+        failed(err, QStringLiteral("not %1: the files hold records or text that loading left "
+                                   "out (listed above), and writing over the files would "
+                                   "lose them. Write elsewhere with --to DEST, or give "
+                                   "--force to lose them.")
+                        .arg(command));
+        return false;
+    }
 
     if (!inPlace) {
         // The files replaced there are not the game that was opened: no backup of them.
@@ -215,12 +295,187 @@ int runResave(const QString& directory, const QString& destination, bool force, 
         data.backupBeforeNextSave = false;
     }
     const SaveResult saved = SaveGameFiles(data);
-    if (!saved)
-        return failed(err, saved.message);
+    if (!saved) {
+        failed(err, saved.message);
+        return false;
+    }
     write(out, QStringLiteral("Wrote %1 and %2.\n")
                    .arg(QDir::toNativeSeparators(data.playersFilePath),
                         QDir::toNativeSeparators(data.teamsFilePath)));
+    return true;
+}
+
+int runResave(const QString& directory, const QString& destination, bool force, QIODevice& out,
+              QIODevice& err) {
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    if (!bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    writeFindingLines(out, game->notes);
+    if (!writeGame(*game, destination, force, QStringLiteral("resaved"), out, err))
+        return kExitNothingDone;
     return game->notes.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// ---------------------------------------------------------------------------------------------
+// import, diff and apply
+
+// Input files are read whole; a full game's CSV or patch is well under a megabyte.
+constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
+
+std::optional<QByteArray> readInputFile(const QString& path, QIODevice& err) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        failed(err, QStringLiteral("%1 could not be read: %2")
+                        .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                            : file.errorString()));
+        return std::nullopt;
+    }
+    if (file.size() > kLargestInputFile) {
+        failed(err, QStringLiteral("%1 is larger than %2 MB, more than any game needs")
+                        .arg(shown)
+                        .arg(kLargestInputFile / (1024 * 1024)));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failed(err, QStringLiteral("%1 could not be read: %2").arg(shown, file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// At most this many errors are listed, then how many more there are.
+constexpr qsizetype kListedErrors = 20;
+
+int runImport(const QString& directory, const QString& playersPath, const QString& teamsPath,
+              const QString& destination, bool force, QIODevice& out, QIODevice& err) {
+    if (playersPath.isEmpty() && teamsPath.isEmpty())
+        return badArguments(err,
+                            QStringLiteral("import needs --players FILE, --teams FILE or both"));
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    std::optional<CsvFile> files[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString& path = i == 0 ? playersPath : teamsPath;
+        if (path.isEmpty())
+            continue;
+        std::optional<QByteArray> bytes = readInputFile(path, err);
+        if (!bytes)
+            return kExitNothingDone;
+        files[i] = CsvFile{QDir::toNativeSeparators(path), std::move(*bytes)};
+    }
+    const ImportResult imported =
+        importCsv(*game->data, files[0] ? &*files[0] : nullptr, files[1] ? &*files[1] : nullptr);
+    if (!imported.ok()) {
+        for (qsizetype i = 0; i < std::min(imported.errors.size(), kListedErrors); ++i)
+            write(err, importErrorLine(imported.errors[i]) + u'\n');
+        if (imported.errors.size() > kListedErrors)
+            write(err, QStringLiteral("... and %1 more errors\n")
+                           .arg(imported.errors.size() - kListedErrors));
+        return failed(err, QStringLiteral("nothing imported and no file written: %1 %2 in the "
+                                          "CSV (listed above)")
+                               .arg(imported.errors.size())
+                               .arg(imported.errors.size() == 1 ? "error" : "errors"));
+    }
+
+    writeFindingLines(out, game->notes);
+    const QList<Finding> warnings = recordFindings(*game->data);
+    for (const Finding& warning : warnings)
+        write(out, QStringLiteral("warning: ") + findingLine(warning) + u'\n');
+    const ImportCounts& counts = imported.counts;
+    write(out, QStringLiteral("Imported: %1 players changed, %2 created; %3 teams changed, %4 "
+                              "created.\n")
+                   .arg(counts.playersChanged)
+                   .arg(counts.playersCreated)
+                   .arg(counts.teamsChanged)
+                   .arg(counts.teamsCreated));
+    if (!writeGame(*game, destination, force, QStringLiteral("imported"), out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && warnings.isEmpty() ? kExitClean : kExitFindings;
+}
+
+int runDiff(const QString& first, const QString& second, bool asJson, const QString& patchPath,
+            QIODevice& out, QIODevice& err) {
+    std::optional<LoadedGame> a = loadGame(first, err);
+    std::optional<LoadedGame> b = a ? loadGame(second, err) : std::nullopt;
+    if (!a || !b || !bothFilesRead(*a, err) || !bothFilesRead(*b, err))
+        return failed(err, QStringLiteral("nothing compared"));
+    for (const auto& [name, game] : {std::pair{"A", &*a}, std::pair{"B", &*b}}) {
+        for (const Finding& note : game->notes)
+            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(name), findingLine(note)));
+    }
+
+    const GamePatch diff = diffGames(*a->data, *b->data);
+    if (!patchPath.isEmpty()) {
+        for (const GameData* data : {a->data.get(), b->data.get()}) {
+            for (const QString& gameFile : {data->playersFilePath, data->teamsFilePath}) {
+                if (canonicalPath(patchPath) == canonicalPath(gameFile))
+                    return badArguments(err, QStringLiteral("%1 is a game file; it is not "
+                                                            "overwritten with a patch")
+                                                 .arg(QDir::toNativeSeparators(patchPath)));
+            }
+        }
+        QSaveFile file(patchPath);
+        const QByteArray bytes = patchJson(diff);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return failed(err, QStringLiteral("%1 could not be written: %2")
+                                   .arg(QDir::toNativeSeparators(patchPath), file.errorString()));
+    }
+    if (asJson)
+        out.write(
+            diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
+    else
+        for (const QString& line : diffLines(diff, *a->data, *b->data))
+            write(out, line + u'\n');
+    return diff.isEmpty() ? kExitClean : kExitFindings;
+}
+
+int runApply(const QString& directory, const QString& patchPath, const QString& destination,
+             bool skipConflicts, bool force, QIODevice& out, QIODevice& err) {
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    const std::optional<QByteArray> bytes = readInputFile(patchPath, err);
+    if (!bytes)
+        return kExitNothingDone;
+    const PatchReading reading = readPatch(*bytes);
+    if (!reading.error.isEmpty())
+        return failed(err, QStringLiteral("%1: %2; nothing applied and no file written")
+                               .arg(QDir::toNativeSeparators(patchPath), reading.error));
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const ApplyResult applied = applyPatch(*game->data, reading.patch, skipConflicts);
+    if (!applied.applied) {
+        for (const Conflict& conflict : applied.conflicts)
+            write(err, QStringLiteral("conflict: ") + conflictLine(conflict) + u'\n');
+        return failed(err, QStringLiteral("nothing applied and no file written: %1 %2 (listed "
+                                          "above); --skip-conflicts applies the rest")
+                               .arg(applied.conflicts.size())
+                               .arg(applied.conflicts.size() == 1 ? "conflict" : "conflicts"));
+    }
+    writeFindingLines(out, game->notes);
+    for (const Conflict& conflict : applied.conflicts)
+        write(out, QStringLiteral("skipped: ") + conflictLine(conflict) + u'\n');
+    write(out, QStringLiteral("Applied: %1 changes, %2 records created, %3 removed; %4 "
+                              "conflicts skipped.\n")
+                   .arg(applied.changesApplied)
+                   .arg(applied.recordsCreated)
+                   .arg(applied.recordsRemoved)
+                   .arg(applied.conflicts.size()));
+    if (!writeGame(*game, destination, force, QStringLiteral("applied"), out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && applied.conflicts.isEmpty() ? kExitClean : kExitFindings;
 }
 
 } // namespace
@@ -235,12 +490,16 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("DEST"));
     const QCommandLineOption force(QStringLiteral("force"), QString());
     const QCommandLineOption raw(QStringLiteral("raw"), QString());
-    parser.addOptions({help, version, json, players, teams, to, force, raw});
+    const QCommandLineOption patch(QStringLiteral("patch"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption skipConflicts(QStringLiteral("skip-conflicts"), QString());
+    parser.addOptions(
+        {help, version, json, players, teams, to, force, raw, patch, skipConflicts});
     if (!parser.parse(arguments))
         return badArguments(err, parser.errorText());
 
     if (parser.isSet(help)) {
-        write(out, kUsage);
+        const QString ofCommand = commandHelp(parser.positionalArguments().value(0));
+        write(out, ofCommand.isEmpty() ? kUsage : ofCommand);
         return kExitClean;
     }
     if (parser.isSet(version)) {
@@ -257,11 +516,21 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
         : command == QLatin1String("export")
             ? std::vector<const QCommandLineOption*>{&players, &teams, &raw}
         : command == QLatin1String("resave") ? std::vector<const QCommandLineOption*>{&to, &force}
-                                             : std::vector<const QCommandLineOption*>{};
+        : command == QLatin1String("import")
+            ? std::vector<const QCommandLineOption*>{&players, &teams, &to, &force}
+        : command == QLatin1String("diff") ? std::vector<const QCommandLineOption*>{&json, &patch}
+        : command == QLatin1String("apply")
+            ? std::vector<const QCommandLineOption*>{&to, &skipConflicts, &force}
+            : std::vector<const QCommandLineOption*>{};
     if (commandOptions.empty())
         return badArguments(err, QStringLiteral("unknown command '%1'").arg(command));
-    if (positional.size() != 2)
-        return badArguments(err, QStringLiteral("%1 takes one directory").arg(command));
+    const bool takesTwo = command == QLatin1String("diff") || command == QLatin1String("apply");
+    if (positional.size() != (takesTwo ? 3 : 2))
+        return badArguments(err, command == QLatin1String("diff")
+                                     ? QStringLiteral("diff takes two directories")
+                                 : command == QLatin1String("apply")
+                                     ? QStringLiteral("apply takes a directory and a patch file")
+                                     : QStringLiteral("%1 takes one directory").arg(command));
     for (const QString& name : parser.optionNames()) {
         bool belongs = false;
         for (const QCommandLineOption* option : commandOptions)
@@ -269,7 +538,7 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
         if (!belongs)
             return badArguments(err, QStringLiteral("%1 has no option --%2").arg(command, name));
     }
-    for (const QCommandLineOption* option : {&players, &teams, &to}) {
+    for (const QCommandLineOption* option : {&players, &teams, &to, &patch}) {
         const QString name = option->names().first();
         if (parser.values(*option).size() > 1)
             return badArguments(err, QStringLiteral("--%1 is given more than once").arg(name));
@@ -283,6 +552,15 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     if (command == QLatin1String("export"))
         return runExport(directory, parser.value(players), parser.value(teams),
                          parser.isSet(raw) ? CsvText::Raw : CsvText::ForSpreadsheets, out, err);
+    if (command == QLatin1String("import"))
+        return runImport(directory, parser.value(players), parser.value(teams), parser.value(to),
+                         parser.isSet(force), out, err);
+    if (command == QLatin1String("diff"))
+        return runDiff(directory, positional.at(2), parser.isSet(json), parser.value(patch), out,
+                       err);
+    if (command == QLatin1String("apply"))
+        return runApply(directory, positional.at(2), parser.value(to), parser.isSet(skipConflicts),
+                        parser.isSet(force), out, err);
     return runResave(directory, parser.value(to), parser.isSet(force), out, err);
 }
 

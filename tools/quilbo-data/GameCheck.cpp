@@ -43,6 +43,8 @@ Finding teamFinding(const GameData& data, int number, const char* kind, const QS
     return finding;
 }
 
+} // namespace
+
 QString teamLabel(const GameData& data, int team) {
     const TeamRecord* record = data.teams.find(team);
     if (!record || record->name.isEmpty())
@@ -57,6 +59,8 @@ QString playerLabel(const GameData& data, int player) {
         return QStringLiteral("player %1").arg(player);
     return QStringLiteral("player %1 (%2)").arg(player).arg(name);
 }
+
+namespace {
 
 // "a", "a and b", "a, b and c".
 QString joinedWithAnd(QStringList items) {

@@ -1,0 +1,91 @@
+#pragma once
+
+// Runs quilbo-data's command line in the test's own process, on game directories that the tests
+// write with the program's own save.
+#include "DataTool.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <memory>
+
+namespace quilbo::test {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    QStringList outLines() const { return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts); }
+    QStringList errLines() const { return QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts); }
+};
+
+inline ToolRun runTool(const QStringList& arguments) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    ToolRun run;
+    run.exitCode =
+        datatool::runDataTool(QStringList{QStringLiteral("quilbo-data")} + arguments, out, err);
+    run.out = out.data();
+    run.err = err.data();
+    return run;
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("(cannot read ") + path.toUtf8() + ')';
+    return file.readAll();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Saves the game into the directory as the editor does; false when the save fails.
+inline bool saveGameTo(const QString& directory, const GameData& game) {
+    auto data = std::make_unique<GameData>(game);
+    data->dataDirectory = directory;
+    derivePaths(*data);
+    return SaveGameFiles(*data).ok;
+}
+
+inline std::unique_ptr<GameData> loadGameFrom(const QString& directory) {
+    auto data = std::make_unique<GameData>();
+    data->dataDirectory = directory;
+    derivePaths(*data);
+    LoadGameFiles(*data);
+    return data;
+}
+
+inline bool copyGame(const QString& from, const QString& to) {
+    for (const char* name : {"/players.dat", "/teams.dat"}) {
+        QFile::remove(to + QLatin1String(name));
+        if (!QFile::copy(from + QLatin1String(name), to + QLatin1String(name)))
+            return false;
+    }
+    return true;
+}
+
+// Both game files, to tell whether a command wrote anything.
+struct GameFiles {
+    QByteArray players;
+    QByteArray teams;
+    QStringList entries; // everything in the directory
+
+    bool operator==(const GameFiles&) const = default;
+};
+
+inline GameFiles gameFilesIn(const QString& directory) {
+    return {fileBytes(directory + QStringLiteral("/players.dat")),
+            fileBytes(directory + QStringLiteral("/teams.dat")),
+            QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)};
+}
+
+} // namespace quilbo::test

@@ -1,0 +1,519 @@
+#include "CsvImport.h"
+
+#include "CsvReader.h"
+#include "FieldValues.h"
+#include "model/Fields.h"
+
+#include <QStringList>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace quilbo::datatool {
+namespace {
+
+// What a column of export's files holds.
+enum class Role {
+    RecordNumber, // the row's record
+    Text,
+    Number, // any 16-bit number, the club included
+    Code,
+    CodeText, // the text of the code column beside it
+    ClubName, // the name of the club's team, derived from the teams
+    SquadSlot,
+};
+
+template <class Record> struct Column {
+    QString name; // the header, as export writes it
+    Role role = Role::Number;
+    QString label; // the field's label, for messages
+    i16 Record::*number = nullptr;
+    QString Record::*text = nullptr;
+    const CodeList* codes = nullptr;
+    int slot = -1;    // SquadSlot: the slot's index
+    int partner = -1; // CodeText and ClubName: the column (in this table) they are derived from
+};
+
+// One entry per column that export writes, in its order, built from the table of fields.
+template <class Record, class Field>
+std::vector<Column<Record>> columnsOf(std::span<const Field> fields) {
+    std::vector<Column<Record>> columns;
+    for (const Field& field : fields) {
+        const QString key = QLatin1String(field.key);
+        const QString label = QLatin1String(field.label);
+        switch (field.kind) {
+        case FieldKind::RecordNumber:
+            columns.push_back({key, Role::RecordNumber, label});
+            break;
+        case FieldKind::Text:
+            columns.push_back({key, Role::Text, label, nullptr, field.text});
+            break;
+        case FieldKind::Code:
+            columns.push_back({key, Role::Code, label, field.number, nullptr, field.codes});
+            columns.push_back({key + QStringLiteral("Text"), Role::CodeText, label, field.number,
+                               nullptr, field.codes, -1, int(columns.size()) - 1});
+            break;
+        case FieldKind::Club:
+            columns.push_back({key, Role::Number, label, field.number});
+            columns.push_back({QStringLiteral("clubName"), Role::ClubName, label, field.number,
+                               nullptr, nullptr, -1, int(columns.size()) - 1});
+            break;
+        case FieldKind::SquadSlots:
+            for (int slot = 0; slot < kSquadSlots; ++slot)
+                columns.push_back({QStringLiteral("squad%1").arg(slot + 1), Role::SquadSlot, label,
+                                   nullptr, nullptr, nullptr, slot});
+            break;
+        case FieldKind::Number:
+            columns.push_back({key, Role::Number, label, field.number});
+            break;
+        }
+    }
+    return columns;
+}
+
+const std::vector<Column<PlayerRecord>>& playerColumns() {
+    static const auto columns =
+        columnsOf<PlayerRecord>(std::span<const PlayerField>(kPlayerFields));
+    return columns;
+}
+
+const std::vector<Column<TeamRecord>>& teamColumns() {
+    static const auto columns = columnsOf<TeamRecord>(std::span<const TeamField>(kTeamFields));
+    return columns;
+}
+
+template <class Record>
+int columnNamed(const std::vector<Column<Record>>& columns, const QString& name) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name == name)
+            return int(i);
+    }
+    return -1;
+}
+
+// How the players' and the teams' tables differ.
+struct PlayerTableTraits {
+    using Record = PlayerRecord;
+    static constexpr const char* kWhat = "player";
+    static constexpr const char* kOtherFile = "the teams' file (--teams)";
+    static constexpr int kHighestNumber = PlayerTable::kHighestNumber;
+    static const std::vector<Column<Record>>& columns() { return playerColumns(); }
+    static int heldCount(const GameData& data) { return data.highestPlayerNumber; }
+    static Record* find(GameData& data, int number) { return data.players.find(number); }
+    // Players between the last one and the new one are blank, as a save writes a gap.
+    static void holdUpTo(GameData& data, int number) {
+        for (int n = data.highestPlayerNumber + 1; n <= number; ++n)
+            *data.players.find(n) = PlayerRecord{};
+        data.highestPlayerNumber = static_cast<i16>(number);
+    }
+};
+
+struct TeamTableTraits {
+    using Record = TeamRecord;
+    static constexpr const char* kWhat = "team";
+    static constexpr const char* kOtherFile = "the players' file (--players)";
+    static constexpr int kHighestNumber = TeamTable::kSize;
+    static const std::vector<Column<Record>>& columns() { return teamColumns(); }
+    static int heldCount(const GameData& data) { return data.loadedTeamCount(); }
+    static Record* find(GameData& data, int number) { return data.teams.find(number); }
+    // Teams between the last one and the new one are blank and carry their numbers, as a save
+    // writes them.
+    static void holdUpTo(GameData& data, int number) {
+        for (int t = data.loadedTeamCount() + 1; t <= number; ++t) {
+            TeamRecord& team = *data.teams.find(t);
+            team = TeamRecord{};
+            team.number = static_cast<i16>(t);
+        }
+        data.teamCounter = static_cast<i16>(number + 2);
+    }
+};
+
+enum class NumberFault { None, Empty, NotANumber, NotWhole, OutOfRange };
+
+// A decimal whole number with an optional sign and blanks around it; "12.0" is 12.
+NumberFault readCellNumber(QByteArrayView cell, int& value) {
+    qsizetype at = 0;
+    qsizetype end = cell.size();
+    while (at < end && (cell[at] == ' ' || cell[at] == '\t'))
+        ++at;
+    while (end > at && (cell[end - 1] == ' ' || cell[end - 1] == '\t'))
+        --end;
+    if (at == end)
+        return NumberFault::Empty;
+    const bool minus = cell[at] == '-';
+    if (cell[at] == '-' || cell[at] == '+')
+        ++at;
+    const qsizetype digits = at;
+    long long magnitude = 0;
+    while (at < end && cell[at] >= '0' && cell[at] <= '9') {
+        magnitude = std::min(magnitude * 10 + (cell[at] - '0'), 1000000LL);
+        ++at;
+    }
+    if (at == digits)
+        return NumberFault::NotANumber;
+    bool whole = true;
+    if (at < end && cell[at] == '.') {
+        const qsizetype fraction = ++at;
+        for (; at < end && cell[at] >= '0' && cell[at] <= '9'; ++at)
+            whole = whole && cell[at] == '0';
+        if (at == fraction)
+            return NumberFault::NotANumber;
+    }
+    if (at != end)
+        return NumberFault::NotANumber;
+    if (!whole)
+        return NumberFault::NotWhole;
+    const long long signedValue = minus ? -magnitude : magnitude;
+    if (signedValue < -32768 || signedValue > 32767)
+        return NumberFault::OutOfRange;
+    value = int(signedValue);
+    return NumberFault::None;
+}
+
+QString numberFaultMessage(NumberFault fault, QByteArrayView cell) {
+    const QString text = quotedText(cellText(cell));
+    switch (fault) {
+    case NumberFault::Empty:
+        return QStringLiteral("the cell is empty; the column holds numbers");
+    case NumberFault::NotWhole:
+        return QStringLiteral("%1 is not a whole number").arg(text);
+    case NumberFault::OutOfRange:
+        return QStringLiteral("%1 is outside the numbers the game's files hold (-32768 to 32767)")
+            .arg(text);
+    default:
+        return QStringLiteral("%1 is not a number").arg(text);
+    }
+}
+
+// Imports one file into one table of `result`.
+template <class Traits> class TableImport {
+public:
+    using Record = typename Traits::Record;
+
+    TableImport(GameData& result, const GameData& original, const CsvFile& file,
+                QList<ImportError>& errors)
+        : result_(result), original_(original), file_(file), errors_(errors),
+          columns_(Traits::columns()) {}
+
+    // Adds the changed and the created records to the counts.
+    void run(int& changed, int& created) {
+        const CsvDocument document = CsvDocument::read(file_.bytes);
+        if (document.hasError()) {
+            const CsvDocument::Error& error = document.error();
+            addError(error.line, error.column, error.message);
+            return;
+        }
+        if (document.rowCount() == 0) {
+            addError(1, 0,
+                     QStringLiteral("the file is empty; it needs a header row of column "
+                                    "names, as export writes it"));
+            return;
+        }
+        if (!readHeader(document.row(0)))
+            return;
+        std::vector<qsizetype> lineOfNumber(Traits::kHighestNumber + 1, 0);
+        for (qsizetype r = 1; r < document.rowCount(); ++r) {
+            const CsvDocument::Row row = document.row(r);
+            if (row.cells.size() != header_.size()) {
+                addError(row.line, 0,
+                         QStringLiteral("the row has %1 %2, the header %3")
+                             .arg(row.cells.size())
+                             .arg(row.cells.size() == 1 ? "cell" : "cells")
+                             .arg(header_.size()));
+                continue;
+            }
+            const int number = recordNumber(row, lineOfNumber);
+            if (number == 0)
+                continue;
+            const bool isNew = number > Traits::heldCount(result_);
+            Record record = isNew ? Record{} : *Traits::find(result_, number);
+            const Record before = record;
+            if (!readRow(row, record))
+                continue;
+            const bool recordChanged = !(record == before);
+            // A record that a gap left unnumbered gets its number once it holds something.
+            if (isNew || recordChanged)
+                record.number = static_cast<i16>(number);
+            if (isNew)
+                Traits::holdUpTo(result_, number);
+            *Traits::find(result_, number) = record;
+            if (number > Traits::heldCount(original_))
+                ++created;
+            else if (recordChanged)
+                ++changed;
+        }
+    }
+
+private:
+    void addError(qsizetype line, int column, const QString& message) {
+        const QString columnName =
+            column >= 1 && std::size_t(column) <= header_.size() && header_[column - 1] >= 0
+                ? columns_[header_[column - 1]].name
+                : QString();
+        errors_.append({file_.name, line, column, columnName, message});
+    }
+
+    // Maps each header cell to its column; false (errors told) when the header is unusable.
+    bool readHeader(const CsvDocument::Row& row) {
+        const qsizetype errorsBefore = errors_.size();
+        std::vector<bool> seen(columns_.size(), false);
+        header_.assign(row.cells.size(), -1);
+        for (std::size_t h = 0; h < row.cells.size(); ++h) {
+            const QString name = cellText(row.cells[h].text);
+            const int column = columnNamed(columns_, name);
+            if (column < 0) {
+                addError(row.line, int(h) + 1, unknownColumnMessage(name));
+                continue;
+            }
+            if (seen[column]) {
+                addError(row.line, int(h) + 1,
+                         QStringLiteral("the column %1 is given twice").arg(quotedText(name)));
+                continue;
+            }
+            seen[column] = true;
+            header_[h] = column;
+        }
+        if (!seen[columnNamed(columns_, QStringLiteral("number"))])
+            addError(row.line, 0,
+                     QStringLiteral("the header has no column \"number\"; each row names its %1 "
+                                    "by number")
+                         .arg(QLatin1String(Traits::kWhat)));
+        headerOfColumn_.assign(columns_.size(), -1);
+        for (std::size_t h = 0; h < header_.size(); ++h) {
+            if (header_[h] >= 0)
+                headerOfColumn_[header_[h]] = int(h);
+        }
+        return errors_.size() == errorsBefore;
+    }
+
+    QString unknownColumnMessage(const QString& name) const {
+        if (name.isEmpty())
+            return QStringLiteral("the column has no name");
+        for (const Column<Record>& column : columns_) {
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("unknown column %1; did you mean %2?")
+                    .arg(quotedText(name), quotedText(column.name));
+        }
+        const bool ofTheOtherFile = std::is_same_v<Record, PlayerRecord>
+                                        ? columnNamed(teamColumns(), name) >= 0
+                                        : columnNamed(playerColumns(), name) >= 0;
+        if (ofTheOtherFile)
+            return QStringLiteral("unknown column %1; it is a column of %2")
+                .arg(quotedText(name), QLatin1String(Traits::kOtherFile));
+        return QStringLiteral("unknown column %1; the columns are those that export writes")
+            .arg(quotedText(name));
+    }
+
+    // The row's record number, 0 (error told) when it names none or repeats an earlier row.
+    int recordNumber(const CsvDocument::Row& row, std::vector<qsizetype>& lineOfNumber) {
+        const int h = headerOfColumn_[columnNamed(columns_, QStringLiteral("number"))];
+        const QByteArrayView cell = row.cells[h].text;
+        int number = 0;
+        const NumberFault fault = readCellNumber(cell, number);
+        if (fault != NumberFault::None) {
+            addError(row.line, h + 1, numberFaultMessage(fault, cell));
+            return 0;
+        }
+        if (number < 1 || number > Traits::kHighestNumber) {
+            addError(row.line, h + 1,
+                     QStringLiteral("%1 is no %2 number: the game numbers them 1 to %3")
+                         .arg(number)
+                         .arg(QLatin1String(Traits::kWhat))
+                         .arg(Traits::kHighestNumber));
+            return 0;
+        }
+        if (lineOfNumber[number] > 0) {
+            addError(row.line, h + 1,
+                     QStringLiteral("%1 %2 has a row already, on line %3")
+                         .arg(QLatin1String(Traits::kWhat))
+                         .arg(number)
+                         .arg(lineOfNumber[number]));
+            return 0;
+        }
+        lineOfNumber[number] = row.line;
+        return number;
+    }
+
+    // Puts the row's cells into the record; false (errors told) when a cell is not sound.
+    bool readRow(const CsvDocument::Row& row, Record& record) {
+        const qsizetype errorsBefore = errors_.size();
+        const Record before = record;
+        // The derived columns are judged against the values of the others, so they come last.
+        for (const bool derived : {false, true}) {
+            for (std::size_t h = 0; h < header_.size(); ++h) {
+                const Column<Record>& column = columns_[header_[h]];
+                const bool isDerived =
+                    column.role == Role::CodeText || column.role == Role::ClubName;
+                if (isDerived == derived)
+                    readCell(row.cells[h], int(h) + 1, column, before, record);
+            }
+        }
+        return errors_.size() == errorsBefore;
+    }
+
+    void readCell(const CsvDocument::Cell& cell, int h, const Column<Record>& column,
+                  const Record& before, Record& record) {
+        switch (column.role) {
+        case Role::RecordNumber:
+            return;
+        case Role::Text: {
+            QString text = textOfCell(cell.text);
+            const QString reason = unwritableTextReason(text);
+            if (!reason.isEmpty())
+                return addError(cell.line, h, reason);
+            record.*column.text = std::move(text);
+            return;
+        }
+        case Role::Number:
+        case Role::Code:
+        case Role::SquadSlot: {
+            int value = 0;
+            const NumberFault fault = readCellNumber(cell.text, value);
+            if (fault != NumberFault::None)
+                return addError(cell.line, h, numberFaultMessage(fault, cell.text));
+            if constexpr (std::is_same_v<Record, TeamRecord>) {
+                if (column.role == Role::SquadSlot) {
+                    record.squad[column.slot] = static_cast<i16>(value);
+                    return;
+                }
+            }
+            record.*column.number = static_cast<i16>(value);
+            return;
+        }
+        case Role::CodeText:
+            return readCodeText(textOfCell(cell.text), cell.line, h, column, before, record);
+        case Role::ClubName:
+            if constexpr (std::is_same_v<Record, PlayerRecord>)
+                readClubName(textOfCell(cell.text), cell.line, h, record);
+            return;
+        }
+    }
+
+    void readCodeText(const QString& text, qsizetype line, int h, const Column<Record>& column,
+                      const Record& before, Record& record) {
+        const CodeList& codes = *column.codes;
+        const int codeHeader = headerOfColumn_[column.partner];
+        if (codeHeader >= 0) {
+            const int code = record.*column.number;
+            if (codes.textOf(code) != text)
+                addError(line, h,
+                         QStringLiteral("%1 does not agree with the code %2 in column %3 (%4), "
+                                        "which stands for %5; change both, or leave one of the "
+                                        "two columns out")
+                             .arg(quotedText(text))
+                             .arg(code)
+                             .arg(codeHeader + 1)
+                             .arg(columns_[column.partner].name,
+                                  codes.hasCode(code) ? quotedText(codes.textOf(code))
+                                                      : QStringLiteral("no entry of its list")));
+            return;
+        }
+        // The code the record holds stays when it reads so (two codes of the nationalities read
+        // "Namibia", and an empty text is that of any code without an entry).
+        if (codes.textOf(before.*column.number) == text)
+            return;
+        const int position = codes.texts().indexOf(text);
+        if (position < 0) {
+            QString message = QStringLiteral("%1 is no %2 of the game's list")
+                                  .arg(quotedText(text), column.label.toLower());
+            if (codes.size() <= 10)
+                message += QStringLiteral(" (%1)").arg(codes.texts().join(QStringLiteral(", ")));
+            return addError(line, h, message);
+        }
+        record.*column.number = static_cast<i16>(codes.codeAt(position));
+    }
+
+    // The club's name must be that of its team, as this import leaves it or as it was; empty
+    // for a club that is no team.
+    void readClubName(const QString& text, qsizetype line, int h, const PlayerRecord& record) {
+        const int club = record.club;
+        const auto nameIn = [club](const GameData& data) {
+            return club >= 1 && club <= data.loadedTeamCount() ? data.teams.find(club)->name
+                                                               : QString();
+        };
+        const QString name = nameIn(result_);
+        if (text == name || text == nameIn(original_))
+            return;
+        const int clubHeader = headerOfColumn_[columnNamed(columns_, QStringLiteral("club"))];
+        addError(line, h,
+                 QStringLiteral("%1 does not agree with the club %2%3, %4; a player moves with "
+                                "the column \"club\", and clubName may be left out")
+                     .arg(quotedText(text))
+                     .arg(club)
+                     .arg(clubHeader >= 0 ? QStringLiteral(" in column %1").arg(clubHeader + 1)
+                                          : QString())
+                     .arg(name.isEmpty() ? QStringLiteral("which is no team")
+                                         : QStringLiteral("which is %1").arg(quotedText(name))));
+    }
+
+    GameData& result_;
+    const GameData& original_;
+    const CsvFile& file_;
+    QList<ImportError>& errors_;
+    const std::vector<Column<Record>>& columns_;
+    std::vector<int> header_;         // header cell -> column, -1 for none
+    std::vector<int> headerOfColumn_; // column -> header cell, -1 when not given
+};
+
+} // namespace
+
+QString importErrorLine(const ImportError& error) {
+    QString line = error.file + QStringLiteral(": ");
+    if (error.line > 0) {
+        line += QStringLiteral("line %1").arg(error.line);
+        if (error.column > 0) {
+            line += QStringLiteral(", column %1 (%2")
+                        .arg(error.column)
+                        .arg(spreadsheetColumnName(error.column));
+            if (!error.columnName.isEmpty())
+                line += QStringLiteral(", ") + error.columnName;
+            line += u')';
+        }
+        line += QStringLiteral(": ");
+    }
+    return line + error.message;
+}
+
+ImportResult importCsv(GameData& data, const CsvFile* players, const CsvFile* teams) {
+    ImportResult result;
+    auto imported = std::make_unique<GameData>(data);
+    // Teams first: the players' club names are judged against the imported teams.
+    if (teams)
+        TableImport<TeamTableTraits>(*imported, data, *teams, result.errors)
+            .run(result.counts.teamsChanged, result.counts.teamsCreated);
+    if (players)
+        TableImport<PlayerTableTraits>(*imported, data, *players, result.errors)
+            .run(result.counts.playersChanged, result.counts.playersCreated);
+    if (!result.ok()) {
+        result.counts = {};
+        return result;
+    }
+    data = std::move(*imported);
+    return result;
+}
+
+QString textOfCell(QByteArrayView cell) {
+    if (cell.startsWith('\''))
+        cell = cell.sliced(1);
+    return cellText(cell);
+}
+
+std::optional<i16> numberOfCell(QByteArrayView cell) {
+    int value = 0;
+    if (readCellNumber(cell, value) != NumberFault::None)
+        return std::nullopt;
+    return static_cast<i16>(value);
+}
+
+bool isTextColumn(const QString& column) {
+    const auto isText = [&column](const auto& columns) {
+        const int index = columnNamed(columns, column);
+        if (index < 0)
+            return false;
+        const Role role = columns[index].role;
+        return role == Role::Text || role == Role::CodeText || role == Role::ClubName;
+    };
+    return isText(playerColumns()) || isText(teamColumns());
+}
+
+} // namespace quilbo::datatool

@@ -1,0 +1,283 @@
+#include "GameDiff.h"
+
+#include "GameCheck.h"
+#include "model/GameEditor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <type_traits>
+
+namespace quilbo::datatool {
+namespace {
+
+const QString kSquadKey = QStringLiteral("squad");
+
+// The record's label in B, or in A when B holds nothing there.
+QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
+    const auto label = [kind, number](const GameData& data) {
+        return kind == RecordKind::Player ? playerLabel(data, number) : teamLabel(data, number);
+    };
+    const QString bare = QStringLiteral("%1 %2").arg(recordKindName(kind)).arg(number);
+    const QString first = label(preferred);
+    return first == bare ? label(other) : first;
+}
+
+QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
+    const auto name = [kind, number](const GameData& data) {
+        if (kind == RecordKind::Team)
+            return number <= data.loadedTeamCount() ? data.teams.find(number)->name : QString();
+        return holdsNoPlayer(data, number) ? QString() : playerName(*data.players.find(number));
+    };
+    const QString first = name(preferred);
+    return first.isEmpty() ? name(other) : first;
+}
+
+// "17 (Ivo Surcroft)", or "17" for a number that holds no player.
+QString memberText(const GameData& data, int player) {
+    const QString label = playerLabel(data, player);
+    return label.mid(label.indexOf(u' ') + 1);
+}
+
+QString teamName(const GameData& data, int team) {
+    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
+}
+
+const CodeList* codesOf(const FieldChange& change) {
+    if (change.record == RecordKind::Player)
+        return comparedPlayerField(change.field)->codes;
+    return comparedTeamField(change.field)->codes;
+}
+
+bool isClub(const FieldChange& change) {
+    return change.record == RecordKind::Player &&
+           comparedPlayerField(change.field)->kind == FieldKind::Club;
+}
+
+QString slotList(const Squad& squad) {
+    int last = kSquadSlots;
+    while (last > 0 && squad[last - 1] == 0)
+        --last;
+    QStringList slots;
+    for (int slot = 0; slot < last; ++slot)
+        slots.append(QString::number(squad[slot]));
+    return slots.isEmpty() ? QStringLiteral("none") : slots.join(QStringLiteral(", "));
+}
+
+// The text of a club value: its number and the team's name in that game.
+QString clubText(const GameData& data, i16 club) {
+    const QString name = teamName(data, club);
+    return name.isEmpty() ? QString::number(club) : QStringLiteral("%1 (%2)").arg(club).arg(name);
+}
+
+QStringList changeLines(const FieldChange& change, const GameData& a, const GameData& b) {
+    const QString label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
+    if (!change.isSquad()) {
+        const bool club = isClub(change);
+        const QString before = club ? clubText(a, std::get<i16>(change.oldValue))
+                                    : valueText(change.oldValue, codesOf(change));
+        const QString after = club ? clubText(b, std::get<i16>(change.newValue))
+                                   : valueText(change.newValue, codesOf(change));
+        return {label + QStringLiteral("%1 %2 -> %3").arg(change.field, before, after)};
+    }
+    const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
+    const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
+    QStringList lines;
+    if (!added.isEmpty() || !removed.isEmpty()) {
+        QStringList members;
+        for (int player : added)
+            members.append(u'+' + memberText(b, player));
+        for (int player : removed)
+            members.append(u'-' + memberText(a, player));
+        lines.append(label + QStringLiteral("squad ") + members.join(u' '));
+    }
+    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad)
+        lines.append(label + QStringLiteral("squad slots %1 -> %2")
+                                 .arg(slotList(change.oldSquad), slotList(change.newSquad)));
+    return lines;
+}
+
+template <class Record, class Field>
+void addFieldChanges(RecordKind kind, int number, const Record& before, const Record& after,
+                     std::span<const Field> fields, std::vector<FieldChange>& changes) {
+    for (const Field& field : fields) {
+        if constexpr (std::is_same_v<Record, TeamRecord>) {
+            if (field.kind == FieldKind::SquadSlots) {
+                if (before.squad != after.squad)
+                    changes.push_back({kind, number, kSquadKey, {}, {}, before.squad, after.squad});
+                continue;
+            }
+        }
+        if (field.kind == FieldKind::RecordNumber)
+            continue;
+        FieldValue old = valueOf(before, field);
+        FieldValue now = valueOf(after, field);
+        if (old != now)
+            changes.push_back(
+                {kind, number, QLatin1String(field.key), std::move(old), std::move(now), {}, {}});
+    }
+}
+
+QJsonValue jsonValue(const FieldValue& value) {
+    if (const QString* text = std::get_if<QString>(&value))
+        return *text;
+    return int(std::get<i16>(value));
+}
+
+QJsonArray slotsJson(const Squad& squad) {
+    QJsonArray slots;
+    for (i16 player : squad)
+        slots.append(int(player));
+    return slots;
+}
+
+QJsonArray membersJson(const QList<int>& players, const GameData& data) {
+    QJsonArray members;
+    for (int player : players)
+        members.append(
+            QJsonObject{{QStringLiteral("number"), player},
+                        {QStringLiteral("name"), nameIn(RecordKind::Player, player, data, data)}});
+    return members;
+}
+
+QJsonObject recordEntry(RecordKind kind, int number, const GameData& preferred,
+                        const GameData& other) {
+    return {{QStringLiteral("record"), recordKindName(kind)},
+            {QStringLiteral("number"), number},
+            {QStringLiteral("name"), nameIn(kind, number, preferred, other)}};
+}
+
+QJsonObject changeEntry(const FieldChange& change, const GameData& a, const GameData& b) {
+    QJsonObject entry = recordEntry(change.record, change.number, b, a);
+    entry.insert(QStringLiteral("field"), change.field);
+    if (change.isSquad()) {
+        entry.insert(QStringLiteral("added"),
+                     membersJson(membersAdded(change.oldSquad, change.newSquad), b));
+        entry.insert(QStringLiteral("removed"),
+                     membersJson(membersAdded(change.newSquad, change.oldSquad), a));
+        entry.insert(QStringLiteral("old"), slotsJson(change.oldSquad));
+        entry.insert(QStringLiteral("new"), slotsJson(change.newSquad));
+        return entry;
+    }
+    entry.insert(QStringLiteral("old"), jsonValue(change.oldValue));
+    entry.insert(QStringLiteral("new"), jsonValue(change.newValue));
+    if (isClub(change)) {
+        entry.insert(QStringLiteral("oldText"), teamName(a, std::get<i16>(change.oldValue)));
+        entry.insert(QStringLiteral("newText"), teamName(b, std::get<i16>(change.newValue)));
+    } else if (const CodeList* codes = codesOf(change)) {
+        entry.insert(QStringLiteral("oldText"), codes->textOf(std::get<i16>(change.oldValue)));
+        entry.insert(QStringLiteral("newText"), codes->textOf(std::get<i16>(change.newValue)));
+    }
+    return entry;
+}
+
+} // namespace
+
+GamePatch diffGames(const GameData& a, const GameData& b) {
+    GamePatch diff;
+    diff.highestPlayerNumberBefore = a.highestPlayerNumber;
+    diff.highestPlayerNumberAfter = b.highestPlayerNumber;
+    diff.teamCounterBefore = a.teamCounter;
+    diff.teamCounterAfter = b.teamCounter;
+
+    const int players = std::max<int>(a.highestPlayerNumber, b.highestPlayerNumber);
+    for (int n = 1; n <= players; ++n) {
+        PlayerRecord before = *a.players.find(n);
+        PlayerRecord after = *b.players.find(n);
+        before.number = after.number = static_cast<i16>(n);
+        if (n > b.highestPlayerNumber)
+            diff.removedPlayers.push_back(before);
+        else if (n > a.highestPlayerNumber)
+            diff.createdPlayers.push_back(after);
+        else
+            addFieldChanges(RecordKind::Player, n, before, after,
+                            std::span<const PlayerField>(kPlayerFields), diff.changes);
+    }
+    const int teams = std::max(a.loadedTeamCount(), b.loadedTeamCount());
+    for (int t = 1; t <= teams; ++t) {
+        TeamRecord before = *a.teams.find(t);
+        TeamRecord after = *b.teams.find(t);
+        before.number = after.number = static_cast<i16>(t);
+        if (t > b.loadedTeamCount()) {
+            diff.removedTeams.push_back(before);
+        } else if (t > a.loadedTeamCount()) {
+            diff.createdTeams.push_back(after);
+        } else {
+            addFieldChanges(RecordKind::Team, t, before, after,
+                            std::span<const TeamField>(kTeamFields), diff.changes);
+        }
+    }
+    return diff;
+}
+
+QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
+    struct Entry {
+        RecordKind kind;
+        int number;
+        QStringList lines;
+    };
+    std::vector<Entry> entries;
+    for (const PlayerRecord& player : diff.createdPlayers)
+        entries.push_back({RecordKind::Player,
+                           player.number,
+                           {playerLabel(b, player.number) + QStringLiteral(": only in B")}});
+    for (const PlayerRecord& player : diff.removedPlayers)
+        entries.push_back({RecordKind::Player,
+                           player.number,
+                           {playerLabel(a, player.number) + QStringLiteral(": only in A")}});
+    for (const TeamRecord& team : diff.createdTeams)
+        entries.push_back({RecordKind::Team,
+                           team.number,
+                           {teamLabel(b, team.number) + QStringLiteral(": only in B")}});
+    for (const TeamRecord& team : diff.removedTeams)
+        entries.push_back({RecordKind::Team,
+                           team.number,
+                           {teamLabel(a, team.number) + QStringLiteral(": only in A")}});
+    for (const FieldChange& change : diff.changes)
+        entries.push_back({change.record, change.number, changeLines(change, a, b)});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+        return std::pair(left.kind, left.number) < std::pair(right.kind, right.number);
+    });
+    QStringList lines;
+    for (const Entry& entry : entries)
+        lines += entry.lines;
+    return lines;
+}
+
+QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,
+                    const QString& directoryA, const QString& directoryB) {
+    QJsonArray onlyInA;
+    QJsonArray onlyInB;
+    for (const PlayerRecord& player : diff.removedPlayers)
+        onlyInA.append(recordEntry(RecordKind::Player, player.number, a, a));
+    for (const TeamRecord& team : diff.removedTeams)
+        onlyInA.append(recordEntry(RecordKind::Team, team.number, a, a));
+    for (const PlayerRecord& player : diff.createdPlayers)
+        onlyInB.append(recordEntry(RecordKind::Player, player.number, b, b));
+    for (const TeamRecord& team : diff.createdTeams)
+        onlyInB.append(recordEntry(RecordKind::Team, team.number, b, b));
+    QJsonArray changes;
+    for (const FieldChange& change : diff.changes)
+        changes.append(changeEntry(change, a, b));
+    const auto counter = [](int before, int after) {
+        return QJsonObject{{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
+    };
+    const QJsonObject document{
+        {QStringLiteral("format"), QStringLiteral("quilbo-diff")},
+        {QStringLiteral("version"), 1},
+        {QStringLiteral("a"), directoryA},
+        {QStringLiteral("b"), directoryB},
+        {QStringLiteral("same"), diff.isEmpty()},
+        {QStringLiteral("counters"),
+         QJsonObject{{QStringLiteral("highestPlayerNumber"),
+                      counter(diff.highestPlayerNumberBefore, diff.highestPlayerNumberAfter)},
+                     {QStringLiteral("teamCounter"),
+                      counter(diff.teamCounterBefore, diff.teamCounterAfter)}}},
+        {QStringLiteral("onlyInA"), onlyInA},
+        {QStringLiteral("onlyInB"), onlyInB},
+        {QStringLiteral("changes"), changes}};
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+} // namespace quilbo::datatool
