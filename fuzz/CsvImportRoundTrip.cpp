@@ -18,26 +18,6 @@ QByteArray savedGame(const GameData& data) {
     return playersFileBytes(data).bytes + "\n~\n" + teamsFileBytes(data).bytes;
 }
 
-// Until export protects a text that starts with an apostrophe (by adding a second one), such a
-// text does not come back from its export; those texts are left out of the comparison.
-bool exportKeeps(const QString& text) {
-    return !text.startsWith(u'\'');
-}
-
-bool everyNameExportKeeps(const GameData& data) {
-    for (int n = 1; n <= data.highestPlayerNumber; ++n) {
-        const PlayerRecord& player = *data.players.find(n);
-        if (!exportKeeps(player.forename) || !exportKeeps(player.surname))
-            return false;
-    }
-    for (int t = 1; t <= data.loadedTeamCount(); ++t) {
-        const TeamRecord& team = *data.teams.find(t);
-        if (!exportKeeps(team.name) || !exportKeeps(team.abbreviation))
-            return false;
-    }
-    return true;
-}
-
 // Each cell of the imported file against the cell of the same record and column in the export.
 QString cellFault(const QByteArray& imported, const QByteArray& exported, const char* file) {
     const CsvDocument input = CsvDocument::read(imported);
@@ -76,8 +56,7 @@ QString cellFault(const QByteArray& imported, const QByteArray& exported, const 
             if (name == QLatin1String("clubName"))
                 continue;
             const bool same = datatool::isTextColumn(name)
-                                  ? !exportKeeps(datatool::textOfCell(in)) ||
-                                        datatool::textOfCell(in) == datatool::textOfCell(out)
+                                  ? datatool::textOfCell(in) == datatool::textOfCell(out)
                                   : datatool::numberOfCell(in) == datatool::numberOfCell(out);
             if (!same)
                 return QStringLiteral("%1: line %2, column %3: \"%4\" exports as \"%5\"")
@@ -175,9 +154,6 @@ QString csvImportFault(const GameData& base, const CsvInput& input) {
             !fault.isEmpty())
             return fault;
     }
-    if (!everyNameExportKeeps(*imported))
-        return {};
-
     // What export writes imports again, to the same game.
     const datatool::CsvFile playersAgain{QStringLiteral("players.csv"), exportedPlayers};
     const datatool::CsvFile teamsAgain{QStringLiteral("teams.csv"), exportedTeams};

@@ -24,8 +24,9 @@ QString cleanGame() {
 
 // A game of the odd cases, saved as the editor saves: every byte from 0x80 to 0xFF in names, a
 // name with "#", one with a comma and quotes, one with a carriage return, names that a
-// spreadsheet takes for formulas, a gap, codes outside the lists, a club that is no team, numbers
-// at the ends of 16 bits, a blank team and a squad with gaps and numbers of no player.
+// spreadsheet takes for formulas, names that start with an apostrophe, a gap, codes outside the
+// lists, a club that is no team, numbers at the ends of 16 bits, a blank team and a squad with gaps
+// and numbers of no player.
 std::unique_ptr<GameData> oddGame() {
     auto data = std::make_unique<GameData>();
     const auto player = [&data](int number, const QString& forename, const QString& surname) {
@@ -47,6 +48,7 @@ std::unique_ptr<GameData> oddGame() {
     player(10, QStringLiteral("Ann, \"Jr\""), QStringLiteral("O\"Brien, \"Sr\""));
     player(11, QStringLiteral("Line"), QStringLiteral("Carriage\rReturn"));
     player(12, QStringLiteral("=SUM(A1)"), QStringLiteral("+44 -1 @x\t"));
+    player(16, QStringLiteral("'"), QStringLiteral("''Apostrophes"));
     // 13 is a gap: a blank record, as a save writes a number that holds no player.
     PlayerRecord* codes = player(14, QStringLiteral("Odd"), QStringLiteral("Codes"));
     codes->nationality = 40;
@@ -57,7 +59,7 @@ std::unique_ptr<GameData> oddGame() {
     codes->reserved = -32768;
     codes->birthDate3 = 32767;
     player(15, QStringLiteral("Last"), QString());
-    data->highestPlayerNumber = 15;
+    data->highestPlayerNumber = 16;
 
     TeamRecord& first = *data->teams.find(1);
     first = {QStringLiteral("Lions, \"North\""),

@@ -64,8 +64,12 @@ constexpr std::array kTeamKinds = {"Rovers", "Strikers", "Wanderers", "Cricket C
                                    "Kings",  "Dolphins", "Hawks",     "United",       "Chargers"};
 
 QString surname(Random& random) {
-    return QString::fromUtf8(random.pick(kSurnameStarts)) +
-           QString::fromUtf8(random.pick(kSurnameEnds));
+    // One draw after the other, in the order the bundled sample was drawn in: the order in which
+    // a sum's sides are worked out is the compiler's to choose, and the sample must be the same
+    // game whatever builds it.
+    const char* end = random.pick(kSurnameEnds);
+    const char* start = random.pick(kSurnameStarts);
+    return QString::fromUtf8(start) + QString::fromUtf8(end);
 }
 
 void fillPlayer(PlayerRecord& player, int number, int club, int homeCountry, Random& random) {
@@ -110,9 +114,11 @@ void fillSampleGame(GameData& data, const SampleGameOptions& options) {
         team.homeCountry = static_cast<i16>((t - 1) % HomeCountryList.size() + 1);
         QString name;
         do {
-            name = QString::fromUtf8(random.pick(kTownStarts)) +
-                   QString::fromUtf8(random.pick(kTownEnds)) + QLatin1Char(' ') +
-                   QString::fromUtf8(random.pick(kTeamKinds));
+            const char* kind = random.pick(kTeamKinds); // in the sample's order, as above
+            const char* ending = random.pick(kTownEnds);
+            const char* town = random.pick(kTownStarts);
+            name = QString::fromUtf8(town) + QString::fromUtf8(ending) + QLatin1Char(' ') +
+                   QString::fromUtf8(kind);
         } while (usedNames.contains(name));
         usedNames.append(name);
         team.name = name;
