@@ -8,12 +8,18 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace quilbo::finder {
 
@@ -51,6 +57,61 @@ void showText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
+// Gives every row of the result list one size, so that the list lays out its hits without
+// measuring each; the rows are as wide as the widest text, so that a long name can be scrolled to.
+class PlayerFinderWindow::ResultRows : public QStyledItemDelegate {
+public:
+    explicit ResultRows(QListWidget* list) : QStyledItemDelegate(list), metrics_(list->font()) {
+        list->setItemDelegate(this);
+        list->setUniformItemSizes(true);
+        // A row cut by the pixel that kerning can add must not end in an ellipsis.
+        list->setTextElideMode(Qt::ElideNone);
+    }
+
+    // Measures the texts about to be listed. Shaping each text would cost more than listing it, so
+    // each width is the sum of its characters' advances, which leaves out kerning; the few widest
+    // by that sum are then measured whole.
+    void setTexts(const QStringList& texts) {
+        constexpr std::size_t kMeasuredWhole = 4;
+        std::vector<std::pair<qreal, qsizetype>> sums;
+        sums.reserve(static_cast<std::size_t>(texts.size()));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            qreal sum = 0;
+            for (const QChar c : texts[i])
+                sum += advanceOf(c);
+            sums.emplace_back(sum, i);
+        }
+        const std::size_t whole = std::min(kMeasuredWhole, sums.size());
+        std::partial_sort(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(whole),
+                          sums.end(), std::greater<>());
+        qreal widest = whole > 0 ? sums.front().first : 0;
+        for (std::size_t k = 0; k < whole; ++k)
+            widest = std::max(widest, metrics_.horizontalAdvance(texts[sums[k].second]));
+        textWidth_ = static_cast<int>(std::ceil(widest));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The sample row's own size, widened by what the widest text needs beyond its own.
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int sampleWidth = static_cast<int>(
+            std::ceil(QFontMetricsF(option.font).horizontalAdvance(index.data().toString())));
+        size.setWidth(std::max(size.width(), size.width() - sampleWidth + textWidth_));
+        return size;
+    }
+
+private:
+    qreal advanceOf(QChar c) {
+        auto it = advances_.constFind(c.unicode());
+        if (it == advances_.constEnd())
+            it = advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+        return *it;
+    }
+
+    QFontMetricsF metrics_;
+    QHash<char16_t, qreal> advances_;
+    int textWidth_ = 0;
+};
+
 PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
                                        QWidget* owner)
     : QDialog(owner), editor_(editor), data_(editor.data()), squad_(squad), mode_(mode),
@@ -61,6 +122,7 @@ PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squ
     setFixedSize(ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
     ui::buildControls(this, kPlayerFinderControls);
     findControls();
+    resultRows_ = new ResultRows(controls_.results);
 
     controls_.progressBar->hide();
     controls_.chosenNumber->setEnabled(false);
@@ -165,7 +227,7 @@ void PlayerFinderWindow::setMode(FinderMode mode) {
 }
 
 void PlayerFinderWindow::setProgressWidth(float twips) {
-    // A sort sets the width once per pass pair; most of those land on the same pixel.
+    // After the first search the bar has its full width already.
     const int width = ui::twipsToPixels(static_cast<int>(twips));
     QWidget* bar = controls_.progressBar;
     if (width != bar->width())
@@ -189,10 +251,19 @@ void PlayerFinderWindow::search() {
         [this](bool visible) { controls_.progressBar->setVisible(visible); },
         [this](float twips) { setProgressWidth(twips); }};
     runSearch(data_, choices, *lists_, progress);
-    for (const FinderHit& hit : hitsOf(lists_->result)) {
-        auto* item = new QListWidgetItem(hit.surname);
-        item->setData(Qt::UserRole, hit.number);
-        results->addItem(item);
+
+    const QList<FinderHit> hits = hitsOf(lists_->result);
+    QStringList texts;
+    texts.reserve(hits.size());
+    for (const FinderHit& hit : hits)
+        texts.append(hit.text);
+    resultRows_->setTexts(texts);
+    results->addItems(texts);
+    {
+        // The numbers are not shown, so the view needs no word of them.
+        const QSignalBlocker quietModel(results->model());
+        for (int row = 0; row < results->count(); ++row)
+            results->item(row)->setData(Qt::UserRole, hits[row].number);
     }
     results->scrollToTop();
 }

@@ -60,6 +60,9 @@ struct GameData {
     int lastScannedTeam() const noexcept;
     // Teams read from teams.dat: 1 to teamCounter - 2.
     int loadedTeamCount() const noexcept;
+    // A player number that holds no player: never loaded (outside 1 to highestPlayerNumber), or
+    // loaded as a blank record (every field empty or 0 but the number).
+    bool holdsNoPlayer(int playerNumber) const;
 
     // Blank tables and counters; the paths stay.
     void clearRecords();

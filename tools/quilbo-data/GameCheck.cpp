@@ -283,12 +283,7 @@ QList<Finding> recordFindings(const GameData& data) {
 }
 
 bool holdsNoPlayer(const GameData& data, int playerNumber) {
-    if (playerNumber < 1 || playerNumber > data.highestPlayerNumber)
-        return true;
-    const PlayerRecord& player = *data.players.find(playerNumber);
-    PlayerRecord blank;
-    blank.number = player.number;
-    return player == blank;
+    return data.holdsNoPlayer(playerNumber);
 }
 
 QString findingLine(const Finding& finding) {
