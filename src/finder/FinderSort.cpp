@@ -1,40 +1,74 @@
 #include "FinderSearch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace quilbo::finder {
 namespace {
 
+// A slot under sort: the record and a key for which the lower value goes before. Comparing keys
+// instead of reading the records keeps the sort to a fraction of the time.
+struct SortItem {
+    std::uint64_t key;
+    const PlayerRecord* record;
+};
+
 // Sorts slots lo to hi (counted from 1) so that x comes before y where goesBefore(x, y);
 // std::stable_sort keeps records that neither goes before in the order the filters left them.
-template <class GoesBefore>
-void sortSlots(FinderList& list, i16 lo, i16 hi, const SortProgress& progress,
+template <class KeyOf, class GoesBefore>
+void sortSlots(FinderList& list, i16 lo, i16 hi, const SortProgress& progress, KeyOf keyOf,
                GoesBefore goesBefore) {
     progress.show(true);
-    const int first = std::max<int>(lo, 1);
-    const int last = std::min<int>(hi, kFinderListSize);
-    if (first < last) {
-        std::stable_sort(list.begin() + (first - 1), list.begin() + last, goesBefore);
+    const auto first = static_cast<std::size_t>(std::max<int>(lo, 1) - 1);
+    const auto last = static_cast<std::size_t>(std::clamp<int>(hi, 0, kFinderListSize));
+    if (first + 1 < last) {
+        std::vector<SortItem> items;
+        items.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i)
+            items.push_back({keyOf(*list[i]), list[i]});
+        std::stable_sort(items.begin(), items.end(), goesBefore);
+        for (std::size_t i = first; i < last; ++i)
+            list[i] = items[i - first].record;
         // One sort has no passes to show; the bar shows it done.
         progress.width(SortProgress::kFullWidthTwips);
     }
     progress.show(false);
 }
 
-// Descending by a number: the higher value goes before.
+// Descending by a number: the higher value gets the lower key.
 void sortByNumber(FinderList& list, i16 lo, i16 hi, const SortProgress& progress,
                   i16 PlayerRecord::*field) {
-    sortSlots(list, lo, hi, progress, [field](const PlayerRecord* x, const PlayerRecord* y) {
-        return x->*field > y->*field;
-    });
+    sortSlots(
+        list, lo, hi, progress,
+        [field](const PlayerRecord& record) {
+            return static_cast<std::uint64_t>(32767 - int(record.*field));
+        },
+        [](const SortItem& x, const SortItem& y) { return x.key < y.key; });
+}
+
+// The first four characters' codes, the first in the highest bits; a name that ends sooner is
+// padded with 0. So a lower key means a lower name, and equal keys leave it to the whole names.
+std::uint64_t surnamePrefix(const PlayerRecord& record) {
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = key << 16 | (i < record.surname.size() ? record.surname[i].unicode() : 0U);
+    return key;
+}
+
+// By the characters' codes, one by one, with no case folding or locale, as QString's operator<.
+bool surnameBefore(const QString& a, const QString& b) {
+    return std::lexicographical_compare(a.constData(), a.constData() + a.size(), b.constData(),
+                                        b.constData() + b.size(),
+                                        [](QChar c, QChar d) { return c.unicode() < d.unicode(); });
 }
 
 } // namespace
 
 void SortByName(FinderList& list, i16 lo, i16 hi, const SortProgress& progress) {
-    // QString's operator< compares the characters' codes, with no case folding or locale.
-    sortSlots(list, lo, hi, progress,
-              [](const PlayerRecord* x, const PlayerRecord* y) { return x->surname < y->surname; });
+    sortSlots(list, lo, hi, progress, surnamePrefix, [](const SortItem& x, const SortItem& y) {
+        return x.key != y.key ? x.key < y.key : surnameBefore(x.record->surname, y.record->surname);
+    });
 }
 
 void SortByBatSkill(FinderList& list, i16 lo, i16 hi, const SortProgress& progress) {

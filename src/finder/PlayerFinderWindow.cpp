@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,22 @@ void showText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
+namespace {
+
+// A result list entry: the hit's text, and its player number as the item data.
+class HitItem : public QListWidgetItem {
+public:
+    HitItem(const QString& text, int number) : QListWidgetItem(text), number_(number) {}
+    QVariant data(int role) const override {
+        return role == Qt::UserRole ? QVariant(number_) : QListWidgetItem::data(role);
+    }
+
+private:
+    int number_;
+};
+
+} // namespace
+
 // Gives every row of the result list one size, so that the list lays out its hits without
 // measuring each; the rows are as wide as the widest text, so that a long name can be scrolled to.
 class PlayerFinderWindow::ResultRows : public QStyledItemDelegate {
@@ -69,24 +86,16 @@ public:
     }
 
     // Measures the texts about to be listed. Shaping each text would cost more than listing it, so
-    // each width is the sum of its characters' advances, which leaves out kerning; the few widest
-    // by that sum are then measured whole.
-    void setTexts(const QStringList& texts) {
-        constexpr std::size_t kMeasuredWhole = 4;
-        std::vector<std::pair<qreal, qsizetype>> sums;
-        sums.reserve(static_cast<std::size_t>(texts.size()));
-        for (qsizetype i = 0; i < texts.size(); ++i) {
+    // each width is the sum of its characters' advances. That leaves out kerning, which narrows
+    // a name.
+    void measure(const QList<FinderHit>& hits) {
+        qreal widest = 0;
+        for (const FinderHit& hit : hits) {
             qreal sum = 0;
-            for (const QChar c : texts[i])
+            for (const QChar c : hit.text)
                 sum += advanceOf(c);
-            sums.emplace_back(sum, i);
+            widest = std::max(widest, sum);
         }
-        const std::size_t whole = std::min(kMeasuredWhole, sums.size());
-        std::partial_sort(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(whole),
-                          sums.end(), std::greater<>());
-        qreal widest = whole > 0 ? sums.front().first : 0;
-        for (std::size_t k = 0; k < whole; ++k)
-            widest = std::max(widest, metrics_.horizontalAdvance(texts[sums[k].second]));
         textWidth_ = static_cast<int>(std::ceil(widest));
     }
 
@@ -101,15 +110,28 @@ public:
 
 private:
     qreal advanceOf(QChar c) {
-        auto it = advances_.constFind(c.unicode());
-        if (it == advances_.constEnd())
-            it = advances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+        if (c.unicode() < latin1Advances_.size()) {
+            qreal& advance = latin1Advances_[c.unicode()];
+            if (advance < 0)
+                advance = metrics_.horizontalAdvance(c);
+            return advance;
+        }
+        auto it = otherAdvances_.constFind(c.unicode());
+        if (it == otherAdvances_.constEnd())
+            it = otherAdvances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
         return *it;
     }
 
     QFontMetricsF metrics_;
-    QHash<char16_t, qreal> advances_;
+    std::array<qreal, 256> latin1Advances_ = filledArray(-1.0);
+    QHash<char16_t, qreal> otherAdvances_;
     int textWidth_ = 0;
+
+    static std::array<qreal, 256> filledArray(qreal value) {
+        std::array<qreal, 256> values;
+        values.fill(value);
+        return values;
+    }
 };
 
 PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
@@ -244,27 +266,26 @@ void PlayerFinderWindow::search() {
     choices.fielding = controls_.fieldingFilter->currentIndex();
     choices.sortOrder = controls_.sortOrder->currentIndex();
 
-    QListWidget* results = controls_.results;
-    const QSignalBlocker blocker(results);
-    results->clear();
     const SortProgress progress{
         [this](bool visible) { controls_.progressBar->setVisible(visible); },
         [this](float twips) { setProgressWidth(twips); }};
     runSearch(data_, choices, *lists_, progress);
-
     const QList<FinderHit> hits = hitsOf(lists_->result);
-    QStringList texts;
-    texts.reserve(hits.size());
-    for (const FinderHit& hit : hits)
-        texts.append(hit.text);
-    resultRows_->setTexts(texts);
-    results->addItems(texts);
+    resultRows_->measure(hits);
+
+    // The former entries go only now: freeing them leaves the memory allocator thousands of small
+    // blocks to merge at the next large allocation, which the search would otherwise pay for.
+    QListWidget* results = controls_.results;
+    const QSignalBlocker blocker(results);
+    results->clear();
     {
-        // The numbers are not shown, so the view needs no word of them.
+        // The list has just been emptied and holds no selection: the entries go in with its model
+        // quiet, and the view takes them in at once when it is reset, instead of one by one.
         const QSignalBlocker quietModel(results->model());
-        for (int row = 0; row < results->count(); ++row)
-            results->item(row)->setData(Qt::UserRole, hits[row].number);
+        for (const FinderHit& hit : hits)
+            results->addItem(new HitItem(hit.text, hit.number));
     }
+    results->reset();
     results->scrollToTop();
 }
 
