@@ -88,6 +88,15 @@ void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& 
     SortFinderList(lists.result, choices.sortOrder, progress);
 }
 
+namespace {
+
+// How the result list shows a player's surname.
+QString hitText(const PlayerRecord& player) {
+    return player.surname.isEmpty() ? QStringLiteral("(no surname)") : player.surname;
+}
+
+} // namespace
+
 QList<FinderHit> hitsOf(const FinderList& result) {
     QList<FinderHit> hits;
     const int count = liveCount(result);
@@ -95,10 +104,6 @@ QList<FinderHit> hitsOf(const FinderList& result) {
     for (int i = 0; i < count; ++i)
         hits.append({hitText(*result[i]), result[i]->number});
     return hits;
-}
-
-QString hitText(const PlayerRecord& player) {
-    return player.surname.isEmpty() ? QStringLiteral("(no surname)") : player.surname;
 }
 
 QList<ClubEntry> finderClubEntries(const GameData& data) {

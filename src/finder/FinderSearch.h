@@ -118,8 +118,6 @@ void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& 
 
 // The entries of the result list: the live part of the sorted list.
 QList<FinderHit> hitsOf(const FinderList& result);
-// How the result list shows a player's surname.
-QString hitText(const PlayerRecord& player);
 
 struct ClubEntry {
     QString name;

@@ -56,10 +56,6 @@ void showText(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-} // namespace
-
-namespace {
-
 // A result list entry: the hit's text, and its player number as the item data.
 class HitItem : public QListWidgetItem {
 public:
@@ -81,7 +77,8 @@ public:
     explicit ResultRows(QListWidget* list) : QStyledItemDelegate(list), metrics_(list->font()) {
         list->setItemDelegate(this);
         list->setUniformItemSizes(true);
-        // A row cut by the pixel that kerning can add must not end in an ellipsis.
+        // Should a name come out a pixel wider than its measure, its end is cut off instead of
+        // being replaced by an ellipsis.
         list->setTextElideMode(Qt::ElideNone);
     }
 
@@ -112,7 +109,7 @@ private:
     qreal advanceOf(QChar c) {
         if (c.unicode() < latin1Advances_.size()) {
             qreal& advance = latin1Advances_[c.unicode()];
-            if (advance < 0)
+            if (advance == 0) // not measured yet
                 advance = metrics_.horizontalAdvance(c);
             return advance;
         }
@@ -123,15 +120,9 @@ private:
     }
 
     QFontMetricsF metrics_;
-    std::array<qreal, 256> latin1Advances_ = filledArray(-1.0);
+    std::array<qreal, 256> latin1Advances_{};
     QHash<char16_t, qreal> otherAdvances_;
     int textWidth_ = 0;
-
-    static std::array<qreal, 256> filledArray(qreal value) {
-        std::array<qreal, 256> values;
-        values.fill(value);
-        return values;
-    }
 };
 
 PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
