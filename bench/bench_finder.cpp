@@ -238,7 +238,8 @@ int main(int argc, char* argv[]) {
     mainWindow.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     mainWindow.show();
 
-    // The finder, opened as the main window opens it but left open for the searches.
+    // The finder, built as the main window builds it but left open for the searches; not modal,
+    // so that the peer's window takes clicks beside it.
     finder::PlayerFinderWindow finderWindow(editor, mainWindow, finder::FinderMode::Add,
                                             &mainWindow);
     finderWindow.setModal(false);
