@@ -1,18 +1,20 @@
 // Start-up of the editor itself to its first painted window, beside a bare Qt window showing one
 // label, on the game directory given. Each program is started as a process, the two in turn:
-// quilbo-editor on the game directory, with a configuration folder that does not exist, so that
-// no editor.dat is read or written (one named on the command line is never read either), and
-// bench_startup_bare. A start-up ends at the first flush of a painted window to the screen, which
-// Qt's widget painting log reports (the qt.widgets.painting category, switched on for both
-// programs alike); the program is then ended. Prints minimum, median, the ratio and each program's
-// peak memory at its first paint. Goals: start-up within 1.3x the bare window by the minimum, peak
-// memory within 10 MB of it.
+// quilbo-editor on the game directory, with a configuration folder that does not exist at first,
+// so that no editor.dat is read or written there (nor beside the program, with the game directory
+// named on the command line), and bench_startup_bare. A start-up ends at the first flush of a
+// painted window to the screen, which Qt's widget painting log reports (the qt.widgets.painting
+// category, switched on for both programs alike); the program is then ended. Prints minimum,
+// median, the ratio and each program's peak memory at its first paint. Goals: start-up within 1.3x
+// the bare window by the minimum, peak memory within 10 MB of it.
 //   bench_startup EDITOR BARE GAME_DIR [RUNS]   (bench/startup.sh runs it on a full-size game)
 #include "BenchFigures.h"
+#include "files/Settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace quilbo;
 using namespace quilbo::bench;
 
 namespace {
@@ -92,17 +95,16 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
 
     const QTemporaryDir scratch;
-    const QString noConfiguration = scratch.filePath(QStringLiteral("no-such-folder"));
+    const QString configuration = scratch.filePath(QStringLiteral("configuration"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"),
                        QStringLiteral("qt.widgets.painting=true"));
     environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{message}"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), noConfiguration);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
     if (!environment.contains(QStringLiteral("DISPLAY")) &&
         !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString besideEditor =
-        QFileInfo(editor).absoluteDir().filePath(QStringLiteral("editor.dat"));
+    const QString besideEditor = QFileInfo(editor).absoluteDir().filePath(kSettingsFileName);
     const QString settingsBefore = contentsOf(besideEditor);
 
     std::vector<double> editorTimes, bareTimes, editorPeaks, barePeaks;
@@ -121,8 +123,11 @@ int main(int argc, char* argv[]) {
         editorPeaks.push_back(editorRun.peakMegabytes);
         barePeaks.push_back(bareRun.peakMegabytes);
     }
-    if (QFileInfo::exists(noConfiguration) || contentsOf(besideEditor) != settingsBefore)
-        giveUp(QStringLiteral("the editor touched its settings"));
+    // Other settings, such as the recent games, may land in the throwaway folder.
+    QDirIterator written(configuration, {kSettingsFileName}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    if (written.hasNext() || contentsOf(besideEditor) != settingsBefore)
+        giveUp(QStringLiteral("the editor wrote an editor.dat"));
 
     const Figures editorFigures = figuresOf(editorTimes);
     const Figures bareFigures = figuresOf(bareTimes);
@@ -139,8 +144,8 @@ int main(int argc, char* argv[]) {
     std::printf("  peak memory at first paint: editor %.1f MB, bare window %.1f MB, %.1f MB more "
                 "(goal: at most 10 MB more)\n",
                 editorPeak, barePeak, editorPeak - barePeak);
-    std::printf("  settings untouched: editor.dat beside the editor unchanged, no configuration "
-                "folder made\n");
+    std::printf("  no editor.dat written: the one beside the editor unchanged, none in the "
+                "configuration folder\n");
     const bool met = withinPeer && editorPeak - barePeak <= 10.0;
     std::printf("%s\n", met ? "all goals met" : "GOAL MISSED");
     return 0;

@@ -2,8 +2,8 @@
 # Start-up of quilbo-editor itself on a full-size game (2000 players, 500 teams) to its first
 # painted window, beside a bare Qt window showing one label, the two started in turn, with their
 # peak memory (bench_startup); then the idle editor's processor use (the 100 ms write-back tick)
-# over ten seconds. The editor runs with a configuration folder that does not exist and the game
-# directory on its command line, so no editor.dat is read or written.
+# over ten seconds. The editor runs with the game directory on its command line and a throwaway
+# configuration folder that does not exist at first, so no editor.dat is read or written.
 # Goals: start-up within 1.3x the bare window, peak memory within 10 MB of it, idle below 0.5% of
 # one core. Uses $DISPLAY when set (e.g. under Xvfb), else the offscreen platform.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
