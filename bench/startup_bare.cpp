@@ -1,18 +1,14 @@
-// A bare Qt window of the main window's size: the yardstick for the editor's start-up. With
-// --caption it shows one line of text, which costs the font system's start.
-#include "startup_probe.h"
-
+// The yardstick for the editor's start-up: a bare Qt window of the main window's size showing one
+// label, which costs the font system's start as the editor does. Runs until it is ended.
+#include <QApplication>
 #include <QLabel>
+#include <QWidget>
 
 int main(int argc, char* argv[]) {
-    QElapsedTimer sinceMain;
-    sinceMain.start();
     QApplication app(argc, argv);
     QWidget window;
     window.resize(576, 420);
-    if (argc > 1 && qstrcmp(argv[1], "--caption") == 0)
-        new QLabel(QStringLiteral("QUILBO editor"), &window);
-    QuitWhenShown quit(window, sinceMain);
+    new QLabel(QStringLiteral("QUILBO editor"), &window);
     window.show();
     return app.exec();
 }

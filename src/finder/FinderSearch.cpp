@@ -22,19 +22,19 @@ void FinderLists::clear() {
 
 void fillClubStage(const GameData& data, int clubTeamNumber, FinderList& club) {
     club.fill(&blankPlayer());
+    std::size_t kept = 0;
+    const auto keep = [&](int number) {
+        if (!holdsNoPlayer(data, number))
+            club[kept++] = data.players.find(number);
+    };
     if (clubTeamNumber == 0) {
         for (int n = 1; n <= kFinderListSize; ++n)
-            club[n - 1] = data.players.find(n);
+            keep(n);
         return;
     }
-    const TeamRecord* team = data.teams.find(clubTeamNumber);
-    if (!team)
-        return;
-    for (int slot = 0; slot < kSquadSlots; ++slot) {
-        // A slot outside the player table is never looked up; it stays blank like an empty one.
-        if (const PlayerRecord* player = data.players.find(team->squad[slot]);
-            player && team->squad[slot] != 0)
-            club[slot] = player;
+    if (const TeamRecord* team = data.teams.find(clubTeamNumber)) {
+        for (const i16 number : team->squad)
+            keep(number);
     }
 }
 
@@ -76,10 +76,7 @@ void FilterByRoles(FinderLists& lists, int batting, int bowling, int fielding) {
 }
 
 int liveCount(const FinderList& list) noexcept {
-    int count = 0;
-    while (count < kFinderListSize && !list[count]->surname.isEmpty())
-        ++count;
-    return count;
+    return static_cast<int>(std::find(list.begin(), list.end(), &blankPlayer()) - list.begin());
 }
 
 void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& lists,
@@ -91,12 +88,21 @@ void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& 
     SortFinderList(lists.result, choices.sortOrder, progress);
 }
 
+namespace {
+
+// How the result list shows a player's surname.
+QString hitText(const PlayerRecord& player) {
+    return player.surname.isEmpty() ? QStringLiteral("(no surname)") : player.surname;
+}
+
+} // namespace
+
 QList<FinderHit> hitsOf(const FinderList& result) {
     QList<FinderHit> hits;
     const int count = liveCount(result);
     hits.reserve(count);
     for (int i = 0; i < count; ++i)
-        hits.append({result[i]->surname, result[i]->number});
+        hits.append({hitText(*result[i]), result[i]->number});
     return hits;
 }
 

@@ -12,11 +12,12 @@ namespace quilbo::finder {
 
 // Each stage list has 2000 positions (index 0 stands for position 1). A position points either at
 // an entry of the player table or at the blank player; the lists are refilled by every search and
-// read only right after it, so pointers behave exactly like record copies.
+// read only right after it, so pointers behave exactly like record copies. A search packs the
+// players it keeps from position 1, so the blank player fills only the tail of each list.
 inline constexpr int kFinderListSize = 2000;
 using FinderList = std::array<const PlayerRecord*, kFinderListSize>;
 
-// Never assigned: number 0, empty names, every code and value 0.
+// Never assigned: number 0, empty names, every code and value 0. It stands for "no player".
 const PlayerRecord& blankPlayer();
 
 struct FinderLists {
@@ -31,8 +32,10 @@ struct FinderLists {
     void clear();
 };
 
-// Fills the club list: a chosen club's 20 squad slots (empty slots and numbers outside the player
-// table give the blank player), or every player table entry 1 to 2000 when clubTeamNumber is 0.
+// Fills the club list with the players of a chosen club's 20 squad slots in slot order, or of the
+// player table entries 1 to 2000 in number order when clubTeamNumber is 0. Entries that hold no
+// player (GameData::holdsNoPlayer: empty slots, gaps in the numbers) are skipped, so every player
+// after them is found as well.
 void fillClubStage(const GameData& data, int clubTeamNumber, FinderList& club);
 
 // A filter code of 0 or below copies every position through, blank ones included; otherwise the
@@ -40,13 +43,17 @@ void fillClubStage(const GameData& data, int clubTeamNumber, FinderList& club);
 void FilterByNationality(FinderLists& lists, int code);
 void FilterByRoles(FinderLists& lists, int batting, int bowling, int fielding);
 
-// The live part of a list ends at the first record whose surname is empty.
+// The live part of a list ends at its first position that holds the blank player. A player with
+// an empty surname is live like any other.
 int liveCount(const FinderList& list) noexcept;
 
 // What the progress bar shows while a sort runs.
 struct SortProgress {
     std::function<void(bool visible)> setVisible;
     std::function<void(float widthTwips)> setWidth;
+
+    // The bar's full width, which a finished sort shows.
+    static constexpr float kFullWidthTwips = 2500.0F;
 
     void show(bool visible) const {
         if (setVisible)
@@ -78,7 +85,9 @@ inline constexpr std::array<const char*, 7> kSortOrderTexts = {
 void SortFinderList(FinderList& list, int sortOrderPosition, const SortProgress& progress = {});
 
 // Stable sorts of slots lo to hi (counted from 1, inclusive): surname ascending by character
-// code, the six numbers descending.
+// code (an empty surname before every other), the six numbers descending. Records with equal keys
+// keep their order. Each shows the bar on entry, sets it to its full width once it has sorted two
+// or more slots, and hides it on return.
 void SortByName(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
 void SortByBatSkill(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
 void SortByBatAggression(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
@@ -98,7 +107,7 @@ struct SearchChoices {
 };
 
 struct FinderHit {
-    QString surname;
+    QString text; // the surname, or "(no surname)" for an empty one
     int number = 0;
     bool operator==(const FinderHit&) const = default;
 };

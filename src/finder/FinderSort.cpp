@@ -1,111 +1,73 @@
 #include "FinderSearch.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <vector>
 
 namespace quilbo::finder {
 namespace {
 
-// A slot under sort: the record and a key for which "goes before" is key < key. Moving these small
-// pairs instead of whole records, and comparing ready-made keys instead of texts, keeps the worst
-// case of the quadratic sort well inside one frame.
+// A slot under sort: the record and a key for which the lower value goes before. Comparing keys
+// instead of reading the records keeps the sort to a fraction of the time.
 struct SortItem {
-    int key;
+    std::uint64_t key;
     const PlayerRecord* record;
 };
 
-bool goesBefore(const SortItem& x, const SortItem& y) noexcept {
-    return x.key < y.key;
-}
-
-// A bidirectional bubble sort that carries an out-of-place element along by shifting its
-// neighbours, each pass narrowing the range to the last drop. The comparisons are strict, so equal
-// keys keep their order. `items` holds slots 1 to hi at indices 0 to hi - 1.
-void shakerSort(std::vector<SortItem>& items, i16 lo, i16 hi, const SortProgress& progress) {
-    auto at = [&items](int slot) -> SortItem& { return items[static_cast<std::size_t>(slot - 1)]; };
+// Sorts slots lo to hi (counted from 1) so that x comes before y where goesBefore(x, y);
+// std::stable_sort keeps records that neither goes before in the order the filters left them.
+template <class KeyOf, class GoesBefore>
+void sortSlots(FinderList& list, i16 lo, i16 hi, const SortProgress& progress, KeyOf keyOf,
+               GoesBefore goesBefore) {
     progress.show(true);
-    while (lo < hi) {
-        progress.width(
-            static_cast<float>(static_cast<double>(lo) / static_cast<double>(hi) * 2500.0));
-
-        int drop = lo - 1;
-        for (int i = lo + 1; i <= hi; ++i) {
-            if (!goesBefore(at(i), at(i - 1)))
-                continue;
-            const SortItem carried = at(i - 1);
-            do {
-                at(i - 1) = at(i);
-                ++i;
-            } while (i <= hi && goesBefore(at(i), carried));
-            at(i - 1) = carried;
-            drop = i - 1;
-        }
-        hi = static_cast<i16>(drop - 1);
-
-        drop = hi + 1;
-        for (int i = hi - 1; i >= lo; --i) {
-            if (!goesBefore(at(i + 1), at(i)))
-                continue;
-            const SortItem carried = at(i + 1);
-            do {
-                at(i + 1) = at(i);
-                --i;
-            } while (i >= lo && goesBefore(carried, at(i)));
-            at(i + 1) = carried;
-            drop = i + 1;
-        }
-        lo = static_cast<i16>(drop + 1);
+    const auto first = static_cast<std::size_t>(std::max<int>(lo, 1) - 1);
+    const auto last = static_cast<std::size_t>(std::clamp<int>(hi, 0, kFinderListSize));
+    if (first + 1 < last) {
+        std::vector<SortItem> items;
+        items.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i)
+            items.push_back({keyOf(*list[i]), list[i]});
+        std::stable_sort(items.begin(), items.end(), goesBefore);
+        for (std::size_t i = first; i < last; ++i)
+            list[i] = items[i - first].record;
+        // One sort has no passes to show; the bar shows it done.
+        progress.width(SortProgress::kFullWidthTwips);
     }
     progress.show(false);
 }
 
-template <class KeyOf>
-void sortSlots(FinderList& list, i16 lo, i16 hi, const SortProgress& progress, KeyOf keyOf) {
-    const int first = std::max<int>(lo, 1);
-    const int last = std::clamp<int>(hi, 0, kFinderListSize);
-    std::vector<SortItem> items(static_cast<std::size_t>(last));
-    for (int i = 0; i < last; ++i)
-        items[static_cast<std::size_t>(i)] = {0, list[static_cast<std::size_t>(i)]};
-    keyOf(items, first, last);
-    shakerSort(items, static_cast<i16>(first), static_cast<i16>(last), progress);
-    for (int i = first; i <= last; ++i)
-        list[static_cast<std::size_t>(i - 1)] = items[static_cast<std::size_t>(i - 1)].record;
-}
-
-// Descending by a number: the negated value as key.
+// Descending by a number: the higher value gets the lower key.
 void sortByNumber(FinderList& list, i16 lo, i16 hi, const SortProgress& progress,
                   i16 PlayerRecord::*field) {
-    sortSlots(list, lo, hi, progress, [field](std::vector<SortItem>& items, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            SortItem& item = items[static_cast<std::size_t>(i - 1)];
-            item.key = -int(item.record->*field);
-        }
-    });
+    sortSlots(
+        list, lo, hi, progress,
+        [field](const PlayerRecord& record) {
+            return static_cast<std::uint64_t>(32767 - int(record.*field));
+        },
+        [](const SortItem& x, const SortItem& y) { return x.key < y.key; });
+}
+
+// The first four characters' codes, the first in the highest bits; a name that ends sooner is
+// padded with 0. So a lower key means a lower name, and equal keys leave it to the whole names.
+std::uint64_t surnamePrefix(const PlayerRecord& record) {
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = key << 16 | (i < record.surname.size() ? record.surname[i].unicode() : 0U);
+    return key;
+}
+
+// By the characters' codes, one by one, with no case folding or locale, as QString's operator<.
+bool surnameBefore(const QString& a, const QString& b) {
+    return std::lexicographical_compare(a.constData(), a.constData() + a.size(), b.constData(),
+                                        b.constData() + b.size(),
+                                        [](QChar c, QChar d) { return c.unicode() < d.unicode(); });
 }
 
 } // namespace
 
 void SortByName(FinderList& list, i16 lo, i16 hi, const SortProgress& progress) {
-    // The key is the surname's rank among the distinct surnames in character-code order, so that
-    // comparing keys answers exactly as comparing the texts would.
-    sortSlots(list, lo, hi, progress, [](std::vector<SortItem>& items, int first, int last) {
-        if (first > last)
-            return;
-        std::vector<int> order(static_cast<std::size_t>(last - first + 1));
-        std::iota(order.begin(), order.end(), first - 1);
-        auto surnameAt = [&items](int index) -> const QString& {
-            return items[static_cast<std::size_t>(index)].record->surname;
-        };
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            return QString::compare(surnameAt(a), surnameAt(b), Qt::CaseSensitive) < 0;
-        });
-        int rank = 0;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k > 0 && surnameAt(order[k - 1]) != surnameAt(order[k]))
-                ++rank;
-            items[static_cast<std::size_t>(order[k])].key = rank;
-        }
+    sortSlots(list, lo, hi, progress, surnamePrefix, [](const SortItem& x, const SortItem& y) {
+        return x.key != y.key ? x.key < y.key : surnameBefore(x.record->surname, y.record->surname);
     });
 }
 

@@ -8,12 +8,19 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace quilbo::finder {
 
@@ -49,7 +56,74 @@ void showText(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
+// A result list entry: the hit's text, and its player number as the item data.
+class HitItem : public QListWidgetItem {
+public:
+    HitItem(const QString& text, int number) : QListWidgetItem(text), number_(number) {}
+    QVariant data(int role) const override {
+        return role == Qt::UserRole ? QVariant(number_) : QListWidgetItem::data(role);
+    }
+
+private:
+    int number_;
+};
+
 } // namespace
+
+// Gives every row of the result list one size, so that the list lays out its hits without
+// measuring each; the rows are as wide as the widest text, so that a long name can be scrolled to.
+class PlayerFinderWindow::ResultRows : public QStyledItemDelegate {
+public:
+    explicit ResultRows(QListWidget* list) : QStyledItemDelegate(list), metrics_(list->font()) {
+        list->setItemDelegate(this);
+        list->setUniformItemSizes(true);
+        // Should a name come out a pixel wider than its measure, its end is cut off instead of
+        // being replaced by an ellipsis.
+        list->setTextElideMode(Qt::ElideNone);
+    }
+
+    // Measures the texts about to be listed. Shaping each text would cost more than listing it, so
+    // each width is the sum of its characters' advances. That leaves out kerning, which narrows
+    // a name.
+    void measure(const QList<FinderHit>& hits) {
+        qreal widest = 0;
+        for (const FinderHit& hit : hits) {
+            qreal sum = 0;
+            for (const QChar c : hit.text)
+                sum += advanceOf(c);
+            widest = std::max(widest, sum);
+        }
+        textWidth_ = static_cast<int>(std::ceil(widest));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The sample row's own size, widened by what the widest text needs beyond its own.
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int sampleWidth = static_cast<int>(
+            std::ceil(QFontMetricsF(option.font).horizontalAdvance(index.data().toString())));
+        size.setWidth(std::max(size.width(), size.width() - sampleWidth + textWidth_));
+        return size;
+    }
+
+private:
+    qreal advanceOf(QChar c) {
+        if (c.unicode() < latin1Advances_.size()) {
+            qreal& advance = latin1Advances_[c.unicode()];
+            if (advance == 0) // not measured yet
+                advance = metrics_.horizontalAdvance(c);
+            return advance;
+        }
+        auto it = otherAdvances_.constFind(c.unicode());
+        if (it == otherAdvances_.constEnd())
+            it = otherAdvances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+        return *it;
+    }
+
+    QFontMetricsF metrics_;
+    std::array<qreal, 256> latin1Advances_{};
+    QHash<char16_t, qreal> otherAdvances_;
+    int textWidth_ = 0;
+};
 
 PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squad, FinderMode mode,
                                        QWidget* owner)
@@ -62,6 +136,7 @@ PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squ
     ui::buildControls(this, kPlayerFinderControls);
     ui::applyLabels(this, kPlayerFinderLabels, kPlayerFinderNames);
     findControls();
+    resultRows_ = new ResultRows(controls_.results);
 
     controls_.progressBar->hide();
     controls_.chosenNumber->setEnabled(false);
@@ -166,7 +241,7 @@ void PlayerFinderWindow::setMode(FinderMode mode) {
 }
 
 void PlayerFinderWindow::setProgressWidth(float twips) {
-    // A sort sets the width once per pass pair; most of those land on the same pixel.
+    // After the first search the bar has its full width already.
     const int width = ui::twipsToPixels(static_cast<int>(twips));
     QWidget* bar = controls_.progressBar;
     if (width != bar->width())
@@ -183,18 +258,26 @@ void PlayerFinderWindow::search() {
     choices.fielding = controls_.fieldingFilter->currentIndex();
     choices.sortOrder = controls_.sortOrder->currentIndex();
 
-    QListWidget* results = controls_.results;
-    const QSignalBlocker blocker(results);
-    results->clear();
     const SortProgress progress{
         [this](bool visible) { controls_.progressBar->setVisible(visible); },
         [this](float twips) { setProgressWidth(twips); }};
     runSearch(data_, choices, *lists_, progress);
-    for (const FinderHit& hit : hitsOf(lists_->result)) {
-        auto* item = new QListWidgetItem(hit.surname);
-        item->setData(Qt::UserRole, hit.number);
-        results->addItem(item);
+    const QList<FinderHit> hits = hitsOf(lists_->result);
+    resultRows_->measure(hits);
+
+    // The former entries go only now: freeing them leaves the memory allocator thousands of small
+    // blocks to merge at the next large allocation, which the search would otherwise pay for.
+    QListWidget* results = controls_.results;
+    const QSignalBlocker blocker(results);
+    results->clear();
+    {
+        // The list has just been emptied and holds no selection: the entries go in with its model
+        // quiet, and the view takes them in at once when it is reset, instead of one by one.
+        const QSignalBlocker quietModel(results->model());
+        for (const FinderHit& hit : hits)
+            results->addItem(new HitItem(hit.text, hit.number));
     }
+    results->reset();
     results->scrollToTop();
 }
 

@@ -69,11 +69,14 @@ private:
     bool refuseChosenMove(GameEditor::Refusal refusal);
     QString chosenPlayerName() const;
 
+    class ResultRows;
+
     GameEditor& editor_;
     const GameData& data_;
     ui::CurrentSquad& squad_;
     FinderMode mode_;
     Controls controls_;
+    ResultRows* resultRows_ = nullptr; // owned by the result list
     std::unique_ptr<FinderLists> lists_;
     // The number of the hit last chosen, as Label3 shows it; nullopt until one is chosen.
     std::optional<int> chosenPlayer_;

@@ -34,6 +34,7 @@ inline std::unique_ptr<GameData> makeFinderGame() {
         player.fieldingPosition = static_cast<i16>(1 + n % 4);
         player.batSkill = static_cast<i16>(n);
     }
+    data->highestPlayerNumber = 31;
     const char* teams[] = {"Ashford Rovers", "Brookfield Hawks", "Cindergate Kings",
                            "Dovermoor United"};
     for (int t = 1; t <= 4; ++t) {

@@ -24,6 +24,7 @@ PlayerRecord& addPlayer(GameData& data, int number, const QString& surname, int 
     player.batPosition = static_cast<i16>(batPosition);
     player.bowlType = static_cast<i16>(bowlType);
     player.fieldingPosition = static_cast<i16>(fieldingPosition);
+    data.highestPlayerNumber = std::max(data.highestPlayerNumber, player.number);
     return player;
 }
 
@@ -81,11 +82,15 @@ private Q_SLOTS:
     void sortOrdersMatchStableSort();
     void sortExamples_data();
     void sortExamples();
-    void sortStopsAtFirstEmptySurname();
+    void sortPutsEmptySurnameFirst();
     void sortRoutineKeepsOutsideOfRange();
     void sortProgressShowsAndHidesBar_data();
     void sortProgressShowsAndHidesBar();
     void clubsAndPresentClubStopAtLastTeam();
+    void searchListsEveryMatch_data();
+    void searchListsEveryMatch();
+    void sortKeepsOrderOfShakerSort_data();
+    void sortKeepsOrderOfShakerSort();
 };
 
 void FinderSearchTest::clubStageCopiesTableOrSquad() {
@@ -98,17 +103,15 @@ void FinderSearchTest::clubStageCopiesTableOrSquad() {
 
     FinderList club;
     fillClubStage(*data, 0, club);
-    for (int n = 1; n <= 2000; ++n)
-        QCOMPARE(club[n - 1], data->players.find(n));
+    QCOMPARE(numbersOf(club, 4), (QList<int>{1, 7, 2000, 0}));
+    QCOMPARE(club[0], data->players.find(1));
+    QCOMPARE(liveCount(club), 3);
 
     fillClubStage(*data, 3, club);
+    // Empty slots and numbers outside the table are skipped, never looked up.
     QCOMPARE(club[0], data->players.find(7));
-    // Empty slots and numbers outside the table are blank positions, never looked up.
-    QCOMPARE(club[1], &blankPlayer());
-    QCOMPARE(club[2], &blankPlayer());
-    QCOMPARE(club[3], &blankPlayer());
-    QCOMPARE(club[4], data->players.find(1));
-    for (int i = 5; i < kFinderListSize; ++i)
+    QCOMPARE(club[1], data->players.find(1));
+    for (int i = 2; i < kFinderListSize; ++i)
         QCOMPARE(club[i], &blankPlayer());
 
     fillClubStage(*data, 501, club);
@@ -124,15 +127,16 @@ void FinderSearchTest::searchFindsPlayers_data() {
     //  1: 3 1 2 1    2: 3 2 2 4    3: 1 1 5 1    5: 3 1 2 1    6: 29 4 7 2
     //  7: 13 1 2 1   8: 3 1 2 3    9: 3 6 9 4
     // Team 2's squad: 8, 0, 1, 6, 5.
-    QTest::newRow("all entries stop at the first number without a player")
-        << SearchChoices{} << QList<int>{1, 2, 3};
+    QTest::newRow("all entries list every player, past the number without one")
+        << SearchChoices{} << QList<int>{9, 1, 2, 3, 5, 6, 7, 8};
     QTest::newRow("a nationality also finds players after the gap")
         << SearchChoices{0, 3, 0, 0, 0, 0} << QList<int>{9, 1, 2, 5, 8};
     QTest::newRow("second Namibia finds only its own code")
         << SearchChoices{0, 29, 0, 0, 0, 0} << QList<int>{6};
     QTest::newRow("first Namibia finds only its own code")
         << SearchChoices{0, 13, 0, 0, 0, 0} << QList<int>{7};
-    QTest::newRow("a club stops at its first empty slot") << SearchChoices{2} << QList<int>{8};
+    QTest::newRow("a club lists its members past an empty slot")
+        << SearchChoices{2} << QList<int>{1, 5, 6, 8};
     QTest::newRow("a club and a nationality")
         << SearchChoices{2, 3, 0, 0, 0, 0} << QList<int>{1, 5, 8};
     QTest::newRow("batting and fielding")
@@ -195,11 +199,11 @@ void FinderSearchTest::stagesPackAndCopyThrough() {
     QVERIFY(lists.batting == lists.nationality);
     QCOMPARE(numbersOf(lists.bowling, 2), (QList<int>{6, 0}));
 
-    // A player with an empty surname passing the filters ends the live part of the list.
+    // A player with an empty surname passing the filters is live like any other.
     data->players.find(3)->surname.clear();
     FilterByNationality(lists, 3);
     FilterByRoles(lists, 0, 0, 0);
-    QCOMPARE(liveCount(lists.result), 1);
+    QCOMPARE(liveCount(lists.result), 3);
 }
 
 void FinderSearchTest::sortOrdersMatchStableSort_data() {
@@ -303,7 +307,7 @@ void FinderSearchTest::sortExamples() {
     QCOMPARE(numbersOf(list, int(records.size())), expectedNumbers);
 }
 
-void FinderSearchTest::sortStopsAtFirstEmptySurname() {
+void FinderSearchTest::sortPutsEmptySurnameFirst() {
     std::vector<PlayerRecord> records(5);
     const QStringList names{"d", "c", "", "b", "a"};
     for (int i = 0; i < 5; ++i) {
@@ -312,8 +316,9 @@ void FinderSearchTest::sortStopsAtFirstEmptySurname() {
     }
     FinderList list = listOf(records);
     SortFinderList(list, 0);
-    QCOMPARE(numbersOf(list, 5), (QList<int>{2, 1, 3, 4, 5}));
-    QCOMPARE(numbersOf(hitsOf(list)), (QList<int>{2, 1}));
+    QCOMPARE(numbersOf(list, 5), (QList<int>{3, 5, 4, 2, 1}));
+    QCOMPARE(hitsOf(list).first(), (FinderHit{QStringLiteral("(no surname)"), 3}));
+    QCOMPARE(hitsOf(list).size(), 5);
 }
 
 void FinderSearchTest::sortRoutineKeepsOutsideOfRange() {
@@ -334,8 +339,8 @@ void FinderSearchTest::sortProgressShowsAndHidesBar_data() {
     QTest::addColumn<int>("expectedWidths");
     QTest::newRow("empty list") << 0 << false << 0;
     QTest::newRow("one entry") << 1 << false << 0;
-    QTest::newRow("already sorted: one pass") << 4 << false << 1;
-    QTest::newRow("reversed: a pass pair per two entries") << 8 << true << 4;
+    QTest::newRow("already sorted") << 4 << false << 1;
+    QTest::newRow("reversed") << 8 << true << 1;
 }
 
 void FinderSearchTest::sortProgressShowsAndHidesBar() {
@@ -362,11 +367,8 @@ void FinderSearchTest::sortProgressShowsAndHidesBar() {
     QCOMPARE(visibility, (QList<bool>{true, true, false, false}));
     QCOMPARE(widths.size(), expectedWidths);
     QVERIFY(visibleDuringWidths);
-    if (!widths.isEmpty()) {
-        QCOMPARE(widths.first(), float(2500.0 / size));
-        for (float width : widths)
-            QVERIFY(width > 0 && width <= 2500);
-    }
+    for (float width : widths)
+        QCOMPARE(width, 2500.0F); // the finished sort shows the full bar
 }
 
 void FinderSearchTest::clubsAndPresentClubStopAtLastTeam() {
@@ -395,6 +397,178 @@ void FinderSearchTest::clubsAndPresentClubStopAtLastTeam() {
     const QList<ClubEntry> fewClubs = finderClubEntries(*data);
     QCOMPARE(fewClubs.size(), 3);
     QCOMPARE(fewClubs[2].name, QString()); // a team with an empty name is offered as well
+}
+
+void FinderSearchTest::searchListsEveryMatch_data() {
+    QTest::addColumn<SearchChoices>("choices");
+    QTest::addColumn<QList<int>>("expected");
+
+    // Players (number: surname, nationality, bat, bowl, field): 1 Moss 3 1 2 1, 3 "" 3 2 2 1,
+    // 5 Abel 1 1 5 2, 6 abel 3 1 2 1, 7 "" 3 1 2 3, 8 Moss 3 2 2 1, 10 Zed 1 1 2 1. Numbers 2 and
+    // 9 were never filled, 4 was loaded as a blank record, 11 lies above the highest number
+    // loaded. Team 2's squad: 8, 0, 4, 2, 3, 2500, 1, 0, 11, 10, -3, 6.
+    QTest::newRow("all clubs by name") << SearchChoices{} << QList<int>{3, 7, 5, 1, 8, 10, 6};
+    QTest::newRow("all clubs by bat skill")
+        << SearchChoices{0, 0, 0, 0, 0, 1} << QList<int>{3, 8, 1, 5, 10, 6, 7};
+    QTest::newRow("all clubs by bat aggression, all equal")
+        << SearchChoices{0, 0, 0, 0, 0, 2} << QList<int>{1, 3, 5, 6, 7, 8, 10};
+    QTest::newRow("all clubs by bowl skill")
+        << SearchChoices{0, 0, 0, 0, 0, 3} << QList<int>{10, 8, 7, 6, 5, 3, 1};
+    QTest::newRow("all clubs by bowl economy")
+        << SearchChoices{0, 0, 0, 0, 0, 4} << QList<int>{5, 6, 8, 1, 3, 7, 10};
+    QTest::newRow("all clubs by field skill, extreme values")
+        << SearchChoices{0, 0, 0, 0, 0, 5} << QList<int>{6, 10, 3, 7, 1, 8, 5};
+    QTest::newRow("all clubs by potential")
+        << SearchChoices{0, 0, 0, 0, 0, 6} << QList<int>{1, 5, 7, 3, 10, 8, 6};
+    QTest::newRow("a club by name") << SearchChoices{2} << QList<int>{3, 8, 1, 10, 6};
+    QTest::newRow("a club by bat skill, equal skills in slot order")
+        << SearchChoices{2, 0, 0, 0, 0, 1} << QList<int>{8, 3, 1, 10, 6};
+    QTest::newRow("a nationality by name")
+        << SearchChoices{0, 3, 0, 0, 0, 0} << QList<int>{3, 7, 1, 8, 6};
+    QTest::newRow("a club and a nationality by bat skill")
+        << SearchChoices{2, 3, 0, 0, 0, 1} << QList<int>{8, 3, 1, 6};
+    QTest::newRow("a batting position") << SearchChoices{0, 0, 2, 0, 0, 0} << QList<int>{3, 8};
+    QTest::newRow("bowling and fielding by potential")
+        << SearchChoices{0, 0, 0, 2, 1, 6} << QList<int>{1, 3, 10, 8, 6};
+}
+
+void FinderSearchTest::searchListsEveryMatch() {
+    QFETCH(SearchChoices, choices);
+    QFETCH(QList<int>, expected);
+
+    auto data = std::make_unique<GameData>();
+    struct Keys {
+        int number;
+        const char* surname;
+        int nationality, batPosition, bowlType, fieldingPosition;
+        i16 batSkill, batAggression, bowlEconomy, fieldSkill, potential;
+    };
+    const Keys players[] = {
+        {1, "Moss", 3, 1, 2, 1, 40, 0, 5, -1, 60},     {3, "", 3, 2, 2, 1, 55, 0, 5, 0, 59},
+        {5, "Abel", 1, 1, 5, 2, 40, 0, 9, -32768, 60}, {6, "abel", 3, 1, 2, 1, 0, 0, 9, 32767, 1},
+        {7, "", 3, 1, 2, 3, -5, 0, 5, 0, 60},          {8, "Moss", 3, 2, 2, 1, 55, 0, 9, -1, 2},
+        {10, "Zed", 1, 1, 2, 1, 12, 0, 1, 1, 59},      {11, "Ghost", 3, 1, 2, 1, 60, 60, 9, 60, 60},
+    };
+    for (const Keys& keys : players) {
+        PlayerRecord& player =
+            addPlayer(*data, keys.number, QString::fromLatin1(keys.surname), keys.nationality,
+                      keys.batPosition, keys.bowlType, keys.fieldingPosition);
+        player.batSkill = keys.batSkill;
+        player.batAggression = keys.batAggression;
+        player.bowlSkill = static_cast<i16>(keys.number);
+        player.bowlEconomy = keys.bowlEconomy;
+        player.fieldSkill = keys.fieldSkill;
+        player.potential = keys.potential;
+    }
+    data->players.find(7)->forename = QStringLiteral("Only");
+    data->players.find(3)->forename.clear();
+    *data->players.find(4) = PlayerRecord{};
+    data->players.find(4)->number = 4;
+    data->highestPlayerNumber = 10;
+    const Squad squad = {8, 0, 4, 2, 3, 2500, 1, 0, 11, 10, -3, 6};
+    data->teams.find(2)->squad = squad;
+
+    FinderLists lists;
+    runSearch(*data, choices, lists);
+    QCOMPARE(numbersOf(hitsOf(lists.result)), expected);
+    // The players kept stand packed: no entry without a player between them.
+    QCOMPARE(liveCount(lists.result), int(expected.size()));
+    for (int i = liveCount(lists.result); i < kFinderListSize; ++i)
+        QCOMPARE(lists.result[i], &blankPlayer());
+    for (const FinderHit& hit : hitsOf(lists.result))
+        QCOMPARE(hit.text, data->players.find(hit.number)->surname.isEmpty()
+                               ? QStringLiteral("(no surname)")
+                               : data->players.find(hit.number)->surname);
+}
+
+namespace {
+
+// The finder's former sort, kept as the reference for its order: a bidirectional bubble sort
+// that carries an out-of-place record along, each pass narrowing the range to its last drop.
+// `records` holds slots 1 to hi at indices 0 to hi - 1.
+template <class GoesBefore>
+void shakerSort(std::vector<const PlayerRecord*>& records, int lo, int hi, GoesBefore goesBefore) {
+    auto at = [&records](int slot) -> const PlayerRecord*& {
+        return records[static_cast<std::size_t>(slot - 1)];
+    };
+    while (lo < hi) {
+        int drop = lo - 1;
+        for (int i = lo + 1; i <= hi; ++i) {
+            if (!goesBefore(at(i), at(i - 1)))
+                continue;
+            const PlayerRecord* carried = at(i - 1);
+            do {
+                at(i - 1) = at(i);
+                ++i;
+            } while (i <= hi && goesBefore(at(i), carried));
+            at(i - 1) = carried;
+            drop = i - 1;
+        }
+        hi = drop - 1;
+
+        drop = hi + 1;
+        for (int i = hi - 1; i >= lo; --i) {
+            if (!goesBefore(at(i + 1), at(i)))
+                continue;
+            const PlayerRecord* carried = at(i + 1);
+            do {
+                at(i + 1) = at(i);
+                --i;
+            } while (i >= lo && goesBefore(carried, at(i)));
+            at(i + 1) = carried;
+            drop = i + 1;
+        }
+        lo = drop + 1;
+    }
+}
+
+} // namespace
+
+void FinderSearchTest::sortKeepsOrderOfShakerSort_data() {
+    QTest::addColumn<int>("order");
+    for (int order = 0; order < 7; ++order)
+        QTest::newRow(kOrders[order].name) << order;
+}
+
+void FinderSearchTest::sortKeepsOrderOfShakerSort() {
+    QFETCH(int, order);
+    const Order& sortOrder = kOrders[order];
+    const auto goesBefore = [&sortOrder](const PlayerRecord* x, const PlayerRecord* y) {
+        if (!sortOrder.field) // surnames by the codes of their characters, one by one
+            return std::lexicographical_compare(
+                x->surname.cbegin(), x->surname.cend(), y->surname.cbegin(), y->surname.cend(),
+                [](QChar a, QChar b) { return a.unicode() < b.unicode(); });
+        return x->*sortOrder.field > y->*sortOrder.field;
+    };
+
+    // Few distinct keys give many ties: surnames of up to three characters from a small set that
+    // holds case pairs and letters past ASCII, empty ones included.
+    const QString letters = QStringLiteral("aAbZ\u00e9\u0152");
+    QRandomGenerator random(quint32(4099 + order));
+    for (int round = 0; round < 60; ++round) {
+        const int size = round == 0 ? kFinderListSize : random.bounded(round < 30 ? 12 : 400);
+        const int keyRange = 1 + random.bounded(round % 2 == 0 ? 4 : 70);
+        std::vector<PlayerRecord> records(static_cast<std::size_t>(size));
+        for (int i = 0; i < size; ++i) {
+            PlayerRecord& record = records[static_cast<std::size_t>(i)];
+            record.number = static_cast<i16>(i + 1);
+            for (int length = random.bounded(4); length > 0; --length)
+                record.surname += letters[random.bounded(int(letters.size()))];
+            for (i16 PlayerRecord::*field :
+                 {&PlayerRecord::batSkill, &PlayerRecord::batAggression, &PlayerRecord::bowlSkill,
+                  &PlayerRecord::bowlEconomy, &PlayerRecord::fieldSkill, &PlayerRecord::potential})
+                record.*field = static_cast<i16>(random.bounded(keyRange) - keyRange / 2);
+        }
+        std::vector<const PlayerRecord*> expected;
+        for (const PlayerRecord& record : records)
+            expected.push_back(&record);
+        shakerSort(expected, 1, size, goesBefore);
+
+        FinderList list = listOf(records);
+        SortFinderList(list, order);
+        for (int i = 0; i < size; ++i)
+            QCOMPARE(list[i], expected[static_cast<std::size_t>(i)]);
+    }
 }
 
 QTEST_GUILESS_MAIN(FinderSearchTest)
