@@ -492,8 +492,7 @@ int runDataTool(const QStringList& arguments, QIODevice& out, QIODevice& err) {
     const QCommandLineOption raw(QStringLiteral("raw"), QString());
     const QCommandLineOption patch(QStringLiteral("patch"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption skipConflicts(QStringLiteral("skip-conflicts"), QString());
-    parser.addOptions(
-        {help, version, json, players, teams, to, force, raw, patch, skipConflicts});
+    parser.addOptions({help, version, json, players, teams, to, force, raw, patch, skipConflicts});
     if (!parser.parse(arguments))
         return badArguments(err, parser.errorText());
 
