@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 
 using namespace quilbo;
@@ -123,6 +124,9 @@ int main(int argc, char* argv[]) {
     // The recent games beside the fallback editor.dat, in the user's configuration folder.
     QSettings userSettings(QSettings::IniFormat, QSettings::UserScope, kProgramName, kProgramName);
     app::EditorWindows windows(editor, settings, userSettings, *window);
-    windows.recentGames().opened(editor.data().dataDirectory);
+    // Written once the window is on the screen: the user waits for the window, not the file.
+    QTimer::singleShot(0, window.get(), [&windows, &editor] {
+        windows.recentGames().opened(editor.data().dataDirectory);
+    });
     return app.exec();
 }

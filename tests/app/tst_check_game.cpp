@@ -66,8 +66,8 @@ private Q_SLOTS:
                                            "Bat skill is 61, outside the game's range 0 - 60"}));
         QCOMPARE(rowTexts(8),
                  (QStringList{"players.dat", "player 7",
-                              "the number holds no player (a gap in the numbering); like an "
-                              "empty surname, it can end the finder's list of results"}));
+                              "the number holds no player (a gap in the numbering); the "
+                              "files carry a blank record for it"}));
         QCOMPARE(rowTexts(16), (QStringList{"teams.dat", "team 3 (Bears)",
                                             "home country code 11 has no entry in its list "
                                             "(codes 1 to 10)"}));

@@ -104,10 +104,9 @@ const QStringList kFaultLines = {
     "players.dat: player 6 (Fay Ford): Nationality code 40 has no entry in its list (codes 1 to "
     "39)",
     "players.dat: player 6 (Fay Ford): Batting hand code 2 has no entry in its list (codes 0 to 1)",
-    "players.dat: player 7: the number holds no player (a gap in the numbering); like an empty "
-    "surname, it can end the finder's list of results",
-    "players.dat: player 8 (Gus): the surname is empty; the finder's list of results ends at such "
-    "a player",
+    "players.dat: player 7: the number holds no player (a gap in the numbering); the files carry "
+    "a blank record for it",
+    "players.dat: player 8 (Gus): the surname is empty",
     "players.dat: player 9 (Hal Hunt): club is 7, which is no team of teams.dat",
     "teams.dat: team 1 (Lions): squad slot 4 names player number 7, which holds no player",
     "teams.dat: team 1 (Lions): squad slot 3 is empty but slot 4 after it is filled; the members "

@@ -272,15 +272,13 @@ QList<Finding> recordFindings(const GameData& data) {
         if (holdsNoPlayer(data, number)) {
             findings.append(playerFinding(
                 data, number, "no-player",
-                QStringLiteral("the number holds no player (a gap in the numbering); like an "
-                               "empty surname, it can end the finder's list of results")));
+                QStringLiteral("the number holds no player (a gap in the numbering); the files "
+                               "carry a blank record for it")));
             continue;
         }
         if (data.players.find(number)->surname.isEmpty())
-            findings.append(playerFinding(
-                data, number, "empty-surname",
-                QStringLiteral("the surname is empty; the finder's list of results ends at such "
-                               "a player")));
+            findings.append(playerFinding(data, number, "empty-surname",
+                                          QStringLiteral("the surname is empty")));
         addClubFindings(data, squads, number, findings);
         addStatisticAndCodeFindings(data, number, findings);
     }
