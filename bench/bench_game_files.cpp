@@ -1,8 +1,9 @@
-// Loading and saving the largest game (2000 players, 500 teams) beside the floor of the same file
-// work without the format: reading the same bytes line by line, writing the same bytes and
-// syncing them. The save is the editor's whole safe save: new files beside the originals, a
-// backup of the replaced pair (hard links, the oldest beyond ten pruned), the commit marker, both
-// renames and the folder syncs. Prints how far each operation is above its floor.
+// Saving the largest game (2000 players, 500 teams) beside the floor of the same file work without
+// the format: writing the same bytes and syncing them, and that with the files written beside
+// the originals and renamed over them. The save is the editor's whole safe save: new files beside
+// the originals, a backup of the replaced pair (hard links, the oldest beyond ten pruned), the
+// commit marker, both renames and the folder syncs. Prints how far each save is above its floor.
+// Loading is measured by bench_load, into fresh tables each time.
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -24,7 +25,7 @@ namespace {
 using namespace quilbo;
 
 struct Fixture {
-    QTemporaryDir sourceDir; // the files that the loads read
+    QTemporaryDir sourceDir; // the game as opened
     QTemporaryDir targetDir; // where the saves and the floor's writes go
     std::unique_ptr<GameData> game = std::make_unique<GameData>();
     QByteArray playersBytes;
@@ -37,50 +38,11 @@ void pointAt(GameData& data, const QString& directory) {
     derivePaths(data);
 }
 
-qsizetype countLines(const QByteArray& bytes) {
-    qsizetype lines = 0;
-    const char* at = bytes.constData();
-    const char* end = at + bytes.size();
-    while (at < end) {
-        const void* lineFeed = std::memchr(at, '\n', std::size_t(end - at));
-        at = lineFeed ? static_cast<const char*>(lineFeed) + 1 : end;
-        ++lines;
-    }
-    return lines;
-}
-
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        std::abort();
-    return file.readAll();
-}
-
 void writeAndSync(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
         std::abort();
-}
-
-void BM_Load(benchmark::State& state) {
-    auto data = std::make_unique<GameData>();
-    pointAt(*data, fixture->sourceDir.path());
-    for (auto _ : state) {
-        const LoadReport report = LoadGameFiles(*data);
-        benchmark::DoNotOptimize(report.players.opened);
-    }
-    if (data->highestPlayerNumber != 2000 || data->loadedTeamCount() != 500)
-        state.SkipWithError("the game did not load whole");
-}
-
-void BM_LoadFloor(benchmark::State& state) {
-    const QString players = fixture->sourceDir.filePath(QStringLiteral("players.dat"));
-    const QString teams = fixture->sourceDir.filePath(QStringLiteral("teams.dat"));
-    for (auto _ : state) {
-        qsizetype lines = countLines(readWhole(players)) + countLines(readWhole(teams));
-        benchmark::DoNotOptimize(lines);
-    }
 }
 
 void saveRepeatedly(benchmark::State& state, bool firstOfAnOpening) {
@@ -136,11 +98,6 @@ double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
-BENCHMARK(BM_LoadFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SaveWithBackup)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -221,9 +178,10 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("load", "BM_Load", "BM_LoadFloor", 2.0);
     reporter.printRatio("save with backup and marker", "BM_SaveWithBackup", "BM_SaveFloor", 2.0);
     reporter.printRatio("later save (marker, no backup)", "BM_SaveLater", "BM_SaveFloor", 0);
+    reporter.printRatio("later save beside the floor with safe replacement", "BM_SaveLater",
+                        "BM_SaveFloorReplacing", 1.3);
     reporter.printRatio("save with backup beside the floor with safe replacement",
                         "BM_SaveWithBackup", "BM_SaveFloorReplacing", 0);
     benchmark::Shutdown();
