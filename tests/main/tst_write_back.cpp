@@ -288,6 +288,24 @@ private Q_SLOTS:
         QVERIFY(test::sameRecords(fresh, expected));
     }
 
+    // Showing a record never shortens a name, however long (a text box takes 32,767 characters
+    // unless told otherwise), so the next tick writes nothing.
+    void namesOfAnyLengthStayWhole() {
+        const QString longName = QString(40000, u'x') + QStringLiteral("End");
+        player(2).surname = longName;
+        team(1).name = longName;
+        int edits = 0;
+        editor->onEdit = [&edits](const Edit&) { ++edits; };
+        window->showFirstGroupAfterReload();
+        test::clickEntry(ui::control<QListWidget>(window->clientArea(), "List1"), 1);
+        QCOMPARE(lineEdit("Text1(7)")->text(), longName);
+        QCOMPARE(lineEdit("Text1(8)")->text(), longName);
+        window->writeBackEdits();
+        QCOMPARE(player(2).surname, longName);
+        QCOMPARE(team(1).name, longName);
+        QCOMPARE(edits, 0);
+    }
+
     void timerWritesWithoutBeingAsked() {
         test::typeOver(lineEdit("Text1(1)"), QStringLiteral("45"));
         QTRY_COMPARE_WITH_TIMEOUT(player(1).batSkill, i16(45), 2000);
