@@ -61,6 +61,7 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
                        .arg(directory));
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("backups"));
+    list_->setAccessibleName(QStringLiteral("Backups"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels(

@@ -1,13 +1,17 @@
 // Every control of every window has a name that a screen reader can say: a labelled control its
 // label's text, any other its own short description, buttons their captions.
 #include "SampleGame.h"
+#include "check/CheckGameWindow.h"
+#include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
 #include "info/HelpWindow.h"
 #include "main/MainWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/OptionsWindow.h"
+#include "settings/RestoreBackupWindow.h"
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
@@ -107,6 +111,15 @@ private:
                 opened.owned = std::make_unique<info::AboutWindow>(main_.get());
             else if (which == QLatin1String("Help1"))
                 opened.owned = std::make_unique<info::HelpWindow>(main_.get());
+            else if (which == QLatin1String("Find Player"))
+                opened.owned = std::make_unique<finder::FindPlayerWindow>(
+                    *game_->data, [](int) {}, main_.get());
+            else if (which == QLatin1String("Check Game"))
+                opened.owned = std::make_unique<check::CheckGameWindow>(
+                    *game_->data, check::CheckGameWindow::Jumps{}, main_.get());
+            else if (which == QLatin1String("Restore Backup"))
+                opened.owned =
+                    std::make_unique<settings::RestoreBackupWindow>(editor, *main_, main_.get());
             opened.window = opened.controls = opened.owned.get();
         }
         if (opened.window) {
@@ -119,8 +132,9 @@ private:
 
     static void addWindowColumn() {
         QTest::addColumn<QString>("window");
-        for (const char* window : {"main", "playeradd, add", "playeradd, replace", "nplayer",
-                                   "opt1, start-up", "opt1, menu", "abt1", "Help1"})
+        for (const char* window :
+             {"main", "playeradd, add", "playeradd, replace", "nplayer", "opt1, start-up",
+              "opt1, menu", "abt1", "Help1", "Find Player", "Check Game", "Restore Backup"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -131,6 +145,12 @@ private Q_SLOTS:
         game_ = std::make_unique<test::Game>();
         fillSampleGame(*game_->data, SampleGameOptions{.teams = 12, .freePlayers = 5});
         game_->data->dataDirectory = folder_.path();
+        derivePaths(*game_->data);
+        // Saved twice, the second time as the first save of an opening, so that the game has a
+        // backup for Restore Backup to list.
+        QVERIFY(SaveGameFiles(*game_->data));
+        game_->data->backupBeforeNextSave = true;
+        QVERIFY(SaveGameFiles(*game_->data));
         settings_ = std::make_unique<SettingsFile>(folder_.filePath(QStringLiteral("program")),
                                                    folder_.filePath(QStringLiteral("config")));
         main_ = std::make_unique<MainWindow>(*game_->editor);
@@ -200,6 +220,9 @@ private Q_SLOTS:
         row("opt1, menu", "cmdBrowse", "Browse\u2026");
         row("abt1", "Image1", "Editor icon");
         row("Help1", "Command1", "OK");
+        row("Find Player", "searchText", "Player name");
+        row("Check Game", "findings", "Findings");
+        row("Restore Backup", "backups", "Backups");
     }
     void namesOfSomeControls() {
         QFETCH(QString, window);
