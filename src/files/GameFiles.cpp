@@ -163,8 +163,12 @@ std::optional<QByteArray> readGameFile(const QString& path, LoadReport::File& re
         report.openError = file.errorString();
         return std::nullopt;
     }
-    // One byte past the limit tells a file that grew since its size was taken.
-    QByteArray bytes = file.read(kGameFileSizeLimit + 1);
+    // The size taken above, and one byte more to tell a file that grew since; a grown file is read
+    // on up to one byte past the limit, never further. Reading for the limit at once would set
+    // aside 16 MB for every file.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size() && file.error() == QFileDevice::NoError)
+        bytes += file.read(kGameFileSizeLimit + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         report.openError = file.errorString();
         return std::nullopt;
