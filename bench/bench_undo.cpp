@@ -85,6 +85,8 @@ void recordSteps(GameEditor& editor, mainwindow::MainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
     auto data = std::make_unique<GameData>();
