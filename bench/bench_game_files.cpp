@@ -4,21 +4,17 @@
 // the originals, a backup of the replaced pair (hard links, the oldest beyond ten pruned), the
 // commit marker, both renames and the folder syncs. Prints how far each save is above its floor.
 // Loading is measured by bench_load, into fresh tables each time.
+#include "RatioReporter.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -92,73 +88,27 @@ void BM_SaveFloorReplacing(benchmark::State& state) {
     }
 }
 
-// The fastest run is the steadiest measure of the code's own cost on a shared, noisy machine; the
-// median is printed beside it.
-double fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
 BENCHMARK(BM_SaveWithBackup)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
+    ->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_SaveLater)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
+    ->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_SaveFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
+    ->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_SaveFloorReplacing)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-
-// The console report, remembering each benchmark's time for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            if (run.aggregate_name == "min")
-                fastest_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char* what, const char* operation, const char* floor, double goal) {
-        if (!fastest_.count(operation) || !fastest_.count(floor))
-            return;
-        const double ratio = fastest_[operation] / fastest_[floor];
-        const double medianRatio = medians_[operation] / medians_[floor];
-        if (goal > 0)
-            std::printf("%s: %.2f x its floor, fastest runs (medians: %.2f x); goal within %.1f x: "
-                        "%s\n",
-                        what, ratio, medianRatio, goal, ratio <= goal ? "met" : "NOT MET");
-        else
-            std::printf("%s: %.2f x, fastest runs (medians: %.2f x)\n", what, ratio, medianRatio);
-    }
-
-private:
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> fastest_;
-};
+    ->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Each operation and its floor take turns, fifteen times over, so that a busy machine or a
-    // changing clock weighs on both alike; flags given on the command line come later and win.
-    std::vector<char*> arguments{argv[0]};
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=15";
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    arguments.insert(arguments.end(),
-                     {interleave.data(), repetitions.data(), aggregatesOnly.data()});
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    bench::initializeInterleaved(argc, argv);
     Fixture data;
     fixture = &data;
     SampleGameOptions options;
@@ -176,7 +126,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(data.playersBytes.size()),
                 static_cast<long long>(data.teamsBytes.size()));
 
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("save with backup and marker", "BM_SaveWithBackup", "BM_SaveFloor", 2.0);
     reporter.printRatio("later save (marker, no backup)", "BM_SaveLater", "BM_SaveFloor", 0);

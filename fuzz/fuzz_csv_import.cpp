@@ -4,6 +4,7 @@
 #include "CsvExport.h"
 #include "CsvImportRoundTrip.h"
 #include "CsvReader.h"
+#include "FuzzSeeds.h"
 #include "files/Windows1252.h"
 
 #include <QDir>
@@ -18,13 +19,7 @@ namespace {
 
 using namespace quilbo;
 
-void writeSeed(const QString& directory, const char* name, const QByteArray& bytes) {
-    QFile file(QDir(directory).filePath(QString::fromLatin1(name)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write seed %s\n", name);
-        std::exit(1);
-    }
-}
+using fuzz::writeSeed;
 
 // The same document with semicolons between the cells, as spreadsheets in many locales write it.
 QByteArray withSemicolons(const QByteArray& csv) {
@@ -96,13 +91,7 @@ void writeSeeds(const QString& directory) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    constexpr const char kWriteSeeds[] = "--write-seeds=";
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp((*argv)[i], kWriteSeeds, sizeof kWriteSeeds - 1) == 0) {
-            writeSeeds(QString::fromLocal8Bit((*argv)[i] + sizeof kWriteSeeds - 1));
-            std::exit(0);
-        }
-    }
+    quilbo::fuzz::writeSeedsWhenAsked(*argc, *argv, writeSeeds);
     return 0;
 }
 

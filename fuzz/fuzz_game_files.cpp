@@ -1,6 +1,7 @@
 // libFuzzer target: any pair of game files loads, and what it loads saves to a fixed point;
 // number lines read the same through the quick and the general reader.
 // Run with --write-seeds=DIR to write the starting corpus with the program's own writer.
+#include "FuzzSeeds.h"
 #include "GameFilesRoundTrip.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
@@ -20,13 +21,7 @@ QByteArray savedGame(const GameData& data) {
     return fuzz::joinInput(playersFileBytes(data).bytes, teamsFileBytes(data).bytes);
 }
 
-void writeSeed(const QString& directory, const char* name, const QByteArray& bytes) {
-    QFile file(QDir(directory).filePath(QString::fromLatin1(name)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write seed %s\n", name);
-        std::exit(1);
-    }
-}
+using fuzz::writeSeed;
 
 std::unique_ptr<GameData> smallGame(int players, int teams, int minSquad, int maxSquad) {
     auto data = std::make_unique<GameData>();
@@ -78,13 +73,7 @@ void writeSeeds(const QString& directory) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    constexpr const char kWriteSeeds[] = "--write-seeds=";
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp((*argv)[i], kWriteSeeds, sizeof kWriteSeeds - 1) == 0) {
-            writeSeeds(QString::fromLocal8Bit((*argv)[i] + sizeof kWriteSeeds - 1));
-            std::exit(0);
-        }
-    }
+    quilbo::fuzz::writeSeedsWhenAsked(*argc, *argv, writeSeeds);
     return 0;
 }
 
