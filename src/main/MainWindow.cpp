@@ -272,8 +272,13 @@ void MainWindow::connectHandlers() {
     history_.show = [this](const EditView& view) { showEditedRecords(view); };
     connect(&history_.stack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
-    // Typing in one box is one step until the focus moves.
-    connect(qApp, &QApplication::focusChanged, &history_, &EditHistory::breakMerging);
+    // Typing in one box is one step until the focus moves: what was typed there last is written
+    // first, into that step. The history as the receiver ends this connection before the
+    // controls go.
+    connect(qApp, &QApplication::focusChanged, &history_, [this] {
+        writeBackEdits();
+        history_.breakMerging();
+    });
     // The window's Undo and Redo, not the text box's own, whichever box has the focus.
     for (QLineEdit* box : client_->findChildren<QLineEdit*>())
         box->installEventFilter(this);

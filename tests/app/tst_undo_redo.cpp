@@ -150,6 +150,23 @@ private Q_SLOTS:
         QCOMPARE(data().players.find(1)->batAggression, i16(10));
     }
 
+    // Leaving the box within the tenth of a second writes what was typed into the box's own step.
+    void leavingTheBoxEndsItsStep() {
+        QLineEdit* batSkill = ui::control<QLineEdit>(window->clientArea(), "Text1(1)");
+        test::typeOver(batSkill, QStringLiteral("4"));
+        window->writeBackEdits();
+        test::typeCharacters(batSkill, QStringLiteral("1"));
+        QTest::keyClick(batSkill, Qt::Key_Tab); // before the next tick
+        QCOMPARE(data().players.find(1)->batSkill, i16(41));
+        QCOMPARE(stack().count(), 1);
+        test::typeOver(qobject_cast<QLineEdit*>(QApplication::focusWidget()), QStringLiteral("9"));
+        window->writeBackEdits();
+        QCOMPARE(stack().count(), 2);
+        window->undo();
+        window->undo();
+        QCOMPARE(data().players.find(1)->batSkill, i16(-3));
+    }
+
     void eachDropDownChoiceIsAStep() {
         QComboBox* batPosition = ui::control<QComboBox>(window->clientArea(), "Combo4(0)");
         QVERIFY(test::pickInDropDown(batPosition, 1));
