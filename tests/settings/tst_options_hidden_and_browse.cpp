@@ -1,5 +1,6 @@
 // Reaching a game in any folder from the Options window: hidden folders and files are listed, and
 // Browse… opens the folder chosen in the desktop's folder dialog as a double click in Dir1 does.
+#include "OptionsFixture.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -22,82 +23,19 @@
 #include <memory>
 
 using namespace quilbo;
+using namespace quilbo::test;
 using quilbo::settings::OptionsWindow;
 using Mode = OptionsWindow::Mode;
 
 namespace {
 
-const QString kDesignNote = QStringLiteral(
-    "Please note that the files Players.dat and teams.dat must be present in the directory.");
-const QString kFound = QStringLiteral("Files teams.dat and players.dat found in this directory.");
-const QString kNotFound =
-    QStringLiteral("Files teams.dat and players.dat NOT found in current directory.");
-
-QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-void writeFile(const QString& path) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A small game written into `directory`, which is created.
-void writeGame(const QString& directory, std::uint32_t seed) {
-    QVERIFY(QDir().mkpath(directory));
-    auto game = std::make_unique<GameData>();
-    fillSampleGame(*game, SampleGameOptions{.teams = 10, .seed = seed});
-    game->dataDirectory = directory;
-    derivePaths(*game);
-    QVERIFY(SaveGameFiles(*game).ok);
-}
-
-QLabel* statusLine(const QWidget* window) {
-    return ui::control<QLabel>(window, "Label2(0)");
-}
-QComboBox* driveList(const QWidget* window) {
-    return ui::control<QComboBox>(window, "Drive1");
-}
-QListWidget* directoryList(const QWidget* window) {
-    return ui::control<QListWidget>(window, "Dir1");
-}
-QListWidget* fileList(const QWidget* window) {
-    return ui::control<QListWidget>(window, "File1");
-}
 QPushButton* browseButton(const QWidget* window) {
     return ui::control<QPushButton>(window, "cmdBrowse");
-}
-
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
 }
 
 // The subfolders of the open folder: the lines below it.
 QStringList subfolderLines(const QListWidget* directories) {
     return texts(directories).mid(directories->currentRow() + 1);
-}
-
-void doubleClickEntry(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    QListWidgetItem* entry = found.last();
-    list->scrollToItem(entry);
-    const QPoint centre = list->visualItemRect(entry).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-}
-
-// The root of the volume that holds `path`, as the drive list names it.
-QString driveHolding(const QString& path) {
-    return native(QStorageInfo(path).rootPath());
 }
 
 // Chooses a drive that cannot be read, as the user can: the lists stay at the open folder while
@@ -148,7 +86,7 @@ private Q_SLOTS:
     void gameUnderAHiddenFolder() {
         const QString home = path("home");
         const QString game = path("home/.wine/drive_c/Game");
-        writeGame(game, 21);
+        writeGame(game, 10, 21);
         writeFile(game + native(QStringLiteral("/.backup.dat")));
         writeFile(game + native(QStringLiteral("/.notes.txt")));
         for (const char* folder : {"home/.cache", "home/Documents", "home/alpha"})
@@ -212,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(start));
         QVERIFY(QDir::setCurrent(start));
         const QString game = path("home/.wine/drive_c/Game");
-        writeGame(game, 22);
+        writeGame(game, 10, 22);
         GameData data;
         GameEditor editor(data);
         data.dataDirectory = start;
@@ -260,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(int, beeps);
         const QString game = path("game");
-        writeGame(game, 23);
+        writeGame(game, 10, 23);
         QVERIFY(QDir::setCurrent(game));
         const SettingsFile file = settings();
         OptionsWindow window(Mode::StartUp, nullptr, file, nullptr, nullptr);
@@ -323,7 +261,7 @@ private Q_SLOTS:
     // opens no dialog, Space on Browse… does.
     void browseFromTheKeyboard() {
         const QString game = path("game");
-        writeGame(game, 24);
+        writeGame(game, 10, 24);
         QVERIFY(QDir::setCurrent(game));
         const SettingsFile file = settings();
         OptionsWindow window(Mode::StartUp, nullptr, file, nullptr, nullptr);

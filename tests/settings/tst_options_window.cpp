@@ -1,3 +1,4 @@
+#include "OptionsFixture.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -23,89 +24,21 @@
 #include <memory>
 
 using namespace quilbo;
+using namespace quilbo::test;
 using quilbo::settings::OptionsWindow;
 using Mode = OptionsWindow::Mode;
 
 namespace {
 
-const QString kDesignNote = QStringLiteral(
-    "Please note that the files Players.dat and teams.dat must be present in the directory.");
-const QString kFound = QStringLiteral("Files teams.dat and players.dat found in this directory.");
-const QString kNotFound =
-    QStringLiteral("Files teams.dat and players.dat NOT found in current directory.");
 const QString kNotFoundFromMenu =
     QStringLiteral("teams.dat and players.dat not found in current directory.");
 const QString kNotFoundAtStartUp =
     QStringLiteral("teams.dat and players.dat not found in current directory.QUILBO ed will exit.");
 
-void writeFile(const QString& path, const QByteArray& bytes = {}) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A game of `teams` teams written into `directory`, which is created.
-void writeGame(const QString& directory, int teams, std::uint32_t seed) {
-    QVERIFY(QDir().mkpath(directory));
-    auto game = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.teams = teams;
-    options.seed = seed;
-    fillSampleGame(*game, options);
-    game->dataDirectory = directory;
-    derivePaths(*game);
-    QVERIFY(SaveGameFiles(*game).ok);
-}
-
 void loadGame(GameData& data, const QString& directory) {
     data.dataDirectory = directory;
     derivePaths(data);
     QVERIFY(LoadGameFiles(data).bothFilesOpened());
-}
-
-QLabel* statusLine(const QWidget* window) {
-    return ui::control<QLabel>(window, "Label2(0)");
-}
-QListWidget* directoryList(const QWidget* window) {
-    return ui::control<QListWidget>(window, "Dir1");
-}
-QListWidget* fileList(const QWidget* window) {
-    return ui::control<QListWidget>(window, "File1");
-}
-QComboBox* driveList(const QWidget* window) {
-    return ui::control<QComboBox>(window, "Drive1");
-}
-
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
-// The row of the last entry that reads `name`; the test fails when there is none.
-int rowNamed(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        qFatal("No entry reads %s", qPrintable(name));
-    return list->row(found.last());
-}
-
-void clickEntry(QListWidget* list, const QString& name) {
-    test::clickEntry(list, rowNamed(list, name));
-}
-
-void doubleClickEntry(QListWidget* list, const QString& name) {
-    test::doubleClickEntry(list, rowNamed(list, name));
-}
-
-QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
