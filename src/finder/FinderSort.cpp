@@ -56,18 +56,12 @@ std::uint64_t surnamePrefix(const PlayerRecord& record) {
     return key;
 }
 
-// By the characters' codes, one by one, with no case folding or locale, as QString's operator<.
-bool surnameBefore(const QString& a, const QString& b) {
-    return std::lexicographical_compare(a.constData(), a.constData() + a.size(), b.constData(),
-                                        b.constData() + b.size(),
-                                        [](QChar c, QChar d) { return c.unicode() < d.unicode(); });
-}
-
 } // namespace
 
 void SortByName(FinderList& list, i16 lo, i16 hi, const SortProgress& progress) {
+    // QString's operator< compares the characters' codes, with no case folding or locale.
     sortSlots(list, lo, hi, progress, surnamePrefix, [](const SortItem& x, const SortItem& y) {
-        return x.key != y.key ? x.key < y.key : surnameBefore(x.record->surname, y.record->surname);
+        return x.key != y.key ? x.key < y.key : x.record->surname < y.record->surname;
     });
 }
 
