@@ -13,14 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace quilbo::finder {
 
