@@ -40,7 +40,7 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
     layout->addWidget(intro);
-    buttons_ = new QDialogButtonBox(this);
+    auto* buttons = new QDialogButtonBox(this);
     const QString directory = QDir::toNativeSeparators(editor.data().dataDirectory);
 
     if (backups_.isEmpty()) {
@@ -48,9 +48,9 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
                                       "kept each time a save replaces the game's files for the "
                                       "first time after the game was opened.")
                            .arg(directory));
-        buttons_->setStandardButtons(QDialogButtonBox::Close);
-        connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons_);
+        buttons->setStandardButtons(QDialogButtonBox::Close);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
         setMinimumWidth(420);
         return;
     }
@@ -87,13 +87,13 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
     list_->setCurrentItem(list_->topLevelItem(0));
     layout->addWidget(list_);
 
-    buttons_->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &RestoreBackupWindow::restoreChosen);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RestoreBackupWindow::restoreChosen);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter reaches the default button; a double click restores too.
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &RestoreBackupWindow::restoreChosen);
-    layout->addWidget(buttons_);
+    layout->addWidget(buttons);
     resize(460, 320);
     list_->setFocus();
 }

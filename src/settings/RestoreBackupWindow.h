@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QList>
 
-class QDialogButtonBox;
 class QTreeWidget;
 
 namespace quilbo::settings {
@@ -34,7 +33,6 @@ private:
     ui::MainWindowReset& mainWindow_;
     QList<BackupSummary> backups_;
     QTreeWidget* list_ = nullptr;
-    QDialogButtonBox* buttons_ = nullptr;
 };
 
 } // namespace quilbo::settings
