@@ -237,7 +237,6 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/folder.dat")));
 
         GameData data;
-
         GameEditor editor(data);
         data.dataDirectory = folder;
         test::StandInMainWindow mainWindow(data);
@@ -258,7 +257,6 @@ private Q_SLOTS:
         writeFile(parent + QStringLiteral("/teams.dat"));
 
         GameData data;
-
         GameEditor editor(data);
         data.dataDirectory = parent;
         test::StandInMainWindow mainWindow(data);
@@ -306,8 +304,6 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(game + QStringLiteral("/sub")));
         QVERIFY(QDir::setCurrent(game));
         test::ScriptedMessageBoxes boxes;
-        GameData data;
-        GameEditor editor(data);
         test::ModalAnswer answer([](QWidget* window) {
             clickEntry(directoryList(window), "sub");
             test::clickButton(window, "Command1");
@@ -339,8 +335,6 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(folder));
 
         test::ScriptedMessageBoxes boxes;
-        GameData data;
-        GameEditor editor(data);
         test::ModalAnswer answer([closeBox](QWidget* window) {
             if (closeBox)
                 window->close();
@@ -374,8 +368,6 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(game));
         const SettingsFile unwritable = unwritableSettings();
         test::ScriptedMessageBoxes boxes;
-        GameData data;
-        GameEditor editor(data);
         test::ModalAnswer answer([](QWidget* window) { test::clickButton(window, "Command1"); });
         QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, unwritable), game);
         QVERIFY(answer.answered() && !answer.timedOut());
