@@ -4,9 +4,12 @@
 #include "model/GameData.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
+#include "support/StandInMainWindow.h"
 #include "ui/ControlTable.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QStringList>
 #include <memory>
 
 namespace quilbo::test {
@@ -56,6 +59,58 @@ inline std::unique_ptr<GameData> makeFinderGame() {
     data->teamCounter = 6;
     return data;
 }
+
+// The window's control of that name; the test program ends when there is none.
+template <class T> T* child(const QWidget* window, const char* name) {
+    return ui::control<T>(window, name);
+}
+
+// The texts of the result list, top to bottom.
+inline QStringList hitTexts(const QWidget* finder) {
+    QStringList texts;
+    auto* list = child<QListWidget>(finder, "List1");
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+// One finder over a game (the small one unless given), shown, with team `team` current and the
+// squad list's entry `selectedMember` selected (-1: none).
+struct Finder {
+    explicit Finder(finder::FinderMode mode = finder::FinderMode::Add, int team = 1,
+                    int selectedMember = -1)
+        : Finder(makeFinderGame(), mode, team, selectedMember) {}
+    explicit Finder(std::unique_ptr<GameData> game,
+                    finder::FinderMode mode = finder::FinderMode::Add, int team = 1,
+                    int selectedMember = -1)
+        : data(std::move(game)), editor(std::make_unique<GameEditor>(*data)), squad(*data, team) {
+        squad.select(selectedMember);
+        showWindow(mode);
+    }
+    // A new window over the same game, after the squad list was rebuilt from its record.
+    void rebuildWindow(finder::FinderMode mode) {
+        squad.rebuild();
+        showWindow(mode);
+    }
+    // Searches with the window's choices and lets the list lay itself out.
+    QListWidget* search() {
+        clickButton(window.get(), "Command3");
+        QCoreApplication::processEvents();
+        return list();
+    }
+    QListWidget* list() const { return child<QListWidget>(window.get(), "List1"); }
+
+    std::unique_ptr<GameData> data;
+    std::unique_ptr<GameEditor> editor;
+    StandInMainWindow squad;
+    std::unique_ptr<finder::PlayerFinderWindow> window;
+
+private:
+    void showWindow(finder::FinderMode mode) {
+        window = std::make_unique<finder::PlayerFinderWindow>(*editor, squad, mode, &squad.owner);
+        window->show();
+    }
+};
 
 // Clicks the hit of this player in the result list; false when it is not listed.
 inline bool clickHit(const QWidget* finder, int playerNumber) {

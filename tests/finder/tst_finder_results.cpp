@@ -23,37 +23,6 @@ using namespace quilbo::test;
 
 namespace {
 
-template <class T> T* child(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
-
-// One finder in add mode over a game, shown, with team 1 current.
-struct Finder {
-    explicit Finder(std::unique_ptr<GameData> game)
-        : data(std::move(game)), editor(std::make_unique<GameEditor>(*data)), squad(*data, 1),
-          window(
-              std::make_unique<PlayerFinderWindow>(*editor, squad, FinderMode::Add, &squad.owner)) {
-        window->show();
-    }
-    // Searches with the window's choices and lets the list lay itself out.
-    QListWidget* search() {
-        clickButton(window.get(), "Command3");
-        QCoreApplication::processEvents();
-        return list();
-    }
-    QListWidget* list() const { return child<QListWidget>(window.get(), "List1"); }
-    QStringList hitTexts() const {
-        QStringList texts;
-        for (int row = 0; row < list()->count(); ++row)
-            texts.append(list()->item(row)->text());
-        return texts;
-    }
-    std::unique_ptr<GameData> data;
-    std::unique_ptr<GameEditor> editor;
-    StandInMainWindow squad;
-    std::unique_ptr<PlayerFinderWindow> window;
-};
-
 // Records the bar's showing and hiding.
 class VisibilityLog : public QObject {
 public:
@@ -92,7 +61,7 @@ void FinderResultsTest::clubListsMembersPastEmptySlots() {
     Finder finder(std::move(game));
     child<QComboBox>(finder.window.get(), "Combo2")->setCurrentIndex(1);
     finder.search();
-    QCOMPARE(finder.hitTexts(), (QStringList{"Baxter", "Ellis", "Ives"}));
+    QCOMPARE(hitTexts(finder.window.get()), (QStringList{"Baxter", "Ellis", "Ives"}));
 }
 
 void FinderResultsTest::emptySurnameIsListedAndShown() {
@@ -102,7 +71,7 @@ void FinderResultsTest::emptySurnameIsListedAndShown() {
     QWidget* window = finder.window.get();
     child<QComboBox>(window, "Combo2")->setCurrentIndex(2); // Brookfield Hawks: 11 to 24
     finder.search();
-    QCOMPARE(finder.hitTexts(),
+    QCOMPARE(hitTexts(window),
              (QStringList{"(no surname)", "Keel", "Morrow", "Nash", "Oakes", "Penn", "Quinn",
                           "Rudd", "Stone", "Thorne", "Upton", "Vance", "Wexley", "Yates"}));
 

@@ -25,42 +25,13 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-template <class T> T* child(const QWidget* window, const char* name) {
-    return ui::control<T>(window, name);
-}
 QString textOf(const QWidget* window, const char* name) {
     return child<QLineEdit>(window, name)->text();
-}
-QStringList hitTexts(const QWidget* window) {
-    QStringList texts;
-    auto* list = child<QListWidget>(window, "List1");
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
 }
 // Picks the entry of a filter, club or sort box as the user does, through its popup.
 bool choose(const QWidget* window, const char* box, int position) {
     return pickInDropDown(child<QComboBox>(window, box), position);
 }
-
-// One finder over the small game, shown, with team `team` current.
-struct Finder {
-    explicit Finder(FinderMode mode = FinderMode::Add, int team = 1, int selectedMember = -1)
-        : data(makeFinderGame()), editor(std::make_unique<GameEditor>(*data)), squad(*data, team) {
-        squad.select(selectedMember);
-        window = std::make_unique<PlayerFinderWindow>(*editor, squad, mode, &squad.owner);
-        window->show();
-    }
-    void rebuildWindow(FinderMode mode) {
-        squad.rebuild();
-        window = std::make_unique<PlayerFinderWindow>(*editor, squad, mode, &squad.owner);
-        window->show();
-    }
-    std::unique_ptr<GameData> data;
-    std::unique_ptr<GameEditor> editor;
-    StandInMainWindow squad;
-    std::unique_ptr<PlayerFinderWindow> window;
-};
 
 } // namespace
 
