@@ -63,11 +63,13 @@ void PlayerSearch::update() {
         sortOrder();
         return;
     }
-    // A few names edited since the last search: each moves to its place in the order.
-    for (const int number : renamed) {
-        order_.erase(std::find(order_.begin(), order_.end(), number));
+    // A few names edited since the last search: all leave the order first, so that each goes back
+    // into a list that is sorted. `renamed` is in number order.
+    std::erase_if(order_, [&renamed](int number) {
+        return std::binary_search(renamed.begin(), renamed.end(), number);
+    });
+    for (const int number : renamed)
         order_.insert(std::lower_bound(order_.begin(), order_.end(), number, inOrder()), number);
-    }
 }
 
 std::function<bool(int, int)> PlayerSearch::inOrder() const {

@@ -179,6 +179,23 @@ private Q_SLOTS:
         QCOMPARE(numbersOf(search.find(QStringLiteral("a"))), QList<int>{1});
         QCOMPARE(search.find(QStringLiteral("ash")).first().name, QStringLiteral("Ashcombe, Tom"));
     }
+
+    // Names edited between two searches each take their place in the order, wherever the other
+    // edited names stood before.
+    void namesEditedTogetherKeepTheOrder() {
+        auto data = std::make_unique<GameData>();
+        const QStringList surnames{"Aa", "Bb", "Cc", "Ck", "Dd", "Ee"};
+        for (int number = 1; number <= surnames.size(); ++number)
+            putPlayer(*data, number, QStringLiteral("Kit"), surnames[number - 1]);
+        data->highestPlayerNumber = int(surnames.size());
+        PlayerSearch search(*data);
+        QCOMPARE(numbersOf(search.find(QStringLiteral("kit"))), (QList<int>{1, 2, 3, 4, 5, 6}));
+
+        data->players.find(1)->surname = QStringLiteral("Dz");
+        data->players.find(4)->surname = QStringLiteral("Zz");
+        // Bb, Cc, Dd, Dz, Ee, Zz.
+        QCOMPARE(numbersOf(search.find(QStringLiteral("kit"))), (QList<int>{2, 3, 5, 1, 6, 4}));
+    }
 };
 
 QTEST_APPLESS_MAIN(PlayerSearchTest)
