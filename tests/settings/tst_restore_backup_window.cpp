@@ -74,7 +74,8 @@ private Q_SLOTS:
             game->dataDirectory = dir_->path();
             derivePaths(*game);
             game->backupBeforeNextSave = step > 0;
-            QVERIFY(SaveGameFiles(*game, at(QDateTime(QDate(2026, 4, step), QTime(10, 0, 5)))).ok);
+            QVERIFY(
+                SaveGameFiles(*game, at(QDateTime(QDate(2026, 4, 1 + step), QTime(10, 0, 5)))).ok);
         }
         data_ = openGameDirectory(dir_->path());
         editor_ = std::make_unique<GameEditor>(*data_);
