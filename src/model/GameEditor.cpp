@@ -13,22 +13,6 @@ QString playerName(const PlayerRecord& player) {
     return player.forename + QLatin1Char(' ') + player.surname;
 }
 
-void undoEdit(GameData& data, const Edit& edit) {
-    for (const auto& change : edit.players)
-        *data.players.find(change.number) = change.before;
-    for (const auto& change : edit.teams)
-        *data.teams.find(change.number) = change.before;
-    data.highestPlayerNumber = edit.highestPlayerNumberBefore;
-}
-
-void redoEdit(GameData& data, const Edit& edit) {
-    for (const auto& change : edit.players)
-        *data.players.find(change.number) = change.after;
-    for (const auto& change : edit.teams)
-        *data.teams.find(change.number) = change.after;
-    data.highestPlayerNumber = edit.highestPlayerNumberAfter;
-}
-
 // Keeps the state of each record before the edit touches it; finish() adds the states after and
 // leaves out the records that ended as they began.
 class GameEditor::Recorder {
@@ -274,11 +258,19 @@ GameEditor::Result GameEditor::createPlayer(int team, const PlayerRecord& values
 }
 
 void GameEditor::undo(const Edit& edit) {
-    undoEdit(data_, edit);
+    for (const auto& change : edit.players)
+        *data_.players.find(change.number) = change.before;
+    for (const auto& change : edit.teams)
+        *data_.teams.find(change.number) = change.before;
+    data_.highestPlayerNumber = edit.highestPlayerNumberBefore;
 }
 
 void GameEditor::redo(const Edit& edit) {
-    redoEdit(data_, edit);
+    for (const auto& change : edit.players)
+        *data_.players.find(change.number) = change.after;
+    for (const auto& change : edit.teams)
+        *data_.teams.find(change.number) = change.after;
+    data_.highestPlayerNumber = edit.highestPlayerNumberAfter;
 }
 
 void GameEditor::replaceGame(GameData&& game) {
