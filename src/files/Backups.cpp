@@ -14,7 +14,6 @@ namespace quilbo {
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
-const QString kUnfinishedSuffix = QStringLiteral(".partial");
 const QString kRemovingSuffix = QStringLiteral(".removing");
 
 const QRegularExpression& backupNamePattern() {

@@ -47,6 +47,9 @@ std::unique_ptr<GameData> openBackup(const QString& gameDirectory, const BackupF
 
 namespace backups {
 
+// The name's ending of a backup folder while it is being made.
+inline const QString kUnfinishedSuffix = QStringLiteral(".partial");
+
 // Pieces of the save and of its recovery.
 struct Made {
     QString error; // for the user, when the backup could not be made

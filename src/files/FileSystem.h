@@ -21,10 +21,10 @@ QString linkOrCopy(const QString& from, const QString& to);
 // POSIX; nothing to do on Windows, where renames are written through).
 QString syncFolder(const QString& folder);
 
-// Writes the file's contents to the disk.
 // Starts writing the file's data to the disk without waiting, so that the syncs that follow
 // overlap; a hint only.
 void startWritingOut(QFileDevice& file);
+// Writes the file's contents to the disk.
 bool syncFile(QFileDevice& file);
 
 // Removes a file; nothing to do when it is not there.

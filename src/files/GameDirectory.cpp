@@ -59,7 +59,7 @@ Recovery recoverInterruptedSave(const QString& directory) {
     // a pruning is not: that comes after the save is finished.
     const bool unfinishedBackup =
         std::any_of(unfinishedBackups.begin(), unfinishedBackups.end(),
-                    [](const QString& name) { return name.endsWith(QStringLiteral(".partial")); });
+                    [](const QString& name) { return name.endsWith(backups::kUnfinishedSuffix); });
     if (leftovers.isEmpty() && !unfinishedBackup)
         return recovery;
     recovery.note = QStringLiteral("The last save of this game was interrupted before it was "

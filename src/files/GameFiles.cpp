@@ -188,8 +188,7 @@ QByteArray withoutByteOrderMark(const QByteArray& bytes) {
 void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
     LineReader reader(bytes);
     std::vector<bool> seen(PlayerTable::kSize, false);
-    std::optional<i16> previous;
-    bool previousKnown = false;
+    std::optional<i16> previous; // the record before: its number, if it had one
     int highestRead = 0;
     QByteArrayView line;
     while (reader.next(line)) {
@@ -201,9 +200,8 @@ void loadPlayers(const QByteArray& bytes, GameData& data, LoadReport& report) {
                 report.players.unreadTextLine = recordLine;
             break;
         }
-        const bool repeatsPrevious = previousKnown && number && previous == number;
+        const bool repeatsPrevious = number && previous == number;
         previous = number;
-        previousKnown = true;
 
         if (!number || *number < 1 || *number > PlayerTable::kHighestNumber) {
             report.playersNotStored.append({recordLine, QString::fromLatin1(line.trimmed())});

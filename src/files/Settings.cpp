@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "GameFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -99,8 +101,8 @@ SettingsFile::WriteResult SettingsFile::writeDataDirectory(const QString& direct
 
 void derivePaths(GameData& data) {
     const QString separator = QDir::separator();
-    data.playersFilePath = data.dataDirectory + separator + QStringLiteral("players.dat");
-    data.teamsFilePath = data.dataDirectory + separator + QStringLiteral("teams.dat");
+    data.playersFilePath = data.dataDirectory + separator + kPlayersFileName;
+    data.teamsFilePath = data.dataDirectory + separator + kTeamsFileName;
 }
 
 QString startUpWindowTitle(const QString& dataDirectory) {

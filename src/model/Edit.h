@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameData.h"
+#include "Records.h"
 
 #include <QString>
 #include <vector>
@@ -46,9 +46,5 @@ struct Edit {
                highestPlayerNumberBefore == highestPlayerNumberAfter;
     }
 };
-
-// Put the records as they were before, or after, the edit.
-void undoEdit(GameData& data, const Edit& edit);
-void redoEdit(GameData& data, const Edit& edit);
 
 } // namespace quilbo

@@ -13,22 +13,6 @@ QString playerName(const PlayerRecord& player) {
     return player.forename + QLatin1Char(' ') + player.surname;
 }
 
-void undoEdit(GameData& data, const Edit& edit) {
-    for (const auto& change : edit.players)
-        *data.players.find(change.number) = change.before;
-    for (const auto& change : edit.teams)
-        *data.teams.find(change.number) = change.before;
-    data.highestPlayerNumber = edit.highestPlayerNumberBefore;
-}
-
-void redoEdit(GameData& data, const Edit& edit) {
-    for (const auto& change : edit.players)
-        *data.players.find(change.number) = change.after;
-    for (const auto& change : edit.teams)
-        *data.teams.find(change.number) = change.after;
-    data.highestPlayerNumber = edit.highestPlayerNumberAfter;
-}
-
 // Keeps the state of each record before the edit touches it; finish() adds the states after and
 // leaves out the records that ended as they began.
 class GameEditor::Recorder {
@@ -51,6 +35,13 @@ public:
                          [number](const auto& change) { return change.number == number; }))
             edit_.teams.push_back({number, record, {}});
         return record;
+    }
+    // Takes the player out of every squad that holds it, each squad recorded before it changes;
+    // the highest-numbered team that held the player, 0 for none.
+    int takeOutOfEverySquad(int number) {
+        for (int holder : squadsHolding(data_, number))
+            team(holder);
+        return quilbo::takeOutOfEverySquad(data_, number);
     }
     Edit& edit() { return edit_; }
 
@@ -85,23 +76,6 @@ namespace {
 bool isPlayer(const GameData& data, int number) {
     return number != 0 && data.players.find(number) != nullptr;
 }
-
-// Takes the player out of every squad that holds it, each squad recorded before it changes.
-template <class Recorder>
-int takeOutOfEverySquadRecorded(Recorder& recorder, int playerNumber, const GameData& data) {
-    int lastHolder = 0;
-    for (int team : squadsHolding(data, playerNumber)) {
-        Squad& squad = recorder.team(team).squad;
-        for (int slot = slotOf(squad, playerNumber); slot >= 0; slot = slotOf(squad, playerNumber))
-            removeSlotClosingGap(squad, slot);
-        lastHolder = team;
-    }
-    return lastHolder;
-}
-
-} // namespace
-
-namespace {
 
 // What the field edits need to know of each kind of record.
 template <class Record> struct RecordKind;
@@ -211,7 +185,7 @@ GameEditor::Result GameEditor::addMember(int team, int player) {
         QStringLiteral("Add %1 to %2")
             .arg(playerName(*data_.players.find(player)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::AddMember);
-    const int formerTeam = takeOutOfEverySquadRecorded(recorder, player, data_);
+    const int formerTeam = recorder.takeOutOfEverySquad(player);
     recorder.player(player).club = static_cast<i16>(team);
     putIntoFirstEmptySlot(recorder.team(team).squad, player);
     Result result{Refusal::None, recorder.finish(team, player, description), formerTeam};
@@ -242,7 +216,7 @@ GameEditor::Result GameEditor::replaceMember(int team, int outgoing, int incomin
             .arg(playerName(*data_.players.find(outgoing)),
                  playerName(*data_.players.find(incoming)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::ReplaceMember);
-    const int formerTeam = takeOutOfEverySquadRecorded(recorder, incoming, data_);
+    const int formerTeam = recorder.takeOutOfEverySquad(incoming);
     recorder.player(outgoing).club = 0;
     recorder.player(incoming).club = static_cast<i16>(team);
     Squad& squad = recorder.team(team).squad;
@@ -284,11 +258,19 @@ GameEditor::Result GameEditor::createPlayer(int team, const PlayerRecord& values
 }
 
 void GameEditor::undo(const Edit& edit) {
-    undoEdit(data_, edit);
+    for (const auto& change : edit.players)
+        *data_.players.find(change.number) = change.before;
+    for (const auto& change : edit.teams)
+        *data_.teams.find(change.number) = change.before;
+    data_.highestPlayerNumber = edit.highestPlayerNumberBefore;
 }
 
 void GameEditor::redo(const Edit& edit) {
-    redoEdit(data_, edit);
+    for (const auto& change : edit.players)
+        *data_.players.find(change.number) = change.after;
+    for (const auto& change : edit.teams)
+        *data_.teams.find(change.number) = change.after;
+    data_.highestPlayerNumber = edit.highestPlayerNumberAfter;
 }
 
 void GameEditor::replaceGame(GameData&& game) {

@@ -1,13 +1,13 @@
 // Random sequences of every kind of edit on random games: undoing them all gives back the loaded
 // game byte for byte through a save, and redoing them all gives the state they ended in.
 #include "SampleGame.h"
+#include "files/GameFileText.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
 #include "support/GameFixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
@@ -16,11 +16,6 @@
 using namespace quilbo;
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class RandomEdits {
 public:
@@ -145,8 +140,8 @@ private Q_SLOTS:
         game.data->dataDirectory = folder.path();
         derivePaths(*game.data);
         QVERIFY(LoadGameFiles(*game.data).bothFilesOpened());
-        const QByteArray playersLoaded = contentsOf(game.data->playersFilePath);
-        const QByteArray teamsLoaded = contentsOf(game.data->teamsFilePath);
+        const QByteArray playersLoaded = test::readAll(game.data->playersFilePath);
+        const QByteArray teamsLoaded = test::readAll(game.data->teamsFilePath);
         const GameData loaded = *game.data;
 
         std::vector<Edit> made;
