@@ -59,8 +59,8 @@ struct SaveResult {
     QString failedFile; // "players.dat" or "teams.dat" when a file of the game failed
     QString message;    // for the user, when !ok
     // After a failure: both files on disk are as before the save. When false, both are the new
-    // ones (or, only when even putting players.dat back failed, the message says how they stand
-    // and the next opening of the game finishes the save).
+    // ones (or, only when undoing a failed step failed too, the message says how they stand and
+    // the next opening of the game finishes the save).
     bool originalsUnchanged = true;
     explicit operator bool() const { return ok; }
 };

@@ -65,24 +65,52 @@ struct SaveFiles {
     QString players, teams, newPlayers, newTeams, oldPlayers, folder, marker;
 };
 
+// A failure after the marker was written that could not be undone: the marker stands beside both
+// complete new files, so the next opening of the game finishes the save. `standing` says how the
+// two files are until then.
+SaveResult finishedAtNextOpening(const QString& fileName, const QString& what,
+                                 const QString& standing) {
+    SaveResult result = failureOfTheGame(
+        QStringLiteral("%1 could not be saved: %2. Both new files are complete: the save is "
+                       "finished the next time the game is opened, and until then %3.")
+            .arg(fileName, what, standing),
+        false);
+    result.failedFile = fileName;
+    return result;
+}
+
+QString markerNotRemoved(const QString& reason) {
+    return QStringLiteral("the marker of the save could not be removed (%1)").arg(reason);
+}
+
+// What failed while undoing, and how the two files stand after it; empty when the undo worked.
+struct UndoFailure {
+    QString what;
+    QString standing;
+};
+
 // The replacement of teams.dat failed after that of players.dat: puts the old players.dat back
 // from its second name `oldPlayers` (players.dat.old or its backup; empty when there was none),
 // in an order that keeps the recovery's view whole at every moment (the new players.dat goes
 // back beside it while the marker stands, so an interruption finishes the save; once the old one
-// is back the marker goes, so an interruption clears it). Empty when it worked.
-QString undoReplacedPlayers(const SaveFiles& files, const QString& oldPlayers) {
+// is back the marker goes, so an interruption clears it).
+UndoFailure undoReplacedPlayers(const SaveFiles& files, const QString& oldPlayers) {
+    const auto notPutBack = [](const QString& reason) {
+        return QStringLiteral("the old players.dat could not be put back (%1)").arg(reason);
+    };
     if (QString reason = filesystem::replaceFile(files.players, files.newPlayers);
         !reason.isEmpty())
-        return reason;
+        return {notPutBack(reason),
+                QStringLiteral("players.dat is the new one and teams.dat the old one")};
     if (!oldPlayers.isEmpty()) {
         const QString reason = oldPlayers == files.oldPlayers
                                    ? filesystem::replaceFile(oldPlayers, files.players)
                                    : filesystem::linkOrCopy(oldPlayers, files.players);
         if (!reason.isEmpty())
-            return reason;
+            return {notPutBack(reason), QStringLiteral("there is no players.dat")};
     }
     if (QString reason = filesystem::removeFile(files.marker); !reason.isEmpty())
-        return reason;
+        return {markerNotRemoved(reason), QStringLiteral("both files are the old ones")};
     filesystem::syncFolder(files.folder);
     files.removeLeftovers();
     return {};
@@ -210,11 +238,15 @@ SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options) {
     reason = seam == StepSeam::Fail ? refusedBySeam()
                                     : filesystem::replaceFile(files.newPlayers, files.players);
     if (!reason.isEmpty()) {
+        const QString notReplaced =
+            QStringLiteral("the old file could not be replaced (%1)").arg(reason);
         // Nothing was replaced: with the marker gone the new files are mere leftovers.
-        if (filesystem::removeFile(files.marker).isEmpty())
-            files.removeLeftovers();
-        return failure(kPlayersFileName,
-                       QStringLiteral("the old file could not be replaced (%1)").arg(reason));
+        if (const QString kept = filesystem::removeFile(files.marker); !kept.isEmpty())
+            return finishedAtNextOpening(
+                kPlayersFileName, notReplaced + QStringLiteral(", and ") + markerNotRemoved(kept),
+                QStringLiteral("both files are the old ones"));
+        files.removeLeftovers();
+        return failure(kPlayersFileName, notReplaced);
     }
 
     seam = seamAt(options, SaveStep::ReplaceTeams);
@@ -223,22 +255,14 @@ SaveResult SaveGameFiles(const GameData& data, const SaveOptions& options) {
     reason = seam == StepSeam::Fail ? refusedBySeam()
                                     : filesystem::replaceFile(files.newTeams, files.teams);
     if (!reason.isEmpty()) {
-        const QString undone = undoReplacedPlayers(files, oldPlayers);
-        if (undone.isEmpty())
+        const QString notReplaced =
+            QStringLiteral("the old file could not be replaced (%1)").arg(reason);
+        const UndoFailure undo = undoReplacedPlayers(files, oldPlayers);
+        if (undo.what.isEmpty())
             return failure(kTeamsFileName,
-                           QStringLiteral("the old file could not be replaced (%1), so players.dat "
-                                          "was put back as it was")
-                               .arg(reason));
-        SaveResult result = failureOfTheGame(
-            QStringLiteral("teams.dat could not be saved: the old file could not be replaced "
-                           "(%1), and the old players.dat could not be put back (%2). Both new "
-                           "files are complete: the save is finished the next time the game is "
-                           "opened, and until then players.dat is the new one and teams.dat the "
-                           "old one.")
-                .arg(reason, undone),
-            false);
-        result.failedFile = kTeamsFileName;
-        return result;
+                           notReplaced + QStringLiteral(", so players.dat was put back as it was"));
+        return finishedAtNextOpening(
+            kTeamsFileName, notReplaced + QStringLiteral(", and ") + undo.what, undo.standing);
     }
 
     seam = seamAt(options, SaveStep::SyncFolder);

@@ -19,6 +19,13 @@ Q_DECLARE_METATYPE(quilbo::StepSeam)
 
 namespace {
 
+// How a test keeps the save from undoing a failed step.
+enum class Obstacle {
+    FolderAtNewPlayers, // a folder where the new players.dat would go back
+    OldPlayersGone,     // players.dat.old removed
+    FolderAtMarker,     // the marker turned into a folder that holds a file
+};
+
 const QString kNotes = QStringLiteral("notes"); // a folder in backups/ that is not a backup
 
 std::unique_ptr<GameData> sampleGame(std::uint32_t seed) {
@@ -64,6 +71,8 @@ struct GameFolder {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Obstacle)
+
 class SafeSave : public QObject {
     Q_OBJECT
 
@@ -73,6 +82,8 @@ private Q_SLOTS:
     void interruptedSaveBeforeOpeningAnother();
     void openingWithNothingToDoSaysNothing();
     void markerLeftAfterASaveIsTidied();
+    void failureThatCannotBeUndone_data();
+    void failureThatCannotBeUndone();
 };
 
 void SafeSave::eachStepFailingOrStopped_data() {
@@ -247,6 +258,83 @@ void SafeSave::markerLeftAfterASaveIsTidied() {
         gameNotReadMessage(stuck->loadReport).contains(QStringLiteral("could not be finished")),
         qPrintable(gameNotReadMessage(stuck->loadReport)));
     QCOMPARE(folder.players(), folder.oldPlayers);
+}
+
+// A step fails after the marker and the undo of it fails too: the message says how the files
+// stand, and the next opening finishes the save.
+void SafeSave::failureThatCannotBeUndone_data() {
+    QTest::addColumn<SaveStep>("step");
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("players"); // players.dat after the failure: "old", "new" or none
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("players not replaced, marker stays")
+        << SaveStep::ReplacePlayers << Obstacle::FolderAtMarker << "old"
+        << "until then both files are the old ones.";
+    QTest::newRow("teams not replaced, new players.dat cannot go back")
+        << SaveStep::ReplaceTeams << Obstacle::FolderAtNewPlayers << "new"
+        << "until then players.dat is the new one and teams.dat the old one.";
+    QTest::newRow("teams not replaced, old players.dat gone")
+        << SaveStep::ReplaceTeams << Obstacle::OldPlayersGone << ""
+        << "until then there is no players.dat.";
+    QTest::newRow("teams not replaced, marker stays")
+        << SaveStep::ReplaceTeams << Obstacle::FolderAtMarker << "old"
+        << "until then both files are the old ones.";
+}
+
+void SafeSave::failureThatCannotBeUndone() {
+    QFETCH(SaveStep, step);
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, players);
+    QFETCH(QString, standing);
+    GameFolder folder;
+    std::unique_ptr<GameData> data = openGameDirectory(folder.dir.path());
+    auto edited = sampleGame(2);
+    pointAt(*edited, folder.dir.path());
+    edited->backupBeforeNextSave = false; // a later save, which keeps players.dat.old
+    const QString blocked = obstacle == Obstacle::FolderAtMarker
+                                ? folder.file(kSaveMarkerName)
+                                : folder.file(kPlayersFileName + kNewFileSuffix);
+
+    SaveOptions options;
+    options.atStep = [&](SaveStep at) {
+        if (at != step)
+            return StepSeam::Run;
+        if (obstacle == Obstacle::OldPlayersGone) {
+            QFile::remove(folder.file(kPlayersFileName + kOldFileSuffix));
+        } else {
+            QFile::remove(blocked);
+            QDir().mkpath(blocked);
+            writeAll(blocked + QStringLiteral("/x"), "x");
+        }
+        return StepSeam::Fail;
+    };
+    const SaveResult result = SaveGameFiles(*edited, options);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.originalsUnchanged);
+    QVERIFY2(result.message.contains(QStringLiteral("the save is finished the next time the game "
+                                                    "is opened")) &&
+                 result.message.endsWith(standing),
+             qPrintable(result.message));
+    QVERIFY(!result.message.contains(QStringLiteral("unchanged")));
+    QCOMPARE(folder.teams(), folder.oldTeams);
+    if (players.isEmpty())
+        QVERIFY(!QFile::exists(folder.file(kPlayersFileName)));
+    else
+        QCOMPARE(folder.players(),
+                 players == "new" ? playersFileBytes(*edited).bytes : folder.oldPlayers);
+
+    // The obstacle cleared as the user would, the next opening installs the new pair.
+    if (obstacle != Obstacle::OldPlayersGone) {
+        QVERIFY(QDir(blocked).removeRecursively());
+        if (obstacle == Obstacle::FolderAtMarker)
+            QVERIFY(writeAll(blocked, {}));
+    }
+    std::unique_ptr<GameData> reopened = openGameDirectory(folder.dir.path());
+    QVERIFY(reopened->loadReport.bothFilesOpened());
+    QVERIFY(!reopened->loadReport.recoveryNote.isEmpty());
+    QCOMPARE(folder.players(), playersFileBytes(*edited).bytes);
+    QCOMPARE(folder.teams(), teamsFileBytes(*edited).bytes);
+    QCOMPARE(entriesOf(folder.dir.path()), (QStringList{"backups", "players.dat", "teams.dat"}));
 }
 
 QTEST_APPLESS_MAIN(SafeSave)
