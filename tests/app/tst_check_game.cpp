@@ -239,13 +239,7 @@ private:
     }
     void doubleClick(int row) {
         QVERIFY(row >= 0);
-        const QModelIndex index = findingList->model()->index(row, 0);
-        findingList->scrollTo(index);
-        const QPoint place = findingList->visualRect(index).center();
-        // The events of a double-click: a click, then the double-click and its release.
-        QTest::mouseClick(findingList->viewport(), Qt::LeftButton, {}, place);
-        QTest::mouseDClick(findingList->viewport(), Qt::LeftButton, {}, place);
-        QTest::mouseRelease(findingList->viewport(), Qt::LeftButton, {}, place);
+        test::doubleClickEntry(findingList, row);
     }
 
     QDialog* checker = nullptr;

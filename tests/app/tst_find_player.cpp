@@ -282,17 +282,14 @@ private:
             QTest::keyClick(searchBox, Qt::Key_Return);
             return;
         }
-        const QRect place = hitList->visualRect(hitList->model()->index(row, 0));
         if (how == QLatin1String("list")) {
+            const QRect place = hitList->visualRect(hitList->model()->index(row, 0));
             QTest::mouseClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
             QCOMPARE(QApplication::focusWidget(), hitList);
             QTest::keyClick(hitList, Qt::Key_Return);
             return;
         }
-        // The events of a double-click: a click, then the double-click and its release.
-        QTest::mouseClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseDClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseRelease(hitList->viewport(), Qt::LeftButton, {}, place.center());
+        test::doubleClickEntry(hitList, row);
     }
 
     QDialog* finder = nullptr;

@@ -56,12 +56,13 @@ void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
                       list->visualItemRect(entry).center());
 }
 
-void doubleClickEntry(QListWidget* list, int row) {
-    QListWidgetItem* entry = list->item(row);
-    list->scrollToItem(entry);
-    const QPoint middle = list->visualItemRect(entry).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middle);
+void doubleClickEntry(QAbstractItemView* view, int row) {
+    const QModelIndex entry = view->model()->index(row, 0);
+    view->scrollTo(entry);
+    const QPoint middle = view->visualRect(entry).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, middle);
 }
 
 bool clickEntryCarrying(QListWidget* list, int data) {
