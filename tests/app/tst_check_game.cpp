@@ -178,7 +178,7 @@ private Q_SLOTS:
     void refreshAfterAFaultIsMended() {
         QVERIFY(openGame(QStringLiteral("faults")));
         doubleClick(rowOf(QStringLiteral("player 5 (Eve Evans)")));
-        activate(window.get());
+        QVERIFY(test::activate(window.get()));
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
                        QStringLiteral("60"));
         window->writeBackEdits();
@@ -219,10 +219,6 @@ private:
         findingList = checker->findChild<QTreeView*>(QStringLiteral("findings"));
         count = checker->findChild<QLabel*>(QStringLiteral("count"));
         return findingList && count;
-    }
-    static void activate(QWidget* activated) {
-        activated->activateWindow();
-        QTRY_VERIFY(activated->isActiveWindow());
     }
     QStringList rowTexts(int row) const {
         QStringList texts;

@@ -49,6 +49,11 @@ void clickButton(const QWidget* window, const char* name) {
     QTest::mouseClick(ui::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
 void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
     QListWidgetItem* entry = list->item(row);
     list->scrollToItem(entry);

@@ -30,6 +30,10 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 void clickButton(const QWidget* window, const char* name);
 
+// Makes the window the active one, as the user does by clicking it; false when it has not become
+// active within five seconds.
+bool activate(QWidget* window);
+
 // Scrolls the list to the entry and clicks its middle.
 void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
