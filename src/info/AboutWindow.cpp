@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 namespace quilbo::info {
 namespace {

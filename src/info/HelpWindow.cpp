@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 namespace quilbo::info {
 

@@ -69,12 +69,6 @@ void showCode(QComboBox* box, const CodeList& codes, int code) {
     setPositionQuietly(box, codes.positionOf(code));
 }
 
-void fillList(QComboBox* box, const CodeList& codes) {
-    const QSignalBlocker blocker(box);
-    box->addItems(codes.texts());
-    box->setCurrentIndex(-1);
-}
-
 // A statistic outside the game's range is marked with a red frame and a tooltip that names the
 // range; it is stored as typed all the same.
 void showRangeMark(QLineEdit* box, const PlayerField& field) {
@@ -120,9 +114,9 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     for (const char* separator : {"Label1", "Label4"})
         ui::control<QLabel>(client_, separator)->setAlignment(Qt::AlignCenter);
 
-    fillList(controls_.groupList, CountryGroupList);
+    ui::fillCodeList(controls_.groupList, CountryGroupList);
     controls_.sheet.fillLists();
-    fillList(controls_.homeCountry, *kHomeCountryControl.field->codes);
+    ui::fillCodeList(controls_.homeCountry, *kHomeCountryControl.field->codes);
     for (QLineEdit* box : {controls_.sheet.forename, controls_.sheet.surname, controls_.teamName,
                            controls_.abbreviation})
         ui::refuseUnsavableText(box);

@@ -20,23 +20,17 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
     auto window = std::make_unique<MainWindow>(editor);
 
     QString directory = inputs.commandLineDirectory;
-    // editor.dat naming no absolute path is told like a directory without the files.
-    bool storedUnusable = false;
     if (directory.isEmpty()) {
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
+        // editor.dat naming no absolute path is told like a directory without the files.
+        if (stored.unusable)
+            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
         directory = stored.directory;
-        storedUnusable = stored.unusable;
     }
-    if (directory.isEmpty() && !storedUnusable)
+    if (directory.isEmpty())
         directory = askForDirectory(inputs, window.get());
 
     while (true) {
-        if (storedUnusable) {
-            storedUnusable = false;
-            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
-            directory = askForDirectory(inputs, window.get());
-            continue;
-        }
         if (directory.isEmpty())
             return nullptr;
         window->setMainWindowTitle(startUpWindowTitle(directory));

@@ -22,12 +22,15 @@ PlayerFieldBoxes PlayerFieldBoxes::find(const QWidget* window, const char* natio
     return boxes;
 }
 
+void fillCodeList(QComboBox* box, const CodeList& codes) {
+    const QSignalBlocker blocker(box);
+    box->addItems(codes.texts());
+    box->setCurrentIndex(-1);
+}
+
 void PlayerFieldBoxes::fillLists() const {
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const QSignalBlocker blocker(lists[i]);
-        lists[i]->addItems(kPlayerListControls[i].field->codes->texts());
-        lists[i]->setCurrentIndex(-1);
-    }
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        fillCodeList(lists[i], *kPlayerListControls[i].field->codes);
 }
 
 } // namespace quilbo::ui

@@ -45,6 +45,9 @@ inline constexpr std::array<PlayerFieldControl, 9> kPlayerNumberControls = {{
     {"Text1(6)", &playerField(&PlayerRecord::potential)},
 }};
 
+// Puts the code list's texts into the drop-down, with no entry selected.
+void fillCodeList(QComboBox* box, const CodeList& codes);
+
 // A window's controls for the fields above, found once, in the order of the tables.
 struct PlayerFieldBoxes {
     QLineEdit* forename = nullptr;

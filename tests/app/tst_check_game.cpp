@@ -178,7 +178,7 @@ private Q_SLOTS:
     void refreshAfterAFaultIsMended() {
         QVERIFY(openGame(QStringLiteral("faults")));
         doubleClick(rowOf(QStringLiteral("player 5 (Eve Evans)")));
-        activate(window.get());
+        QVERIFY(test::activate(window.get()));
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
                        QStringLiteral("60"));
         window->writeBackEdits();
@@ -220,10 +220,6 @@ private:
         count = checker->findChild<QLabel*>(QStringLiteral("count"));
         return findingList && count;
     }
-    static void activate(QWidget* activated) {
-        activated->activateWindow();
-        QTRY_VERIFY(activated->isActiveWindow());
-    }
     QStringList rowTexts(int row) const {
         QStringList texts;
         for (int column = 0; column < findingList->model()->columnCount(); ++column)
@@ -239,13 +235,7 @@ private:
     }
     void doubleClick(int row) {
         QVERIFY(row >= 0);
-        const QModelIndex index = findingList->model()->index(row, 0);
-        findingList->scrollTo(index);
-        const QPoint place = findingList->visualRect(index).center();
-        // The events of a double-click: a click, then the double-click and its release.
-        QTest::mouseClick(findingList->viewport(), Qt::LeftButton, {}, place);
-        QTest::mouseDClick(findingList->viewport(), Qt::LeftButton, {}, place);
-        QTest::mouseRelease(findingList->viewport(), Qt::LeftButton, {}, place);
+        test::doubleClickEntry(findingList, row);
     }
 
     QDialog* checker = nullptr;

@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         // Ctrl+F again, from the main window: the same window, its text selected.
         test::typeCharacters(searchBox, QStringLiteral("brack"));
-        activate(window.get());
+        QVERIFY(test::activate(window.get()));
         window->menuItem("findPlayer")->trigger();
         QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("findPlayerWindow")).size(), 1);
         QTRY_VERIFY(finder->isActiveWindow());
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void mainWindowWorksWhileItIsOpen() {
         test::typeCharacters(searchBox, QStringLiteral("archer"));
-        activate(window.get());
+        QVERIFY(test::activate(window.get()));
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
                        QStringLiteral("45"));
         window->writeBackEdits();
@@ -231,13 +231,13 @@ private Q_SLOTS:
     void findsANameEditedOnTheSheet() {
         test::typeCharacters(searchBox, QStringLiteral("brackinghe"));
         QTest::keyClick(searchBox, Qt::Key_Return);
-        activate(window.get());
+        QVERIFY(test::activate(window.get()));
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(7)"),
                        QStringLiteral("Ashdown"));
         window->writeBackEdits();
 
         // Coming back to the window shows the hits afresh.
-        activate(finder);
+        QVERIFY(test::activate(finder));
         QCOMPARE(hitList->model()->rowCount(), 0);
         QCOMPARE(status->text(), QStringLiteral("No player matches"));
         test::typeOver(searchBox, QStringLiteral("jorg"));
@@ -261,10 +261,6 @@ private Q_SLOTS:
     }
 
 private:
-    static void activate(QWidget* activated) {
-        activated->activateWindow();
-        QTRY_VERIFY(activated->isActiveWindow());
-    }
     QStringList hitTexts(int row) const {
         QStringList texts;
         for (int column = 0; column < hitList->model()->columnCount(); ++column)
@@ -282,17 +278,14 @@ private:
             QTest::keyClick(searchBox, Qt::Key_Return);
             return;
         }
-        const QRect place = hitList->visualRect(hitList->model()->index(row, 0));
         if (how == QLatin1String("list")) {
+            const QRect place = hitList->visualRect(hitList->model()->index(row, 0));
             QTest::mouseClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
             QCOMPARE(QApplication::focusWidget(), hitList);
             QTest::keyClick(hitList, Qt::Key_Return);
             return;
         }
-        // The events of a double-click: a click, then the double-click and its release.
-        QTest::mouseClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseDClick(hitList->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseRelease(hitList->viewport(), Qt::LeftButton, {}, place.center());
+        test::doubleClickEntry(hitList, row);
     }
 
     QDialog* finder = nullptr;

@@ -4,6 +4,7 @@
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "finder/FinderFixture.h"
 #include "main/MainWindow.h"
 #include "main/SmallGame.h"
 #include "support/Driver.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,10 +37,6 @@ void pressOnFocus(QKeyCombination key) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
     QTest::keyClick(focus, key.key(), key.keyboardModifiers());
-}
-
-QPushButton* button(const MainWindow& window, const char* name) {
-    return ui::control<QPushButton>(window.clientArea(), name);
 }
 
 } // namespace
@@ -198,7 +194,7 @@ private Q_SLOTS:
         QListWidget* squad = ui::control<QListWidget>(window->clientArea(), "List1");
         test::clickEntry(squad, 1);       // player 2, who has no forename
         test::ScriptedMessageBoxes boxes; // Yes, the default
-        QTest::mouseClick(button(*window, "Command2"), Qt::LeftButton);
+        test::clickButton(window->clientArea(), "Command2");
         QCOMPARE(test::squadOf(data(), 1).mid(0, 3), (QList<int>{1, 3, 0}));
         QCOMPARE(undoItem()->text(), QStringLiteral("&Undo Delete Sur2 from Sydney Swans"));
 
@@ -223,20 +219,12 @@ private Q_SLOTS:
         test::ScriptedMessageBoxes boxes;
         bool added = false;
         test::ModalAnswer addAnswer([&added](QWidget* finder) {
-            QTest::mouseClick(ui::control<QPushButton>(finder, "Command3"), Qt::LeftButton);
-            auto* hits = ui::control<QListWidget>(finder, "List1");
-            for (int row = 0; row < hits->count(); ++row) {
-                if (hits->item(row)->data(Qt::UserRole).toInt() != 4)
-                    continue;
-                hits->scrollToItem(hits->item(row));
-                QTest::mouseClick(hits->viewport(), Qt::LeftButton, {},
-                                  hits->visualItemRect(hits->item(row)).center());
-                QTest::mouseClick(ui::control<QPushButton>(finder, "Command1"), Qt::LeftButton);
-                added = true;
-            }
+            added = test::searchAndClick(finder, 4);
+            if (added)
+                test::clickButton(finder, "Command1");
             finder->close();
         });
-        QTest::mouseClick(button(*window, "Command1"), Qt::LeftButton);
+        test::clickButton(window->clientArea(), "Command1");
         QVERIFY(addAnswer.answered());
         QVERIFY(added);
         const GameData afterAdd = data();
@@ -254,18 +242,10 @@ private Q_SLOTS:
         window->showTeam(1);
         window->showPlayerOfShownTeam(3);
         test::ModalAnswer replaceAnswer([](QWidget* finder) {
-            QTest::mouseClick(ui::control<QPushButton>(finder, "Command3"), Qt::LeftButton);
-            auto* hits = ui::control<QListWidget>(finder, "List1");
-            for (int row = 0; row < hits->count(); ++row) {
-                if (hits->item(row)->data(Qt::UserRole).toInt() == 5) {
-                    hits->scrollToItem(hits->item(row));
-                    QTest::mouseClick(hits->viewport(), Qt::LeftButton, {},
-                                      hits->visualItemRect(hits->item(row)).center());
-                }
-            }
-            QTest::mouseClick(ui::control<QPushButton>(finder, "Command4"), Qt::LeftButton);
+            test::searchAndClick(finder, 5);
+            test::clickButton(finder, "Command4");
         });
-        QTest::mouseClick(button(*window, "Command4"), Qt::LeftButton);
+        test::clickButton(window->clientArea(), "Command4");
         QVERIFY(replaceAnswer.answered());
         QCOMPARE(test::squadOf(data(), 1).mid(0, 4), (QList<int>{1, 2, 5, 4}));
         window->undo();
@@ -289,9 +269,9 @@ private Q_SLOTS:
                                     "Text1(3)", "Text1(4)", "Text1(6)"})
                 test::typeOver(ui::control<QLineEdit>(newPlayer, box), QStringLiteral("1"));
             test::typeOver(ui::control<QLineEdit>(newPlayer, "Text1(5)"), QStringLiteral("20"));
-            QTest::mouseClick(ui::control<QPushButton>(newPlayer, "Command1"), Qt::LeftButton);
+            test::clickButton(newPlayer, "Command1");
         });
-        QTest::mouseClick(button(*window, "Command3"), Qt::LeftButton);
+        test::clickButton(window->clientArea(), "Command3");
         QVERIFY(answer.answered());
         QVERIFY(!answer.timedOut());
         QCOMPARE(data().highestPlayerNumber, i16(231));
@@ -364,7 +344,7 @@ private Q_SLOTS:
         boxes.answers = {QMessageBox::StandardButton(answer)};
         bool stayedOpen = false;
         test::ModalAnswer options([&stayedOpen](QWidget* modal) {
-            QTest::mouseClick(ui::control<QPushButton>(modal, "Command2"), Qt::LeftButton);
+            test::clickButton(modal, "Command2");
             stayedOpen = modal->isVisible();
             modal->close();
         });
@@ -397,9 +377,7 @@ private Q_SLOTS:
 
     void optionsWithoutChangesDoesNotAsk() {
         test::ScriptedMessageBoxes boxes;
-        test::ModalAnswer options([](QWidget* modal) {
-            QTest::mouseClick(ui::control<QPushButton>(modal, "Command2"), Qt::LeftButton);
-        });
+        test::ModalAnswer options([](QWidget* modal) { test::clickButton(modal, "Command2"); });
         window->menuItem("opt")->trigger();
         QVERIFY(options.answered());
         QVERIFY(boxes.boxes.isEmpty());

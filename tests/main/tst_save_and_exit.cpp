@@ -3,6 +3,7 @@
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "support/Driver.h"
+#include "support/GameFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,11 +24,6 @@ using namespace quilbo;
 using mainwindow::MainWindow;
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString kSavedText = QStringLiteral("Updated Player and Team data successfully");
 const QString kExitQuestion =
@@ -49,8 +44,8 @@ private Q_SLOTS:
         data->dataDirectory = directory.path();
         derivePaths(*data);
         QVERIFY(SaveGameFiles(*data));
-        playersOnDisk = contentsOf(data->playersFilePath);
-        teamsOnDisk = contentsOf(data->teamsFilePath);
+        playersOnDisk = test::contentsOf(data->playersFilePath);
+        teamsOnDisk = test::contentsOf(data->teamsFilePath);
         editor = std::make_unique<GameEditor>(*data);
         window = std::make_unique<MainWindow>(*editor);
         window->showFirstGroupAfterReload();
@@ -87,8 +82,8 @@ private Q_SLOTS:
         window->menuItem("updf")->trigger();
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes[1].text, kSavedText);
-        QCOMPARE(contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
-        QCOMPARE(contentsOf(data->teamsFilePath), teamsFileBytes(*data).bytes);
+        QCOMPARE(test::contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
+        QCOMPARE(test::contentsOf(data->teamsFilePath), teamsFileBytes(*data).bytes);
     }
 
     void failedSaveSaysSoAndKeepsTheFiles_data() {
@@ -114,8 +109,9 @@ private Q_SLOTS:
                  qPrintable(boxes.boxes[0].text));
         QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("left unchanged")),
                  qPrintable(boxes.boxes[0].text));
-        QCOMPARE(contentsOf(directory.filePath(QStringLiteral("players.dat"))), playersOnDisk);
-        QCOMPARE(contentsOf(directory.filePath(QStringLiteral("teams.dat"))), teamsOnDisk);
+        QCOMPARE(test::contentsOf(directory.filePath(QStringLiteral("players.dat"))),
+                 playersOnDisk);
+        QCOMPARE(test::contentsOf(directory.filePath(QStringLiteral("teams.dat"))), teamsOnDisk);
     }
 
     void exitPrompt_data() {
@@ -159,12 +155,12 @@ private Q_SLOTS:
             QCOMPARE(boxes.boxes[1].text, kSavedText);
         QCOMPARE(window->isVisible(), staysOpen);
         if (filesWritten) {
-            QCOMPARE(contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
-            QVERIFY(contentsOf(data->playersFilePath) != playersOnDisk);
+            QCOMPARE(test::contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
+            QVERIFY(test::contentsOf(data->playersFilePath) != playersOnDisk);
         } else {
-            QCOMPARE(contentsOf(data->playersFilePath), playersOnDisk);
+            QCOMPARE(test::contentsOf(data->playersFilePath), playersOnDisk);
         }
-        QCOMPARE(contentsOf(data->teamsFilePath), teamsOnDisk);
+        QCOMPARE(test::contentsOf(data->teamsFilePath), teamsOnDisk);
         // Once answered, a further close event (the program quitting, a platform that sends
         // it twice) is taken without asking again; after Cancel the question comes again.
         const qsizetype shown = boxes.boxes.size();

@@ -49,6 +49,11 @@ void clickButton(const QWidget* window, const char* name) {
     QTest::mouseClick(ui::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
 void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
     QListWidgetItem* entry = list->item(row);
     list->scrollToItem(entry);
@@ -56,12 +61,13 @@ void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
                       list->visualItemRect(entry).center());
 }
 
-void doubleClickEntry(QListWidget* list, int row) {
-    QListWidgetItem* entry = list->item(row);
-    list->scrollToItem(entry);
-    const QPoint middle = list->visualItemRect(entry).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middle);
+void doubleClickEntry(QAbstractItemView* view, int row) {
+    const QModelIndex entry = view->model()->index(row, 0);
+    view->scrollTo(entry);
+    const QPoint middle = view->visualRect(entry).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, middle);
 }
 
 bool clickEntryCarrying(QListWidget* list, int data) {

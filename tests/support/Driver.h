@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -29,11 +30,16 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 void clickButton(const QWidget* window, const char* name);
 
+// Makes the window the active one, as the user does by clicking it; false when it has not become
+// active within five seconds.
+bool activate(QWidget* window);
+
 // Scrolls the list to the entry and clicks its middle.
 void clickEntry(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Scrolls the list to the entry and double-clicks it: a press and a release, then the double click.
-void doubleClickEntry(QListWidget* list, int row);
+// Scrolls the list or table to the row and double-clicks its first column: a click, then the
+// double click and its release.
+void doubleClickEntry(QAbstractItemView* view, int row);
 
 // Clicks the entry whose item data is `data`; false when no entry carries it.
 bool clickEntryCarrying(QListWidget* list, int data);

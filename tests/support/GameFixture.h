@@ -2,6 +2,7 @@
 
 #include "model/GameEditor.h"
 
+#include <QFile>
 #include <QList>
 #include <memory>
 
@@ -29,6 +30,12 @@ inline QList<int> squadOf(const GameData& data, int team) {
     for (i16 number : data.teams.find(team)->squad)
         slots.append(number);
     return slots;
+}
+
+// The bytes of a game file as it is on disk; empty when it cannot be read.
+inline QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace quilbo::test

@@ -5,7 +5,6 @@
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,10 +64,5 @@ struct ProgramFixture {
 
     GameData& data() { return *game->data; }
 };
-
-inline QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace quilbo::test
