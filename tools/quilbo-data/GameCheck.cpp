@@ -1,5 +1,6 @@
 #include "GameCheck.h"
 
+#include "FieldValues.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
@@ -38,8 +39,7 @@ Finding teamFinding(const GameData& data, int number, const char* kind, const QS
     Finding finding = fileFinding(kTeamsFile, kind, message);
     finding.subject = Finding::Subject::Team;
     finding.number = number;
-    if (number >= 1 && number <= data.loadedTeamCount())
-        finding.name = data.teams.find(number)->name;
+    finding.name = teamName(data, number);
     return finding;
 }
 

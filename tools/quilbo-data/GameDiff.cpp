@@ -27,7 +27,7 @@ QString labelIn(RecordKind kind, int number, const GameData& preferred, const Ga
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto name = [kind, number](const GameData& data) {
         if (kind == RecordKind::Team)
-            return number <= data.loadedTeamCount() ? data.teams.find(number)->name : QString();
+            return teamName(data, number);
         return holdsNoPlayer(data, number) ? QString() : playerName(*data.players.find(number));
     };
     const QString first = name(preferred);
@@ -38,10 +38,6 @@ QString nameIn(RecordKind kind, int number, const GameData& preferred, const Gam
 QString memberText(const GameData& data, int player) {
     const QString label = playerLabel(data, player);
     return label.mid(label.indexOf(u' ') + 1);
-}
-
-QString teamName(const GameData& data, int team) {
-    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
 }
 
 const CodeList* codesOf(const FieldChange& change) {
