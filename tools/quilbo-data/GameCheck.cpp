@@ -53,11 +53,15 @@ QString teamLabel(const GameData& data, int team) {
 }
 
 QString playerLabel(const GameData& data, int player) {
+    return QStringLiteral("player ") + memberLabel(data, player);
+}
+
+QString memberLabel(const GameData& data, int player) {
     const QString name =
         holdsNoPlayer(data, player) ? QString() : playerName(*data.players.find(player));
     if (name.isEmpty())
-        return QStringLiteral("player %1").arg(player);
-    return QStringLiteral("player %1 (%2)").arg(player).arg(name);
+        return QString::number(player);
+    return QStringLiteral("%1 (%2)").arg(player).arg(name);
 }
 
 namespace {

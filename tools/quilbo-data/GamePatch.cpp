@@ -18,23 +18,8 @@
 namespace quilbo::datatool {
 namespace {
 
-const QString kSquadKey = QStringLiteral("squad");
-
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-QJsonValue jsonOf(const FieldValue& value) {
-    if (const QString* text = std::get_if<QString>(&value))
-        return *text;
-    return int(std::get<i16>(value));
-}
-
-QJsonArray jsonOf(const Squad& squad) {
-    QJsonArray slots;
-    for (i16 player : squad)
-        slots.append(int(player));
-    return slots;
-}
 
 QJsonArray jsonOf(const QList<int>& numbers) {
     QJsonArray list;
@@ -47,7 +32,7 @@ QJsonObject fieldsJson(const PlayerRecord& player) {
     QJsonObject fields;
     for (const PlayerField& field : kPlayerFields) {
         if (field.kind != FieldKind::RecordNumber)
-            fields.insert(QLatin1String(field.key), jsonOf(valueOf(player, field)));
+            fields.insert(QLatin1String(field.key), jsonValue(valueOf(player, field)));
     }
     return fields;
 }
@@ -56,9 +41,9 @@ QJsonObject fieldsJson(const TeamRecord& team) {
     QJsonObject fields;
     for (const TeamField& field : kTeamFields) {
         if (field.kind == FieldKind::SquadSlots)
-            fields.insert(kSquadKey, jsonOf(team.squad));
+            fields.insert(kSquadKey, slotsJson(team.squad));
         else if (field.kind != FieldKind::RecordNumber)
-            fields.insert(QLatin1String(field.key), jsonOf(valueOf(team, field)));
+            fields.insert(QLatin1String(field.key), jsonValue(valueOf(team, field)));
     }
     return fields;
 }
@@ -78,11 +63,11 @@ QJsonObject changeJson(const FieldChange& change) {
                       jsonOf(membersAdded(change.oldSquad, change.newSquad)));
         object.insert(QStringLiteral("removed"),
                       jsonOf(membersAdded(change.newSquad, change.oldSquad)));
-        object.insert(QStringLiteral("old"), jsonOf(change.oldSquad));
-        object.insert(QStringLiteral("new"), jsonOf(change.newSquad));
+        object.insert(QStringLiteral("old"), slotsJson(change.oldSquad));
+        object.insert(QStringLiteral("new"), slotsJson(change.newSquad));
     } else {
-        object.insert(QStringLiteral("old"), jsonOf(change.oldValue));
-        object.insert(QStringLiteral("new"), jsonOf(change.newValue));
+        object.insert(QStringLiteral("old"), jsonValue(change.oldValue));
+        object.insert(QStringLiteral("new"), jsonValue(change.newValue));
     }
     return object;
 }
@@ -98,10 +83,6 @@ QByteArray listMember(const char* name, const QList<QJsonObject>& entries) {
         out += (i == 0 ? "\n    " : ",\n    ") + compact(entries[i]);
     out += entries.isEmpty() ? "]" : "\n  ]";
     return out;
-}
-
-QJsonObject counterJson(int before, int after) {
-    return {{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -488,15 +469,8 @@ private:
 // Applying
 
 QString slotsText(const Squad& squad) {
-    int last = kSquadSlots;
-    while (last > 0 && squad[last - 1] == 0)
-        --last;
-    if (last == 0)
-        return QStringLiteral("an empty squad");
-    QStringList slots;
-    for (int slot = 0; slot < last; ++slot)
-        slots.append(QString::number(squad[slot]));
-    return QStringLiteral("slots ") + slots.join(QStringLiteral(", "));
+    const QString slots = filledSlotsText(squad);
+    return slots.isEmpty() ? QStringLiteral("an empty squad") : QStringLiteral("slots ") + slots;
 }
 
 template <class Record> bool sameFields(Record expected, const Record& found) {
@@ -626,11 +600,6 @@ private:
         ++result_.changesApplied;
     }
 
-    QString memberText(int player) const {
-        const QString label = playerLabel(work_, player);
-        return label.mid(label.indexOf(u' ') + 1); // "17 (Ivo Surcroft)"
-    }
-
     void applySquadChange(const FieldChange& change, const QString& label) {
         Squad& squad = Teams::at(work_, change.number).squad;
         if (squad == change.oldSquad) {
@@ -648,12 +617,12 @@ private:
         const qsizetype conflictsBefore = result_.conflicts.size();
         for (int player : removed) {
             if (!holds(squad, player))
-                squadConflict(QStringLiteral("member %1").arg(memberText(player)),
+                squadConflict(QStringLiteral("member %1").arg(memberLabel(work_, player)),
                               QStringLiteral("no such member"));
         }
         for (int player : added) {
             if (holds(squad, player))
-                squadConflict(QStringLiteral("no member %1").arg(memberText(player)),
+                squadConflict(QStringLiteral("no member %1").arg(memberLabel(work_, player)),
                               QStringLiteral("that member"));
         }
         if (result_.conflicts.size() > conflictsBefore)
@@ -721,6 +690,33 @@ private:
 };
 
 } // namespace
+
+QString filledSlotsText(const Squad& squad) {
+    int last = kSquadSlots;
+    while (last > 0 && squad[last - 1] == 0)
+        --last;
+    QStringList slots;
+    for (int slot = 0; slot < last; ++slot)
+        slots.append(QString::number(squad[slot]));
+    return slots.join(QStringLiteral(", "));
+}
+
+QJsonValue jsonValue(const FieldValue& value) {
+    if (const QString* text = std::get_if<QString>(&value))
+        return *text;
+    return int(std::get<i16>(value));
+}
+
+QJsonArray slotsJson(const Squad& squad) {
+    QJsonArray slots;
+    for (i16 player : squad)
+        slots.append(int(player));
+    return slots;
+}
+
+QJsonObject counterJson(int before, int after) {
+    return {{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
+}
 
 QList<int> membersAdded(const Squad& before, const Squad& after) {
     QList<int> added;
