@@ -479,28 +479,19 @@ template <class Record> bool sameFields(Record expected, const Record& found) {
 }
 
 // The first field in which two records differ, as "batSkill 45" against "batSkill 50".
-std::pair<QString, QString> firstDifference(const PlayerRecord& expected,
-                                            const PlayerRecord& found) {
-    for (const PlayerField& field : kPlayerFields) {
-        if (field.kind == FieldKind::RecordNumber ||
-            valueOf(expected, field) == valueOf(found, field))
-            continue;
-        const QString key = QLatin1String(field.key) + u' ';
-        return {key + valueText(valueOf(expected, field), field.codes),
-                key + valueText(valueOf(found, field), field.codes)};
-    }
-    return {};
-}
-
-std::pair<QString, QString> firstDifference(const TeamRecord& expected, const TeamRecord& found) {
-    for (const TeamField& field : kTeamFields) {
+template <class Record, class Field>
+std::pair<QString, QString> firstDifference(const Record& expected, const Record& found,
+                                            std::span<const Field> fields) {
+    for (const Field& field : fields) {
         if (field.kind == FieldKind::RecordNumber)
             continue;
-        if (field.kind == FieldKind::SquadSlots) {
-            if (expected.squad != found.squad)
-                return {QStringLiteral("squad ") + slotsText(expected.squad),
-                        QStringLiteral("squad ") + slotsText(found.squad)};
-            continue;
+        if constexpr (std::is_same_v<Record, TeamRecord>) {
+            if (field.kind == FieldKind::SquadSlots) {
+                if (expected.squad != found.squad)
+                    return {QStringLiteral("squad ") + slotsText(expected.squad),
+                            QStringLiteral("squad ") + slotsText(found.squad)};
+                continue;
+            }
         }
         if (valueOf(expected, field) == valueOf(found, field))
             continue;
@@ -515,6 +506,7 @@ std::pair<QString, QString> firstDifference(const TeamRecord& expected, const Te
 struct Players {
     using Record = PlayerRecord;
     static constexpr RecordKind kKind = RecordKind::Player;
+    static constexpr std::span<const PlayerField> kFields{kPlayerFields};
     static int held(const GameData& data) { return data.highestPlayerNumber; }
     static Record& at(GameData& data, int number) { return *data.players.find(number); }
     static QString label(const GameData& data, int number) { return playerLabel(data, number); }
@@ -528,6 +520,7 @@ struct Players {
 struct Teams {
     using Record = TeamRecord;
     static constexpr RecordKind kKind = RecordKind::Team;
+    static constexpr std::span<const TeamField> kFields{kTeamFields};
     static int held(const GameData& data) { return data.loadedTeamCount(); }
     static Record& at(GameData& data, int number) { return *data.teams.find(number); }
     static QString label(const GameData& data, int number) { return teamLabel(data, number); }
@@ -651,7 +644,7 @@ private:
             }
             typename Table::Record& found = Table::at(work_, number);
             if (!sameFields(record, found)) {
-                const auto [expected, actual] = firstDifference(record, found);
+                const auto [expected, actual] = firstDifference(record, found, Table::kFields);
                 conflict(Table::kKind, number, label, QStringLiteral("remove"), expected, actual);
                 continue;
             }
