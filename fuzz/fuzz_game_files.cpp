@@ -7,10 +7,8 @@
 #include "files/GameFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
