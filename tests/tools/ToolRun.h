@@ -3,6 +3,7 @@
 // Runs quilbo-data's command line in the test's own process, on game directories that the tests
 // write with the program's own save.
 #include "DataTool.h"
+#include "SampleGame.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 
@@ -54,6 +55,16 @@ inline bool saveGameTo(const QString& directory, const GameData& game) {
     data->dataDirectory = directory;
     derivePaths(*data);
     return SaveGameFiles(*data).ok;
+}
+
+// The sample generator's game as large as the tables: 2000 players in 500 teams.
+inline std::unique_ptr<GameData> fullSizeGame() {
+    auto data = std::make_unique<GameData>();
+    SampleGameOptions options;
+    options.players = 2000;
+    options.teams = 500;
+    fillSampleGame(*data, options);
+    return data;
 }
 
 inline std::unique_ptr<GameData> loadGameFrom(const QString& directory) {

@@ -1,7 +1,6 @@
 // quilbo-data import: CSV in export's form read back into a game, run in the test's process.
 #include "CsvImport.h"
 #include "FieldValues.h"
-#include "SampleGame.h"
 #include "ToolRun.h"
 #include "files/Windows1252.h"
 
@@ -74,15 +73,6 @@ std::unique_ptr<GameData> oddGame() {
     TeamRecord& third = *data->teams.find(3);
     third = {decodeWindows1252("\x81\x8D\x8F\x90\x9D\xA0\xFF"), QString(), 1, 3, {9, 10}, 1, 2, 3};
     data->teamCounter = 5;
-    return data;
-}
-
-std::unique_ptr<GameData> fullSizeGame() {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data, options);
     return data;
 }
 

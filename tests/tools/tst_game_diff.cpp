@@ -1,7 +1,6 @@
 // quilbo-data diff and apply: two games compared, patches written, applied and refused, run in
 // the test's process on games saved with the program's own save.
 #include "GamePatch.h"
-#include "SampleGame.h"
 #include "ToolRun.h"
 #include "model/SquadOperations.h"
 
@@ -25,15 +24,6 @@ using Edit = std::function<void(GameData&)>;
 // "Tigers" (Bangladesh).
 std::unique_ptr<GameData> cleanGame() {
     return loadGameFrom(QStringLiteral(QUILBO_TEST_DATA_DIR "/clean"));
-}
-
-std::unique_ptr<GameData> fullSizeGame() {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data, options);
-    return data;
 }
 
 void addPlayer(GameData& data, int number, const QString& forename, const QString& surname) {
