@@ -4,6 +4,7 @@
 // write with the program's own save.
 #include "DataTool.h"
 #include "SampleGame.h"
+#include "files/GameFileText.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 
@@ -35,18 +36,6 @@ inline ToolRun runTool(const QStringList& arguments) {
     run.out = out.data();
     run.err = err.data();
     return run;
-}
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(cannot read ") + path.toUtf8() + ')';
-    return file.readAll();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Saves the game into the directory as the editor does; false when the save fails.
@@ -94,8 +83,8 @@ struct GameFiles {
 };
 
 inline GameFiles gameFilesIn(const QString& directory) {
-    return {fileBytes(directory + QStringLiteral("/players.dat")),
-            fileBytes(directory + QStringLiteral("/teams.dat")),
+    return {readAll(directory + QStringLiteral("/players.dat")),
+            readAll(directory + QStringLiteral("/teams.dat")),
             QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)};
 }
 

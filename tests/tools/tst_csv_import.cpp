@@ -274,8 +274,8 @@ void CsvImport::rowsOfNewNumbersCreateRecords() {
     QVERIFY(copyGame(cleanGame(), dir.path()));
     const QString players = dir.filePath(QStringLiteral("new-players.csv"));
     const QString teams = dir.filePath(QStringLiteral("new-teams.csv"));
-    QVERIFY(writeFile(players, "number,forename,surname,club\r\n6,Neu,Sechs,5\r\n"));
-    QVERIFY(writeFile(teams, "number,name,squad1\r\n5,Fifth,6\r\n"));
+    QVERIFY(writeAll(players, "number,forename,surname,club\r\n6,Neu,Sechs,5\r\n"));
+    QVERIFY(writeAll(teams, "number,name,squad1\r\n5,Fifth,6\r\n"));
     const ToolRun run = runTool({"import", dir.path(), "--players", players, "--teams", teams});
     // The columns not given start blank, which check tells, as it tells the gap before them.
     QCOMPARE(run.exitCode, 1);
@@ -294,7 +294,7 @@ void CsvImport::rowsOfNewNumbersCreateRecords() {
     QCOMPARE(data->teams.find(5)->name, QStringLiteral("Fifth"));
     QCOMPARE(data->teams.find(5)->squad[0], 6);
     // The records between are blank, as a save writes numbers that hold nothing.
-    const QByteArray playersFile = fileBytes(dir.filePath(QStringLiteral("players.dat")));
+    const QByteArray playersFile = readAll(dir.filePath(QStringLiteral("players.dat")));
     const QByteArray blankPlayer = "\r\n#\r\n#\r\n#\r\n" + QByteArray("0\r\n").repeated(17);
     QVERIFY(playersFile.contains("\r\n4" + blankPlayer + "5" + blankPlayer + "6\r\n#\r\nNeu#"));
     for (int team = 3; team <= 4; ++team) {
@@ -402,8 +402,8 @@ void CsvImport::badInputWritesNothing() {
     // The other file is sound and would change the game.
     const QString bad = QDir::toNativeSeparators(dir.filePath(QStringLiteral("bad.csv")));
     const QString sound = dir.filePath(QStringLiteral("sound.csv"));
-    QVERIFY(writeFile(bad, csv));
-    QVERIFY(writeFile(sound, inTeams ? "number,batSkill\r\n1,1\r\n" : "number,wealth\r\n1,1\r\n"));
+    QVERIFY(writeAll(bad, csv));
+    QVERIFY(writeAll(sound, inTeams ? "number,batSkill\r\n1,1\r\n" : "number,wealth\r\n1,1\r\n"));
     const QString players = inTeams ? sound : bad;
     const QString teams = inTeams ? bad : sound;
 
@@ -431,7 +431,7 @@ void CsvImport::manyErrorsAreListedUpToALimit() {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(file, csv));
+    QVERIFY(writeAll(file, csv));
     const QStringList lines = runTool({"import", cleanGame(), "--players", file}).errLines();
     QCOMPARE(lines.size(), 22);
     QVERIFY(lines[19].endsWith(QStringLiteral("line 21, column 2 (B, batSkill): \"x\" is not a "
@@ -444,7 +444,7 @@ void CsvImport::findingsOfTheResultAreWarnings() {
     QTemporaryDir dir;
     QVERIFY(copyGame(cleanGame(), dir.path()));
     const QString players = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(players, "number,batSkill,club\r\n1,61,2\r\n"));
+    QVERIFY(writeAll(players, "number,batSkill,club\r\n1,61,2\r\n"));
     const ToolRun run = runTool({"import", dir.path(), "--players", players});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.outLines().mid(0, 3),
@@ -464,7 +464,7 @@ void CsvImport::importWritesAsResaveDoes() {
     QVERIFY(copyGame(kDataDir + QStringLiteral("/load"), game));
     const GameFiles before = gameFilesIn(game);
     const QString players = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(players, "number,batSkill\r\n1,44\r\n"));
+    QVERIFY(writeAll(players, "number,batSkill\r\n1,44\r\n"));
 
     // The load left records out: over the game's own files only with --force.
     const ToolRun refused = runTool({"import", game, "--players", players});

@@ -349,7 +349,7 @@ void GameDiffAndPatches::patchFile() {
                                    dir.filePath(QStringLiteral("B")), "p.json");
     QVERIFY(patch.written);
     QCOMPARE(
-        fileBytes(patch.path),
+        readAll(patch.path),
         QByteArray("{\n"
                    "  \"format\": \"quilbo-patch\",\n"
                    "  \"version\": 1,\n"
@@ -376,7 +376,7 @@ void GameDiffAndPatches::patchFile() {
                    "\"record\":\"team\",\"removed\":[2]}\n"
                    "  ]\n"
                    "}\n"));
-    const PatchReading reading = readPatch(fileBytes(patch.path));
+    const PatchReading reading = readPatch(readAll(patch.path));
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.patch.removedPlayers.size(), std::size_t(1));
     QCOMPARE(reading.patch.changes.size(), std::size_t(2));
@@ -677,7 +677,7 @@ void GameDiffAndPatches::malformedPatchIsRefused() {
     QTemporaryDir dir;
     QVERIFY(saveGameTo(dir.path(), *cleanGame()));
     const QString file = dir.filePath(QStringLiteral("bad.json"));
-    QVERIFY(writeFile(file, patch));
+    QVERIFY(writeAll(file, patch));
     const GameFiles before = gameFilesIn(dir.path());
 
     const ToolRun run = runTool({"apply", dir.path(), file});
