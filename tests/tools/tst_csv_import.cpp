@@ -87,14 +87,10 @@ ImportResult importInto(GameData& data, const QByteArray& players, const QByteAr
 QString valueAt(const GameData& data, const QString& place) {
     const QString where = place.section(u':', 0, 0);
     const QString key = place.section(u':', 1);
-    if (where.startsWith(QLatin1String("team "))) {
-        const TeamRecord& team = *data.teams.find(where.mid(5).toInt());
-        const FieldValue value = valueOf(team, *comparedTeamField(key));
-        return std::holds_alternative<QString>(value) ? std::get<QString>(value)
-                                                      : QString::number(std::get<i16>(value));
-    }
-    const PlayerRecord& player = *data.players.find(where.toInt());
-    const FieldValue value = valueOf(player, *comparedPlayerField(key));
+    const FieldValue value =
+        where.startsWith(QLatin1String("team "))
+            ? valueOf(*data.teams.find(where.mid(5).toInt()), *comparedTeamField(key))
+            : valueOf(*data.players.find(where.toInt()), *comparedPlayerField(key));
     return std::holds_alternative<QString>(value) ? std::get<QString>(value)
                                                   : QString::number(std::get<i16>(value));
 }
