@@ -1,13 +1,11 @@
 #pragma once
 
 #include "files/GameFiles.h"
-#include "model/CodeLists.h"
 #include "model/GameData.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <array>
 
 namespace quilbo::datatool {
 
