@@ -83,9 +83,8 @@ QByteArray joinCsvInput(const QByteArray& players, const QByteArray& teams) {
 }
 
 std::unique_ptr<GameData> csvFuzzBaseGame() {
-    // Built here rather than by the sample generator, whose game differs between compilers (the
-    // order in which it draws the parts of a name is unspecified), so that the corpus written by
-    // the fuzzer's build imports the same in the tests' build.
+    // Built here rather than by the sample generator, so that the committed corpus and findings,
+    // written and found against this game, keep their meaning whatever becomes of the generator.
     auto data = std::make_unique<GameData>();
     constexpr int kPlayers = 12;
     constexpr int kTeams = 3;

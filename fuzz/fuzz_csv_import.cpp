@@ -7,12 +7,10 @@
 #include "FuzzSeeds.h"
 #include "files/Windows1252.h"
 
+#include <QByteArrayList>
 #include <QDir>
-#include <QFile>
-#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {

@@ -7,10 +7,8 @@
 #include "files/GameFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -63,6 +61,8 @@ void writeSeeds(const QString& directory) {
         directory, "odd-numbers",
         oddNumbers.replace("\r\n1\r\n", "\r\n +1.5 \r\n").replace("\r\n2\r\n", "\r\n70000\r\n"));
     const fuzz::GameFileInput parts = fuzz::splitInput(small);
+    writeSeed(directory, "byte-order-marks",
+              fuzz::joinInput("\xEF\xBB\xBF" + parts.players, "\xEF\xBB\xBF" + parts.teams));
     writeSeed(
         directory, "repeated-and-out-of-table",
         fuzz::joinInput(parts.players.first(parts.players.size() / 2) +

@@ -3,6 +3,8 @@
 // Runs quilbo-data's command line in the test's own process, on game directories that the tests
 // write with the program's own save.
 #include "DataTool.h"
+#include "SampleGame.h"
+#include "files/GameFileText.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 
@@ -36,24 +38,22 @@ inline ToolRun runTool(const QStringList& arguments) {
     return run;
 }
 
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(cannot read ") + path.toUtf8() + ')';
-    return file.readAll();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Saves the game into the directory as the editor does; false when the save fails.
 inline bool saveGameTo(const QString& directory, const GameData& game) {
     auto data = std::make_unique<GameData>(game);
     data->dataDirectory = directory;
     derivePaths(*data);
     return SaveGameFiles(*data).ok;
+}
+
+// The sample generator's game as large as the tables: 2000 players in 500 teams.
+inline std::unique_ptr<GameData> fullSizeGame() {
+    auto data = std::make_unique<GameData>();
+    SampleGameOptions options;
+    options.players = 2000;
+    options.teams = 500;
+    fillSampleGame(*data, options);
+    return data;
 }
 
 inline std::unique_ptr<GameData> loadGameFrom(const QString& directory) {
@@ -83,8 +83,8 @@ struct GameFiles {
 };
 
 inline GameFiles gameFilesIn(const QString& directory) {
-    return {fileBytes(directory + QStringLiteral("/players.dat")),
-            fileBytes(directory + QStringLiteral("/teams.dat")),
+    return {readAll(directory + QStringLiteral("/players.dat")),
+            readAll(directory + QStringLiteral("/teams.dat")),
             QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)};
 }
 

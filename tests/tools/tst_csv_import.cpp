@@ -1,7 +1,6 @@
 // quilbo-data import: CSV in export's form read back into a game, run in the test's process.
 #include "CsvImport.h"
 #include "FieldValues.h"
-#include "SampleGame.h"
 #include "ToolRun.h"
 #include "files/Windows1252.h"
 
@@ -77,15 +76,6 @@ std::unique_ptr<GameData> oddGame() {
     return data;
 }
 
-std::unique_ptr<GameData> fullSizeGame() {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data, options);
-    return data;
-}
-
 ImportResult importInto(GameData& data, const QByteArray& players, const QByteArray& teams = {}) {
     const CsvFile playersFile{QStringLiteral("players.csv"), players};
     const CsvFile teamsFile{QStringLiteral("teams.csv"), teams};
@@ -97,14 +87,10 @@ ImportResult importInto(GameData& data, const QByteArray& players, const QByteAr
 QString valueAt(const GameData& data, const QString& place) {
     const QString where = place.section(u':', 0, 0);
     const QString key = place.section(u':', 1);
-    if (where.startsWith(QLatin1String("team "))) {
-        const TeamRecord& team = *data.teams.find(where.mid(5).toInt());
-        const FieldValue value = valueOf(team, *comparedTeamField(key));
-        return std::holds_alternative<QString>(value) ? std::get<QString>(value)
-                                                      : QString::number(std::get<i16>(value));
-    }
-    const PlayerRecord& player = *data.players.find(where.toInt());
-    const FieldValue value = valueOf(player, *comparedPlayerField(key));
+    const FieldValue value =
+        where.startsWith(QLatin1String("team "))
+            ? valueOf(*data.teams.find(where.mid(5).toInt()), *comparedTeamField(key))
+            : valueOf(*data.players.find(where.toInt()), *comparedPlayerField(key));
     return std::holds_alternative<QString>(value) ? std::get<QString>(value)
                                                   : QString::number(std::get<i16>(value));
 }
@@ -284,8 +270,8 @@ void CsvImport::rowsOfNewNumbersCreateRecords() {
     QVERIFY(copyGame(cleanGame(), dir.path()));
     const QString players = dir.filePath(QStringLiteral("new-players.csv"));
     const QString teams = dir.filePath(QStringLiteral("new-teams.csv"));
-    QVERIFY(writeFile(players, "number,forename,surname,club\r\n6,Neu,Sechs,5\r\n"));
-    QVERIFY(writeFile(teams, "number,name,squad1\r\n5,Fifth,6\r\n"));
+    QVERIFY(writeAll(players, "number,forename,surname,club\r\n6,Neu,Sechs,5\r\n"));
+    QVERIFY(writeAll(teams, "number,name,squad1\r\n5,Fifth,6\r\n"));
     const ToolRun run = runTool({"import", dir.path(), "--players", players, "--teams", teams});
     // The columns not given start blank, which check tells, as it tells the gap before them.
     QCOMPARE(run.exitCode, 1);
@@ -304,7 +290,7 @@ void CsvImport::rowsOfNewNumbersCreateRecords() {
     QCOMPARE(data->teams.find(5)->name, QStringLiteral("Fifth"));
     QCOMPARE(data->teams.find(5)->squad[0], 6);
     // The records between are blank, as a save writes numbers that hold nothing.
-    const QByteArray playersFile = fileBytes(dir.filePath(QStringLiteral("players.dat")));
+    const QByteArray playersFile = readAll(dir.filePath(QStringLiteral("players.dat")));
     const QByteArray blankPlayer = "\r\n#\r\n#\r\n#\r\n" + QByteArray("0\r\n").repeated(17);
     QVERIFY(playersFile.contains("\r\n4" + blankPlayer + "5" + blankPlayer + "6\r\n#\r\nNeu#"));
     for (int team = 3; team <= 4; ++team) {
@@ -412,8 +398,8 @@ void CsvImport::badInputWritesNothing() {
     // The other file is sound and would change the game.
     const QString bad = QDir::toNativeSeparators(dir.filePath(QStringLiteral("bad.csv")));
     const QString sound = dir.filePath(QStringLiteral("sound.csv"));
-    QVERIFY(writeFile(bad, csv));
-    QVERIFY(writeFile(sound, inTeams ? "number,batSkill\r\n1,1\r\n" : "number,wealth\r\n1,1\r\n"));
+    QVERIFY(writeAll(bad, csv));
+    QVERIFY(writeAll(sound, inTeams ? "number,batSkill\r\n1,1\r\n" : "number,wealth\r\n1,1\r\n"));
     const QString players = inTeams ? sound : bad;
     const QString teams = inTeams ? bad : sound;
 
@@ -441,7 +427,7 @@ void CsvImport::manyErrorsAreListedUpToALimit() {
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(file, csv));
+    QVERIFY(writeAll(file, csv));
     const QStringList lines = runTool({"import", cleanGame(), "--players", file}).errLines();
     QCOMPARE(lines.size(), 22);
     QVERIFY(lines[19].endsWith(QStringLiteral("line 21, column 2 (B, batSkill): \"x\" is not a "
@@ -454,7 +440,7 @@ void CsvImport::findingsOfTheResultAreWarnings() {
     QTemporaryDir dir;
     QVERIFY(copyGame(cleanGame(), dir.path()));
     const QString players = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(players, "number,batSkill,club\r\n1,61,2\r\n"));
+    QVERIFY(writeAll(players, "number,batSkill,club\r\n1,61,2\r\n"));
     const ToolRun run = runTool({"import", dir.path(), "--players", players});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.outLines().mid(0, 3),
@@ -474,7 +460,7 @@ void CsvImport::importWritesAsResaveDoes() {
     QVERIFY(copyGame(kDataDir + QStringLiteral("/load"), game));
     const GameFiles before = gameFilesIn(game);
     const QString players = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(writeFile(players, "number,batSkill\r\n1,44\r\n"));
+    QVERIFY(writeAll(players, "number,batSkill\r\n1,44\r\n"));
 
     // The load left records out: over the game's own files only with --force.
     const ToolRun refused = runTool({"import", game, "--players", players});

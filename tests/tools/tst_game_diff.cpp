@@ -1,7 +1,6 @@
 // quilbo-data diff and apply: two games compared, patches written, applied and refused, run in
 // the test's process on games saved with the program's own save.
 #include "GamePatch.h"
-#include "SampleGame.h"
 #include "ToolRun.h"
 #include "model/SquadOperations.h"
 
@@ -25,15 +24,6 @@ using Edit = std::function<void(GameData&)>;
 // "Tigers" (Bangladesh).
 std::unique_ptr<GameData> cleanGame() {
     return loadGameFrom(QStringLiteral(QUILBO_TEST_DATA_DIR "/clean"));
-}
-
-std::unique_ptr<GameData> fullSizeGame() {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data, options);
-    return data;
 }
 
 void addPlayer(GameData& data, int number, const QString& forename, const QString& surname) {
@@ -359,7 +349,7 @@ void GameDiffAndPatches::patchFile() {
                                    dir.filePath(QStringLiteral("B")), "p.json");
     QVERIFY(patch.written);
     QCOMPARE(
-        fileBytes(patch.path),
+        readAll(patch.path),
         QByteArray("{\n"
                    "  \"format\": \"quilbo-patch\",\n"
                    "  \"version\": 1,\n"
@@ -386,7 +376,7 @@ void GameDiffAndPatches::patchFile() {
                    "\"record\":\"team\",\"removed\":[2]}\n"
                    "  ]\n"
                    "}\n"));
-    const PatchReading reading = readPatch(fileBytes(patch.path));
+    const PatchReading reading = readPatch(readAll(patch.path));
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.patch.removedPlayers.size(), std::size_t(1));
     QCOMPARE(reading.patch.changes.size(), std::size_t(2));
@@ -687,7 +677,7 @@ void GameDiffAndPatches::malformedPatchIsRefused() {
     QTemporaryDir dir;
     QVERIFY(saveGameTo(dir.path(), *cleanGame()));
     const QString file = dir.filePath(QStringLiteral("bad.json"));
-    QVERIFY(writeFile(file, patch));
+    QVERIFY(writeAll(file, patch));
     const GameFiles before = gameFilesIn(dir.path());
 
     const ToolRun run = runTool({"apply", dir.path(), file});

@@ -1,5 +1,6 @@
 #include "CsvExport.h"
 
+#include "FieldValues.h"
 #include "model/Fields.h"
 
 #include <QStringList>
@@ -32,12 +33,6 @@ private:
 void addCode(CsvWriter& csv, int code, const CodeList& list) {
     csv.add(code);
     csv.add(list.textOf(code));
-}
-
-QString clubName(const GameData& data, int club) {
-    if (club < 1 || club > data.loadedTeamCount())
-        return {};
-    return data.teams.find(club)->name;
 }
 
 } // namespace
@@ -88,7 +83,7 @@ QByteArray playersCsv(const GameData& data, CsvText text) {
                 break;
             case FieldKind::Club:
                 csv.add(player->club);
-                csv.add(clubName(data, player->club));
+                csv.add(teamName(data, player->club));
                 break;
             default:
                 csv.add(player->*field.number);

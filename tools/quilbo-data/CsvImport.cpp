@@ -427,12 +427,8 @@ private:
     // for a club that is no team.
     void readClubName(const QString& text, qsizetype line, int h, const PlayerRecord& record) {
         const int club = record.club;
-        const auto nameIn = [club](const GameData& data) {
-            return club >= 1 && club <= data.loadedTeamCount() ? data.teams.find(club)->name
-                                                               : QString();
-        };
-        const QString name = nameIn(result_);
-        if (text == name || text == nameIn(original_))
+        const QString name = teamName(result_, club);
+        if (text == name || text == teamName(original_, club))
             return;
         const int clubHeader = headerOfColumn_[columnNamed(columns_, QStringLiteral("club"))];
         addError(line, h,

@@ -60,6 +60,10 @@ QString valueText(const FieldValue& value, const CodeList* codes) {
     return QString::number(number);
 }
 
+QString teamName(const GameData& data, int team) {
+    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
+}
+
 QString unwritableTextReason(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];

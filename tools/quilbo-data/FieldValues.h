@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Fields.h"
+#include "model/GameData.h"
 #include "model/Records.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ void setValue(TeamRecord& team, const TeamField& field, const FieldValue& value)
 // A value for messages: a number, followed by its code's text when `codes` has an entry for it
 // ("1 (Australia)"), or a text in quotation marks.
 QString valueText(const FieldValue& value, const CodeList* codes = nullptr);
+
+// The name of the team numbered `team`; empty when the game holds no such team (club 0 among
+// them), as export writes a club that is no team.
+QString teamName(const GameData& data, int team);
 
 // Empty when the game's files can hold the text as a name; otherwise why they cannot.
 QString unwritableTextReason(const QString& text);

@@ -1,5 +1,6 @@
 #include "GameCheck.h"
 
+#include "FieldValues.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
@@ -38,8 +39,7 @@ Finding teamFinding(const GameData& data, int number, const char* kind, const QS
     Finding finding = fileFinding(kTeamsFile, kind, message);
     finding.subject = Finding::Subject::Team;
     finding.number = number;
-    if (number >= 1 && number <= data.loadedTeamCount())
-        finding.name = data.teams.find(number)->name;
+    finding.name = teamName(data, number);
     return finding;
 }
 
@@ -53,11 +53,15 @@ QString teamLabel(const GameData& data, int team) {
 }
 
 QString playerLabel(const GameData& data, int player) {
+    return QStringLiteral("player ") + memberLabel(data, player);
+}
+
+QString memberLabel(const GameData& data, int player) {
     const QString name =
         holdsNoPlayer(data, player) ? QString() : playerName(*data.players.find(player));
     if (name.isEmpty())
-        return QStringLiteral("player %1").arg(player);
-    return QStringLiteral("player %1 (%2)").arg(player).arg(name);
+        return QString::number(player);
+    return QStringLiteral("%1 (%2)").arg(player).arg(name);
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "files/GameFiles.h"
-#include "model/CodeLists.h"
 #include "model/GameData.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <array>
 
 namespace quilbo::datatool {
 
@@ -36,6 +34,8 @@ QList<Finding> recordFindings(const GameData& data);
 QString teamLabel(const GameData& data, int team);
 // "player 5 (Ann Lee)", or "player 5" when the number holds no player.
 QString playerLabel(const GameData& data, int player);
+// The same without "player ", as a squad's members are listed: "5 (Ann Lee)", or "5".
+QString memberLabel(const GameData& data, int player);
 
 // "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);

@@ -12,8 +12,6 @@
 namespace quilbo::datatool {
 namespace {
 
-const QString kSquadKey = QStringLiteral("squad");
-
 // The record's label in B, or in A when B holds nothing there.
 QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto label = [kind, number](const GameData& data) {
@@ -27,21 +25,11 @@ QString labelIn(RecordKind kind, int number, const GameData& preferred, const Ga
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto name = [kind, number](const GameData& data) {
         if (kind == RecordKind::Team)
-            return number <= data.loadedTeamCount() ? data.teams.find(number)->name : QString();
+            return teamName(data, number);
         return holdsNoPlayer(data, number) ? QString() : playerName(*data.players.find(number));
     };
     const QString first = name(preferred);
     return first.isEmpty() ? name(other) : first;
-}
-
-// "17 (Ivo Surcroft)", or "17" for a number that holds no player.
-QString memberText(const GameData& data, int player) {
-    const QString label = playerLabel(data, player);
-    return label.mid(label.indexOf(u' ') + 1);
-}
-
-QString teamName(const GameData& data, int team) {
-    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
 }
 
 const CodeList* codesOf(const FieldChange& change) {
@@ -56,13 +44,8 @@ bool isClub(const FieldChange& change) {
 }
 
 QString slotList(const Squad& squad) {
-    int last = kSquadSlots;
-    while (last > 0 && squad[last - 1] == 0)
-        --last;
-    QStringList slots;
-    for (int slot = 0; slot < last; ++slot)
-        slots.append(QString::number(squad[slot]));
-    return slots.isEmpty() ? QStringLiteral("none") : slots.join(QStringLiteral(", "));
+    const QString slots = filledSlotsText(squad);
+    return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
 // The text of a club value: its number and the team's name in that game.
@@ -87,9 +70,9 @@ QStringList changeLines(const FieldChange& change, const GameData& a, const Game
     if (!added.isEmpty() || !removed.isEmpty()) {
         QStringList members;
         for (int player : added)
-            members.append(u'+' + memberText(b, player));
+            members.append(u'+' + memberLabel(b, player));
         for (int player : removed)
-            members.append(u'-' + memberText(a, player));
+            members.append(u'-' + memberLabel(a, player));
         lines.append(label + QStringLiteral("squad ") + members.join(u' '));
     }
     if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad)
@@ -117,19 +100,6 @@ void addFieldChanges(RecordKind kind, int number, const Record& before, const Re
             changes.push_back(
                 {kind, number, QLatin1String(field.key), std::move(old), std::move(now), {}, {}});
     }
-}
-
-QJsonValue jsonValue(const FieldValue& value) {
-    if (const QString* text = std::get_if<QString>(&value))
-        return *text;
-    return int(std::get<i16>(value));
-}
-
-QJsonArray slotsJson(const Squad& squad) {
-    QJsonArray slots;
-    for (i16 player : squad)
-        slots.append(int(player));
-    return slots;
 }
 
 QJsonArray membersJson(const QList<int>& players, const GameData& data) {
@@ -260,9 +230,6 @@ QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,
     QJsonArray changes;
     for (const FieldChange& change : diff.changes)
         changes.append(changeEntry(change, a, b));
-    const auto counter = [](int before, int after) {
-        return QJsonObject{{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
-    };
     const QJsonObject document{
         {QStringLiteral("format"), QStringLiteral("quilbo-diff")},
         {QStringLiteral("version"), 1},
@@ -271,9 +238,9 @@ QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,
         {QStringLiteral("same"), diff.isEmpty()},
         {QStringLiteral("counters"),
          QJsonObject{{QStringLiteral("highestPlayerNumber"),
-                      counter(diff.highestPlayerNumberBefore, diff.highestPlayerNumberAfter)},
+                      counterJson(diff.highestPlayerNumberBefore, diff.highestPlayerNumberAfter)},
                      {QStringLiteral("teamCounter"),
-                      counter(diff.teamCounterBefore, diff.teamCounterAfter)}}},
+                      counterJson(diff.teamCounterBefore, diff.teamCounterAfter)}}},
         {QStringLiteral("onlyInA"), onlyInA},
         {QStringLiteral("onlyInB"), onlyInB},
         {QStringLiteral("changes"), changes}};

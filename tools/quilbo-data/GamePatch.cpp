@@ -18,23 +18,8 @@
 namespace quilbo::datatool {
 namespace {
 
-const QString kSquadKey = QStringLiteral("squad");
-
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-QJsonValue jsonOf(const FieldValue& value) {
-    if (const QString* text = std::get_if<QString>(&value))
-        return *text;
-    return int(std::get<i16>(value));
-}
-
-QJsonArray jsonOf(const Squad& squad) {
-    QJsonArray slots;
-    for (i16 player : squad)
-        slots.append(int(player));
-    return slots;
-}
 
 QJsonArray jsonOf(const QList<int>& numbers) {
     QJsonArray list;
@@ -47,7 +32,7 @@ QJsonObject fieldsJson(const PlayerRecord& player) {
     QJsonObject fields;
     for (const PlayerField& field : kPlayerFields) {
         if (field.kind != FieldKind::RecordNumber)
-            fields.insert(QLatin1String(field.key), jsonOf(valueOf(player, field)));
+            fields.insert(QLatin1String(field.key), jsonValue(valueOf(player, field)));
     }
     return fields;
 }
@@ -56,9 +41,9 @@ QJsonObject fieldsJson(const TeamRecord& team) {
     QJsonObject fields;
     for (const TeamField& field : kTeamFields) {
         if (field.kind == FieldKind::SquadSlots)
-            fields.insert(kSquadKey, jsonOf(team.squad));
+            fields.insert(kSquadKey, slotsJson(team.squad));
         else if (field.kind != FieldKind::RecordNumber)
-            fields.insert(QLatin1String(field.key), jsonOf(valueOf(team, field)));
+            fields.insert(QLatin1String(field.key), jsonValue(valueOf(team, field)));
     }
     return fields;
 }
@@ -78,11 +63,11 @@ QJsonObject changeJson(const FieldChange& change) {
                       jsonOf(membersAdded(change.oldSquad, change.newSquad)));
         object.insert(QStringLiteral("removed"),
                       jsonOf(membersAdded(change.newSquad, change.oldSquad)));
-        object.insert(QStringLiteral("old"), jsonOf(change.oldSquad));
-        object.insert(QStringLiteral("new"), jsonOf(change.newSquad));
+        object.insert(QStringLiteral("old"), slotsJson(change.oldSquad));
+        object.insert(QStringLiteral("new"), slotsJson(change.newSquad));
     } else {
-        object.insert(QStringLiteral("old"), jsonOf(change.oldValue));
-        object.insert(QStringLiteral("new"), jsonOf(change.newValue));
+        object.insert(QStringLiteral("old"), jsonValue(change.oldValue));
+        object.insert(QStringLiteral("new"), jsonValue(change.newValue));
     }
     return object;
 }
@@ -98,10 +83,6 @@ QByteArray listMember(const char* name, const QList<QJsonObject>& entries) {
         out += (i == 0 ? "\n    " : ",\n    ") + compact(entries[i]);
     out += entries.isEmpty() ? "]" : "\n  ]";
     return out;
-}
-
-QJsonObject counterJson(int before, int after) {
-    return {{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -488,15 +469,8 @@ private:
 // Applying
 
 QString slotsText(const Squad& squad) {
-    int last = kSquadSlots;
-    while (last > 0 && squad[last - 1] == 0)
-        --last;
-    if (last == 0)
-        return QStringLiteral("an empty squad");
-    QStringList slots;
-    for (int slot = 0; slot < last; ++slot)
-        slots.append(QString::number(squad[slot]));
-    return QStringLiteral("slots ") + slots.join(QStringLiteral(", "));
+    const QString slots = filledSlotsText(squad);
+    return slots.isEmpty() ? QStringLiteral("an empty squad") : QStringLiteral("slots ") + slots;
 }
 
 template <class Record> bool sameFields(Record expected, const Record& found) {
@@ -505,28 +479,19 @@ template <class Record> bool sameFields(Record expected, const Record& found) {
 }
 
 // The first field in which two records differ, as "batSkill 45" against "batSkill 50".
-std::pair<QString, QString> firstDifference(const PlayerRecord& expected,
-                                            const PlayerRecord& found) {
-    for (const PlayerField& field : kPlayerFields) {
-        if (field.kind == FieldKind::RecordNumber ||
-            valueOf(expected, field) == valueOf(found, field))
-            continue;
-        const QString key = QLatin1String(field.key) + u' ';
-        return {key + valueText(valueOf(expected, field), field.codes),
-                key + valueText(valueOf(found, field), field.codes)};
-    }
-    return {};
-}
-
-std::pair<QString, QString> firstDifference(const TeamRecord& expected, const TeamRecord& found) {
-    for (const TeamField& field : kTeamFields) {
+template <class Record, class Field>
+std::pair<QString, QString> firstDifference(const Record& expected, const Record& found,
+                                            std::span<const Field> fields) {
+    for (const Field& field : fields) {
         if (field.kind == FieldKind::RecordNumber)
             continue;
-        if (field.kind == FieldKind::SquadSlots) {
-            if (expected.squad != found.squad)
-                return {QStringLiteral("squad ") + slotsText(expected.squad),
-                        QStringLiteral("squad ") + slotsText(found.squad)};
-            continue;
+        if constexpr (std::is_same_v<Record, TeamRecord>) {
+            if (field.kind == FieldKind::SquadSlots) {
+                if (expected.squad != found.squad)
+                    return {QStringLiteral("squad ") + slotsText(expected.squad),
+                            QStringLiteral("squad ") + slotsText(found.squad)};
+                continue;
+            }
         }
         if (valueOf(expected, field) == valueOf(found, field))
             continue;
@@ -541,6 +506,7 @@ std::pair<QString, QString> firstDifference(const TeamRecord& expected, const Te
 struct Players {
     using Record = PlayerRecord;
     static constexpr RecordKind kKind = RecordKind::Player;
+    static constexpr std::span<const PlayerField> kFields{kPlayerFields};
     static int held(const GameData& data) { return data.highestPlayerNumber; }
     static Record& at(GameData& data, int number) { return *data.players.find(number); }
     static QString label(const GameData& data, int number) { return playerLabel(data, number); }
@@ -554,6 +520,7 @@ struct Players {
 struct Teams {
     using Record = TeamRecord;
     static constexpr RecordKind kKind = RecordKind::Team;
+    static constexpr std::span<const TeamField> kFields{kTeamFields};
     static int held(const GameData& data) { return data.loadedTeamCount(); }
     static Record& at(GameData& data, int number) { return *data.teams.find(number); }
     static QString label(const GameData& data, int number) { return teamLabel(data, number); }
@@ -626,11 +593,6 @@ private:
         ++result_.changesApplied;
     }
 
-    QString memberText(int player) const {
-        const QString label = playerLabel(work_, player);
-        return label.mid(label.indexOf(u' ') + 1); // "17 (Ivo Surcroft)"
-    }
-
     void applySquadChange(const FieldChange& change, const QString& label) {
         Squad& squad = Teams::at(work_, change.number).squad;
         if (squad == change.oldSquad) {
@@ -648,12 +610,12 @@ private:
         const qsizetype conflictsBefore = result_.conflicts.size();
         for (int player : removed) {
             if (!holds(squad, player))
-                squadConflict(QStringLiteral("member %1").arg(memberText(player)),
+                squadConflict(QStringLiteral("member %1").arg(memberLabel(work_, player)),
                               QStringLiteral("no such member"));
         }
         for (int player : added) {
             if (holds(squad, player))
-                squadConflict(QStringLiteral("no member %1").arg(memberText(player)),
+                squadConflict(QStringLiteral("no member %1").arg(memberLabel(work_, player)),
                               QStringLiteral("that member"));
         }
         if (result_.conflicts.size() > conflictsBefore)
@@ -682,7 +644,7 @@ private:
             }
             typename Table::Record& found = Table::at(work_, number);
             if (!sameFields(record, found)) {
-                const auto [expected, actual] = firstDifference(record, found);
+                const auto [expected, actual] = firstDifference(record, found, Table::kFields);
                 conflict(Table::kKind, number, label, QStringLiteral("remove"), expected, actual);
                 continue;
             }
@@ -721,6 +683,33 @@ private:
 };
 
 } // namespace
+
+QString filledSlotsText(const Squad& squad) {
+    int last = kSquadSlots;
+    while (last > 0 && squad[last - 1] == 0)
+        --last;
+    QStringList slots;
+    for (int slot = 0; slot < last; ++slot)
+        slots.append(QString::number(squad[slot]));
+    return slots.join(QStringLiteral(", "));
+}
+
+QJsonValue jsonValue(const FieldValue& value) {
+    if (const QString* text = std::get_if<QString>(&value))
+        return *text;
+    return int(std::get<i16>(value));
+}
+
+QJsonArray slotsJson(const Squad& squad) {
+    QJsonArray slots;
+    for (i16 player : squad)
+        slots.append(int(player));
+    return slots;
+}
+
+QJsonObject counterJson(int before, int after) {
+    return {{QStringLiteral("old"), before}, {QStringLiteral("new"), after}};
+}
 
 QList<int> membersAdded(const Squad& before, const Squad& after) {
     QList<int> added;

@@ -4,12 +4,18 @@
 #include "model/GameData.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace quilbo::datatool {
+
+// The field of a team's squad in changes and patches.
+inline const QString kSquadKey = QStringLiteral("squad");
 
 // One changed field of a record that both games hold.
 struct FieldChange {
@@ -21,9 +27,12 @@ struct FieldChange {
     Squad oldSquad{}; // the squad: its slots before and after
     Squad newSquad{};
 
-    bool isSquad() const { return field == QLatin1String("squad"); }
+    bool isSquad() const { return field == kSquadKey; }
     bool operator==(const FieldChange&) const = default;
 };
+
+// The slots up to the last filled one, "17, 0, 230"; empty for an empty squad.
+QString filledSlotsText(const Squad& squad);
 
 // The members of `after` that `before` does not hold, in slot order.
 QList<int> membersAdded(const Squad& before, const Squad& after);
@@ -53,6 +62,11 @@ struct GamePatch {
     }
     bool operator==(const GamePatch&) const = default;
 };
+
+// A value, a squad's 20 slots and a counter's {"old", "new"}, as patches and diffs write them.
+QJsonValue jsonValue(const FieldValue& value);
+QJsonArray slotsJson(const Squad& squad);
+QJsonObject counterJson(int before, int after);
 
 inline constexpr char kPatchFormat[] = "quilbo-patch";
 inline constexpr int kPatchVersion = 1;

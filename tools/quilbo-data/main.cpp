@@ -1,4 +1,5 @@
-// quilbo-data: checks, exports and rewrites a QUILBO game directory from the command line.
+// quilbo-data: checks, exports, imports, compares, patches and rewrites a QUILBO game directory
+// from the command line.
 #include "DataTool.h"
 
 #include <QCoreApplication>
