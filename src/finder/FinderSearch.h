@@ -34,7 +34,7 @@ struct FinderLists {
 
 // Fills the club list with the players of a chosen club's 20 squad slots in slot order, or of the
 // player table entries 1 to 2000 in number order when clubTeamNumber is 0. Entries that hold no
-// player (GameData::holdsNoPlayer: empty slots, gaps in the numbers) are skipped, so every player
+// player (holdsNoPlayer: empty slots, gaps in the numbers) are skipped, so every player
 // after them is found as well.
 void fillClubStage(const GameData& data, int clubTeamNumber, FinderList& club);
 

@@ -5,6 +5,7 @@
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "support/Driver.h"
+#include "support/GameFixture.h"
 #include "ui/ControlTable.h"
 
 #include <QComboBox>
@@ -34,11 +35,6 @@ inline void writeFile(const QString& path, const QByteArray& bytes = {}) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A game of `teams` teams written into `directory`, which is created.

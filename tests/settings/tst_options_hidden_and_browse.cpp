@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::mouseClick(ui::control<QPushButton>(&window, "Command2"), Qt::LeftButton);
         QCOMPARE(data.dataDirectory, game);
         QCOMPARE(data.teamCounter, 12);
-        QCOMPARE(readFile(editorDat()), game.toLocal8Bit() + "\r\n");
+        QCOMPARE(contentsOf(editorDat()), game.toLocal8Bit() + "\r\n");
         QVERIFY(!window.isVisible());
     }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(window.chosenDirectory(), game);
-        QCOMPARE(readFile(editorDat()), game.toLocal8Bit() + "\r\n");
+        QCOMPARE(contentsOf(editorDat()), game.toLocal8Bit() + "\r\n");
         if (fromMenu)
             QCOMPARE(data.dataDirectory, game);
     }

@@ -310,7 +310,7 @@ private Q_SLOTS:
         });
         QCOMPARE(OptionsWindow::chooseAtStartUp(nullptr, settings()), game);
         QVERIFY(answer.answered() && !answer.timedOut());
-        QCOMPARE(readFile(editorDat()), game.toLocal8Bit() + "\r\n");
+        QCOMPARE(contentsOf(editorDat()), game.toLocal8Bit() + "\r\n");
         QVERIFY(boxes.boxes.isEmpty());
     }
 
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
         QCOMPARE(chosen, accepted ? folder : QString());
         if (accepted) {
-            QCOMPARE(readFile(editorDat()), folder.toLocal8Bit() + "\r\n");
+            QCOMPARE(contentsOf(editorDat()), folder.toLocal8Bit() + "\r\n");
             QVERIFY(boxes.boxes.isEmpty());
         } else {
             QVERIFY(!QFile::exists(editorDat()));
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QCOMPARE(data.dataDirectory, oldGame);
         QCOMPARE(data.teamCounter, 32);
-        QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
+        QCOMPARE(contentsOf(editorDat()), oldGame.toLocal8Bit() + "\r\n");
         QVERIFY(mainWindow.resets.isEmpty());
     }
 
@@ -458,7 +458,7 @@ private Q_SLOTS:
         QCOMPARE(data.dataDirectory, smallGame);
         QCOMPARE(data.teamsFilePath, expected->teamsFilePath);
         QCOMPARE(data.playersFilePath, expected->playersFilePath);
-        QCOMPARE(readFile(editorDat()), smallGame.toLocal8Bit() + "\r\n");
+        QCOMPARE(contentsOf(editorDat()), smallGame.toLocal8Bit() + "\r\n");
         QCOMPARE(data.teamCounter, 92);
         QCOMPARE(data.highestPlayerNumber, expected->highestPlayerNumber);
         QVERIFY(test::sameRecords(data, *expected));
@@ -471,7 +471,7 @@ private Q_SLOTS:
         const QString newGame = path("new");
         writeGame(oldGame, 10, 11);
         writeGame(newGame, 10, 12);
-        QByteArray players = readFile(newGame + QStringLiteral("/players.dat"));
+        QByteArray players = contentsOf(newGame + QStringLiteral("/players.dat"));
         QByteArray outOfTable = "2500\r\n#\r\nFar#\r\nAway#\r\n";
         for (int line = 5; line <= 21; ++line)
             outOfTable += "0\r\n";
@@ -545,7 +545,7 @@ private Q_SLOTS:
         QCOMPARE(data.teamCounter, 42);
         QVERIFY(test::sameRecords(data, *before));
         if (!unwritable)
-            QCOMPARE(readFile(editorDat()), oldGame.toLocal8Bit() + "\r\n");
+            QCOMPARE(contentsOf(editorDat()), oldGame.toLocal8Bit() + "\r\n");
     }
 
     // A stored directory that no longer exists opens the nearest folder above it.

@@ -4,6 +4,7 @@
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "settings/RestoreBackupWindow.h"
+#include "support/GameFixture.h"
 #include "support/StandInMainWindow.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
@@ -23,11 +24,6 @@ using namespace quilbo;
 using quilbo::settings::RestoreBackupWindow;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 SaveOptions at(const QDateTime& time) {
     SaveOptions options;
@@ -80,7 +76,7 @@ private Q_SLOTS:
         data_ = openGameDirectory(dir_->path());
         editor_ = std::make_unique<GameEditor>(*data_);
         QCOMPARE(data_->loadedTeamCount(), 40);
-        onDisk_ = readFile(dir_->filePath(QStringLiteral("players.dat")));
+        onDisk_ = test::contentsOf(dir_->filePath(QStringLiteral("players.dat")));
     }
     void cleanup() {
         editor_.reset();
@@ -127,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(data_->dataDirectory, dir_->path());
         QCOMPARE(data_->playersFilePath, dir_->path() + QDir::separator() + kPlayersFileName);
         QVERIFY(data_->backupBeforeNextSave);
-        QCOMPARE(readFile(dir_->filePath(QStringLiteral("players.dat"))), onDisk_);
+        QCOMPARE(test::contentsOf(dir_->filePath(QStringLiteral("players.dat"))), onDisk_);
         QCOMPARE(listBackups(dir_->path()).size(), 3);
     }
 

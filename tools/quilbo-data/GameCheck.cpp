@@ -1,6 +1,7 @@
 #include "GameCheck.h"
 
 #include "FieldValues.h"
+#include "files/GameFiles.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
@@ -15,9 +16,6 @@ namespace quilbo::datatool {
 
 namespace {
 
-const QString kPlayersFile = QStringLiteral("players.dat");
-const QString kTeamsFile = QStringLiteral("teams.dat");
-
 Finding fileFinding(const QString& file, const char* kind, const QString& message) {
     Finding finding;
     finding.file = file;
@@ -27,7 +25,7 @@ Finding fileFinding(const QString& file, const char* kind, const QString& messag
 }
 
 Finding playerFinding(const GameData& data, int number, const char* kind, const QString& message) {
-    Finding finding = fileFinding(kPlayersFile, kind, message);
+    Finding finding = fileFinding(kPlayersFileName, kind, message);
     finding.subject = Finding::Subject::Player;
     finding.number = number;
     if (number >= 1 && number <= data.highestPlayerNumber)
@@ -36,7 +34,7 @@ Finding playerFinding(const GameData& data, int number, const char* kind, const 
 }
 
 Finding teamFinding(const GameData& data, int number, const char* kind, const QString& message) {
-    Finding finding = fileFinding(kTeamsFile, kind, message);
+    Finding finding = fileFinding(kTeamsFileName, kind, message);
     finding.subject = Finding::Subject::Team;
     finding.number = number;
     finding.name = teamName(data, number);
@@ -211,8 +209,8 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
     QList<Finding> findings;
     if (!report.bothFilesOpened()) {
         // The loader takes both files or neither, so nothing else was read.
-        for (const auto& [file, fileReport] :
-             {std::pair{kPlayersFile, &report.players}, std::pair{kTeamsFile, &report.teams}}) {
+        for (const auto& [file, fileReport] : {std::pair{kPlayersFileName, &report.players},
+                                               std::pair{kTeamsFileName, &report.teams}}) {
             if (!fileReport->opened)
                 findings.append(fileFinding(
                     file, "file-not-read",
@@ -220,10 +218,10 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
         }
         return findings;
     }
-    addEndMarkerFinding(kPlayersFile, report.players, kPlayerRecordLines, findings);
-    addEndMarkerFinding(kTeamsFile, report.teams, kTeamsEndMarkerLines, findings);
+    addEndMarkerFinding(kPlayersFileName, report.players, kPlayerRecordLines, findings);
+    addEndMarkerFinding(kTeamsFileName, report.teams, kTeamsEndMarkerLines, findings);
     for (const auto& [file, fileReport] :
-         {std::pair{kPlayersFile, &report.players}, std::pair{kTeamsFile, &report.teams}}) {
+         {std::pair{kPlayersFileName, &report.players}, std::pair{kTeamsFileName, &report.teams}}) {
         if (fileReport->unreadTextLine == 0)
             continue;
         Finding finding =
