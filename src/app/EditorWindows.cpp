@@ -69,7 +69,13 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
             mainWindow.selectSquadMember(0);
             return true;
         };
-        return new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+        auto* window = new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+        // Findings of a game no longer open would jump to records of the one that is.
+        QObject::connect(&mainWindow, &mainwindow::MainWindow::gameShown, window, [window] {
+            if (window->isVisible())
+                window->checkAgain();
+        });
+        return window;
     });
 }
 

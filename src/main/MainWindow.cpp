@@ -698,6 +698,7 @@ void MainWindow::showFirstGroupAfterReload() {
     if (!shownPlayer_)
         clearPlayerSheet();
     writeBackTimer_->start();
+    Q_EMIT gameShown();
 }
 
 void MainWindow::showCentred() {

@@ -102,6 +102,11 @@ public:
     void showFirstGroupAfterReload() override;
     bool mayOpenAnotherGame() override;
 
+Q_SIGNALS:
+    // Another game (or, at start-up, the first) is shown: what a window listed from the records
+    // before belongs to a game no longer open.
+    void gameShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -193,6 +194,20 @@ private Q_SLOTS:
                                            "Field skill is 9, outside the game's range 10 - 40"}));
         for (int row = 0; row < findingList->model()->rowCount(); ++row)
             QVERIFY(!rowTexts(row).last().startsWith(QStringLiteral("Bat skill")));
+    }
+
+    // Another game opened from Recent Games: the open window lists what is wrong with that one.
+    void anotherGameIsCheckedAtOnce() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        QCOMPARE(count->text(), QStringLiteral("17 findings"));
+        windows->recentGames().opened(fixture(QStringLiteral("clean")));
+        QMenu* recent = window->recentGamesMenu();
+        Q_EMIT recent->aboutToShow();
+        recent->actions().first()->trigger();
+        QCOMPARE(data().dataDirectory, fixture(QStringLiteral("clean")));
+        QVERIFY(checker->isVisible());
+        QCOMPARE(findingList->model()->rowCount(), 0);
+        QCOMPARE(count->text(), QStringLiteral("No findings: the game is clean."));
     }
 
 private:
