@@ -22,14 +22,8 @@ QByteArray savedGame(const GameData& data) {
 using fuzz::writeSeed;
 
 std::unique_ptr<GameData> smallGame(int players, int teams, int minSquad, int maxSquad) {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = players;
-    options.teams = teams;
-    options.minSquad = minSquad;
-    options.maxSquad = maxSquad;
-    fillSampleGame(*data, options);
-    return data;
+    return makeSampleGame(SampleGameOptions{
+        .teams = teams, .minSquad = minSquad, .maxSquad = maxSquad, .players = players});
 }
 
 void writeSeeds(const QString& directory) {

@@ -23,8 +23,7 @@ private Q_SLOTS:
     void initTestCase() {
         ui::applyApplicationStyle(*qApp);
         QVERIFY(game_.isValid());
-        auto written = std::make_unique<GameData>();
-        fillSampleGame(*written, SampleGameOptions{.teams = 12, .freePlayers = 5});
+        auto written = makeSampleGame(SampleGameOptions{.teams = 12, .freePlayers = 5});
         written->dataDirectory = game_.path();
         derivePaths(*written);
         QVERIFY(SaveGameFiles(*written).ok);

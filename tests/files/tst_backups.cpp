@@ -20,12 +20,7 @@ using namespace quilbo::test;
 namespace {
 
 std::unique_ptr<GameData> sampleGame(std::uint32_t seed, int teams = 20) {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.teams = teams;
-    options.seed = seed;
-    fillSampleGame(*data, options);
-    return data;
+    return makeSampleGame(SampleGameOptions{.teams = teams, .seed = seed});
 }
 
 void writeGame(const QString& directory, std::uint32_t seed, int teams = 20) {

@@ -17,12 +17,6 @@ namespace {
 const QByteArray kOldPlayers = "old players\r\n";
 const QByteArray kOldTeams = "old teams\r\n";
 
-std::unique_ptr<GameData> sampleGame(const SampleGameOptions& options = {}) {
-    auto data = std::make_unique<GameData>();
-    fillSampleGame(*data, options);
-    return data;
-}
-
 // The files of a folder, to show that a save left nothing of its own behind.
 QStringList filesIn(const QString& directory) {
     return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -67,7 +61,7 @@ private Q_SLOTS:
 
 void GameFilesSave::successWritesExactlyTheFileBytes() {
     QTemporaryDir dir;
-    auto data = sampleGame();
+    auto data = makeSampleGame();
     prepareOriginals(*data, dir.path());
     const SaveResult result = SaveGameFiles(*data);
     QVERIFY2(result.ok, qPrintable(result.message));
@@ -79,7 +73,7 @@ void GameFilesSave::successWritesExactlyTheFileBytes() {
 
 void GameFilesSave::fullGameRoundTrip() {
     QTemporaryDir dir;
-    auto data = sampleGame();
+    auto data = makeSampleGame();
     // Values the sample does not have: the extremes, both Namibia codes, spaces around names.
     PlayerRecord& first = *data->players.find(1);
     first.forename = QStringLiteral("  Spaced  ");
@@ -236,7 +230,7 @@ void GameFilesSave::failuresKeepTheOriginals() {
     QFETCH(QString, obstacle);
     QFETCH(QString, failedFile);
     QTemporaryDir dir;
-    auto data = sampleGame();
+    auto data = makeSampleGame();
     if (obstacle == QLatin1String("folder")) {
         pointAt(*data, dir.filePath(QStringLiteral("gone")));
     } else {
@@ -275,7 +269,7 @@ void GameFilesSave::shortWriteIsAFailure() {
     QFETCH(int, failingWrite);
     QFETCH(bool, errorResult);
     QTemporaryDir dir;
-    auto data = sampleGame();
+    auto data = makeSampleGame();
     prepareOriginals(*data, dir.path());
     int writes = 0;
     SaveOptions options;
@@ -319,7 +313,7 @@ void GameFilesSave::fullDiskIsAFailure() {
     options.players = players;
     options.teams = teams;
     options.minSquad = std::min(options.minSquad, players);
-    auto data = sampleGame(options);
+    auto data = makeSampleGame(options);
     prepareOriginals(*data, disk.path());
     const QString filler = disk.path() + QStringLiteral("/filler");
     if (fullBefore) {
@@ -357,7 +351,7 @@ void GameFilesSave::unwritableNamesAreRefused() {
     QFETCH(QString, name);
     QFETCH(QString, failedFile);
     QTemporaryDir dir;
-    auto data = sampleGame();
+    auto data = makeSampleGame();
     prepareOriginals(*data, dir.path());
     if (player)
         data->players.find(player)->surname = name;

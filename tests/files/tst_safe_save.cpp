@@ -29,12 +29,7 @@ enum class Obstacle {
 const QString kNotes = QStringLiteral("notes"); // a folder in backups/ that is not a backup
 
 std::unique_ptr<GameData> sampleGame(std::uint32_t seed) {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.teams = 20;
-    options.seed = seed;
-    fillSampleGame(*data, options);
-    return data;
+    return makeSampleGame(SampleGameOptions{.teams = 20, .seed = seed});
 }
 
 QStringList entriesOf(const QString& folder) {

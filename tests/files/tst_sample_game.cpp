@@ -34,8 +34,7 @@ void SampleGame::initTestCase() {
 }
 
 void SampleGame::bundledSampleIsWhatTheGeneratorWrites() {
-    auto generated = std::make_unique<GameData>();
-    fillSampleGame(*generated);
+    auto generated = makeSampleGame();
     QCOMPARE(playersFileBytes(*generated).bytes, readAll(sample_->playersFilePath));
     QCOMPARE(teamsFileBytes(*generated).bytes, readAll(sample_->teamsFilePath));
 }

@@ -40,8 +40,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes = {}) {
 // A game of `teams` teams written into `directory`, which is created.
 inline void writeGame(const QString& directory, int teams, std::uint32_t seed) {
     QVERIFY(QDir().mkpath(directory));
-    auto game = std::make_unique<GameData>();
-    fillSampleGame(*game, SampleGameOptions{.teams = teams, .seed = seed});
+    auto game = makeSampleGame(SampleGameOptions{.teams = teams, .seed = seed});
     game->dataDirectory = directory;
     derivePaths(*game);
     QVERIFY(SaveGameFiles(*game).ok);

@@ -62,11 +62,8 @@ private Q_SLOTS:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         for (int step = 0; step < 4; ++step) {
-            auto game = std::make_unique<GameData>();
-            SampleGameOptions options;
-            options.teams = 10 * (step + 1);
-            options.seed = 100 + step;
-            fillSampleGame(*game, options);
+            auto game = makeSampleGame(
+                SampleGameOptions{.teams = 10 * (step + 1), .seed = std::uint32_t(100 + step)});
             game->dataDirectory = dir_->path();
             derivePaths(*game);
             game->backupBeforeNextSave = step > 0;

@@ -48,12 +48,7 @@ inline bool saveGameTo(const QString& directory, const GameData& game) {
 
 // The sample generator's game as large as the tables: 2000 players in 500 teams.
 inline std::unique_ptr<GameData> fullSizeGame() {
-    auto data = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data, options);
-    return data;
+    return makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
 }
 
 inline std::unique_ptr<GameData> loadGameFrom(const QString& directory) {

@@ -57,11 +57,7 @@ private Q_SLOTS:
 void ResaveKills::killedResavesLeaveAWholePair() {
     // The game on disk has bare line feeds, which resave writes back as CR LF: every byte of
     // the old pair differs from the new one.
-    auto game = std::make_unique<GameData>();
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*game, options);
+    auto game = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
     const QByteArray newPlayers = playersFileBytes(*game).bytes;
     const QByteArray newTeams = teamsFileBytes(*game).bytes;
     const QByteArray oldPlayers = QByteArray(newPlayers).replace("\r\n", "\n");

@@ -150,4 +150,10 @@ void fillSampleGame(GameData& data, const SampleGameOptions& options) {
     }
 }
 
+std::unique_ptr<GameData> makeSampleGame(const SampleGameOptions& options) {
+    auto data = std::make_unique<GameData>();
+    fillSampleGame(*data, options);
+    return data;
+}
+
 } // namespace quilbo

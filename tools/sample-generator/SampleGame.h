@@ -3,6 +3,7 @@
 #include "model/GameData.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace quilbo {
 
@@ -19,5 +20,7 @@ struct SampleGameOptions {
 // Fills blank tables with an invented, consistent game: every code and statistic in the game's
 // ranges, each squad member's club naming the squad's team. Always the same game for a seed.
 void fillSampleGame(GameData& data, const SampleGameOptions& options = {});
+// The same in new tables, which are too large for the stack.
+std::unique_ptr<GameData> makeSampleGame(const SampleGameOptions& options = {});
 
 } // namespace quilbo
