@@ -7,6 +7,7 @@
 // box, in fifteen rounds; the first letters list the most players. Also timed: the matching
 // alone, and the keystroke right after a name was edited. Prints minimum and median per
 // keystroke, and the ratios. Goal: under 1 ms per keystroke, far inside a 60 Hz frame.
+#include "BenchFigures.h"
 #include "SampleGame.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerSearch.h"
@@ -16,24 +17,15 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace quilbo;
+using namespace quilbo::bench;
 
 namespace {
 
 constexpr int kRounds = 15;
-
-struct Figures {
-    double minimum;
-    double median;
-};
-Figures figuresOf(std::vector<double> microseconds) {
-    std::sort(microseconds.begin(), microseconds.end());
-    return {microseconds.front(), microseconds[microseconds.size() / 2]};
-}
 
 // Counts the paintings of the hit list, to make sure that each timed keystroke painted it.
 class PaintCounter : public QObject {
