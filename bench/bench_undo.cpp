@@ -5,6 +5,7 @@
 // history's memory, minimum and median per step, and the ratios. Goals: at most 20 MB for 10,000
 // steps; under 1 ms per undo including the view update.
 #include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "SampleGame.h"
 #include "main/MainWindow.h"
 #include "ui/AppStyle.h"
@@ -77,8 +78,7 @@ void recordSteps(GameEditor& editor, mainwindow::MainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
     auto data = std::make_unique<GameData>();
