@@ -41,8 +41,8 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // "what: 1.23 x its peer, fastest runs (medians: 1.30 x); goal within 2.0 x: met"; no goal
-    // when `goal` is 0.
+    // "what: 2.460 ms against 2.000 ms, fastest runs; 1.23 x (medians: 2.600 ms against 2.000 ms,
+    // 1.30 x); goal within 2.0 x: met"; no goal when `goal` is 0.
     void printRatio(const char* what, const char* operation, const char* peer, double goal) {
         if (!fastest_.count(operation) || !fastest_.count(peer))
             return;

@@ -2,11 +2,11 @@
 // (2000 players, 500 teams), each size repeated and interleaved with the others in the same run.
 // Prints minimum and median per size and per record; the check grows linearly when the time per
 // record stays the same from the smallest game to the largest. Goal: linear in the game's size.
+#include "BenchFigures.h"
 #include "GameCheck.h"
 #include "SampleGame.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -27,11 +27,6 @@ constexpr std::array<Size, 3> kSizes = {{
     {"100%", 2000, 500},
 }};
 constexpr int kRounds = 40;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
@@ -62,11 +57,11 @@ int main() {
     std::vector<double> perRecord;
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         const double records = kSizes[i].players + kSizes[i].teams;
-        const double fastest = *std::min_element(microseconds[i].begin(), microseconds[i].end());
-        const double middle = median(microseconds[i]);
-        perRecord.push_back(middle / records);
+        const bench::Figures figures = bench::figuresOf(microseconds[i]);
+        perRecord.push_back(figures.median / records);
         std::printf("%-6s %8d %8d %10.3f %12.3f %13.2f us\n", kSizes[i].name, kSizes[i].players,
-                    kSizes[i].teams, fastest / 1e3, middle / 1e3, middle / records);
+                    kSizes[i].teams, figures.minimum / 1e3, figures.median / 1e3,
+                    figures.median / records);
     }
     std::printf("time per record, 100%% / 10%%: %.2fx (1.0x is linear); goal: linear\n",
                 perRecord.back() / perRecord.front());

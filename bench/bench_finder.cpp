@@ -10,6 +10,7 @@
 // minimum and within 1.5x its peer; the opening within 1.5x its peer.
 //   bench_finder [RUNS]     (offscreen unless QT_QPA_PLATFORM names another platform)
 #include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "SampleGame.h"
 #include "app/EditorWindows.h"
 #include "files/Settings.h"
@@ -82,20 +83,6 @@ void click(QWidget* button) {
     std::fprintf(stderr, "bench_finder: %s\n", what);
     std::exit(1);
 }
-
-// Counts the paint events of one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Milliseconds from the click until `painted` has been painted and that frame flushed: the paint
 // and the flush run in the same pass of the event loop.
@@ -225,8 +212,7 @@ void openPlainDialog(QWidget* owner, const FinderContents& contents) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;

@@ -7,6 +7,8 @@
 // box, in fifteen rounds; the first letters list the most players. Also timed: the matching
 // alone, and the keystroke right after a name was edited. Prints minimum and median per
 // keystroke, and the ratios. Goal: under 1 ms per keystroke, far inside a 60 Hz frame.
+#include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "SampleGame.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerSearch.h"
@@ -16,41 +18,20 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace quilbo;
+using namespace quilbo::bench;
 
 namespace {
 
 constexpr int kRounds = 15;
 
-struct Figures {
-    double minimum;
-    double median;
-};
-Figures figuresOf(std::vector<double> microseconds) {
-    std::sort(microseconds.begin(), microseconds.end());
-    return {microseconds.front(), microseconds[microseconds.size() / 2]};
-}
-
-// Counts the paintings of the hit list, to make sure that each timed keystroke painted it.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
     auto data = std::make_unique<GameData>();
@@ -61,8 +42,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("searchText"));
     auto* hitList = window.findChild<QTableView*>(QStringLiteral("hits"));
-    PaintCounter paints;
-    hitList->viewport()->installEventFilter(&paints);
+    // To make sure that each timed keystroke painted the hit list.
+    PaintCounter hitListPainted(hitList->viewport());
 
     QStringList names;
     for (int number = 1; number <= data->highestPlayerNumber; ++number) {
@@ -98,12 +79,12 @@ int main(int argc, char* argv[]) {
                 box->clear();
                 QCoreApplication::processEvents();
             }
-            const int paintsBefore = paints.count;
+            const int paintsBefore = hitListPainted.paints;
             const double keystroke = timed([&] {
                 box->setText(text);
                 QCoreApplication::processEvents(); // the list laid out and painted
             });
-            if (paints.count == paintsBefore)
+            if (hitListPainted.paints == paintsBefore)
                 ++unpainted;
             QStringList hits;
             const double scan = timed([&] {

@@ -4,6 +4,8 @@
 // records (from the team and player the undo showed back to those shown before it). Prints the
 // history's memory, minimum and median per step, and the ratios. Goals: at most 20 MB for 10,000
 // steps; under 1 ms per undo including the view update.
+#include "BenchFigures.h"
+#include "BenchWindows.h"
 #include "SampleGame.h"
 #include "main/MainWindow.h"
 #include "ui/AppStyle.h"
@@ -13,13 +15,13 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QUndoStack>
-#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <random>
 #include <vector>
 
 using namespace quilbo;
+using namespace quilbo::bench;
 
 namespace {
 
@@ -27,15 +29,6 @@ constexpr int kSteps = 10000;
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
-}
-
-struct Figures {
-    double minimum;
-    double median;
-};
-Figures figuresOf(std::vector<double> microseconds) {
-    std::sort(microseconds.begin(), microseconds.end());
-    return {microseconds.front(), microseconds[microseconds.size() / 2]};
 }
 
 // Every kind of step, as the windows make them; each typed value is a step of its own.
@@ -85,8 +78,7 @@ void recordSteps(GameEditor& editor, mainwindow::MainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
     auto data = std::make_unique<GameData>();

@@ -2,6 +2,5 @@
 if(TARGET quilbo_app)
     add_executable(bench_finder ${CMAKE_CURRENT_LIST_DIR}/bench_finder.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/BenchFigures.h)
-    target_include_directories(bench_finder PRIVATE ${CMAKE_CURRENT_LIST_DIR})
     target_link_libraries(bench_finder PRIVATE quilbo_app quilbo_samplegame Qt6::Widgets)
 endif()

@@ -15,8 +15,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "and player attributes, add, delete and replace squad members, search all\n"
     "players, create players, and save both files back in the game's exact format.\n"
     "\n"
-    "The command-line companion quilbo-data checks, exports as CSV and rewrites a\n"
-    "game directory.")
+    "The command-line companion quilbo-data checks a game directory, exports it as\n"
+    "CSV and imports the CSV back, compares two games, applies the difference as a\n"
+    "patch, and rewrites the files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

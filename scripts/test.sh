@@ -180,14 +180,12 @@ run_stage "build" build build_and_test
 tests_passed=$((tests_passed + $(cat "$root/build/tests-passed")))
 run_stage "sanitizers" sanitizers sanitizers
 tests_passed=$((tests_passed + $(cat "$root/build-asan/tests-passed")))
-if [ -f "$root/fuzz/CMakeLists.txt" ]; then
-    run_stage "fuzz build" fuzz-build fuzz_build
-    for entry in "${fuzz_targets[@]}"; do
-        read -r target corpus dictionary <<<"$entry"
-        label=${target#fuzz_}
-        run_stage "fuzz ${label//_/ } ${fuzz_seconds}s" "$target" fuzz "$target" "$corpus" "$dictionary"
-    done
-fi
+run_stage "fuzz build" fuzz-build fuzz_build
+for entry in "${fuzz_targets[@]}"; do
+    read -r target corpus dictionary <<<"$entry"
+    label=${target#fuzz_}
+    run_stage "fuzz ${label//_/ } ${fuzz_seconds}s" "$target" fuzz "$target" "$corpus" "$dictionary"
+done
 run_stage "package" package package
 run_stage "installed files" installed-files installed_files
 
