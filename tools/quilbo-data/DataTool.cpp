@@ -22,8 +22,8 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "Usage: quilbo-data COMMAND DIR [OPTIONS]\n"
-    "Checks, exports and rewrites players.dat and teams.dat of the QUILBO game directory DIR,\n"
-    "reading them exactly as the editor does.\n"
+    "Works on players.dat and teams.dat of the QUILBO game directory DIR, reading\n"
+    "them exactly as the editor does: check, export, import, resave, diff, apply.\n"
     "\n"
     "Commands:\n"
     "  check DIR [--json]\n"
