@@ -33,8 +33,7 @@ constexpr int kRounds = 40;
 int main() {
     std::vector<std::unique_ptr<GameData>> games;
     for (const Size& size : kSizes) {
-        auto game = std::make_unique<GameData>();
-        fillSampleGame(*game, SampleGameOptions{.teams = size.teams, .players = size.players});
+        auto game = makeSampleGame(SampleGameOptions{.teams = size.teams, .players = size.players});
         // A few faults, so that the check has something to report at every size.
         for (int n = 7; n <= size.players; n += 97)
             game->players.find(n)->batSkill = 99;

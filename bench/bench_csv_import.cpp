@@ -104,10 +104,7 @@ int main(int argc, char** argv) {
     quilbo::bench::initializeInterleaved(argc, argv);
     Fixture data;
     fixture = &data;
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data.game, options);
+    fillSampleGame(*data.game, SampleGameOptions{.teams = 500, .players = 2000});
     data.players = datatool::playersCsv(*data.game);
     data.teams = datatool::teamsCsv(*data.game);
     data.gameDirectory = data.dir.filePath(QStringLiteral("game"));

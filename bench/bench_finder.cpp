@@ -49,8 +49,7 @@ namespace {
 // meets them in the reverse of the order it lists them in. No squad is full, so that "Add
 // Existing Player (s)" opens the finder.
 std::unique_ptr<GameData> worstCaseGame() {
-    auto data = std::make_unique<GameData>();
-    fillSampleGame(*data, SampleGameOptions{.teams = 500, .players = 2000});
+    auto data = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
     QStringList surnames;
     for (int n = 1; n <= 2000; ++n)
         surnames.append(data->players.find(n)->surname);

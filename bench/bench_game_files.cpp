@@ -111,10 +111,7 @@ int main(int argc, char** argv) {
     bench::initializeInterleaved(argc, argv);
     Fixture data;
     fixture = &data;
-    SampleGameOptions options;
-    options.players = 2000;
-    options.teams = 500;
-    fillSampleGame(*data.game, options);
+    fillSampleGame(*data.game, SampleGameOptions{.teams = 500, .players = 2000});
     data.playersBytes = playersFileBytes(*data.game).bytes;
     data.teamsBytes = teamsFileBytes(*data.game).bytes;
     pointAt(*data.game, data.sourceDir.path());

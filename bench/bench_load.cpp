@@ -53,8 +53,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const QTemporaryDir directory;
     {
-        auto game = std::make_unique<GameData>();
-        fillSampleGame(*game, SampleGameOptions{.teams = 500, .players = 2000});
+        auto game = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
         game->dataDirectory = directory.path();
         derivePaths(*game);
         if (!SaveGameFiles(*game).ok) {

@@ -34,8 +34,7 @@ int main(int argc, char* argv[]) {
     useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
-    auto data = std::make_unique<GameData>();
-    fillSampleGame(*data, SampleGameOptions{.teams = 500, .players = 2000});
+    auto data = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
 
     finder::FindPlayerWindow window(*data, [](int) {});
     window.showForSearch();

@@ -81,8 +81,7 @@ int main(int argc, char* argv[]) {
     useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ui::applyApplicationStyle(app);
-    auto data = std::make_unique<GameData>();
-    fillSampleGame(*data, SampleGameOptions{.teams = 500, .players = 2000});
+    auto data = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
     GameEditor editor(*data);
     mainwindow::MainWindow window(editor);
     window.history().stack().setUndoLimit(0);
