@@ -3,8 +3,8 @@
 // Prints minimum and median per size and per record; the check grows linearly when the time per
 // record stays the same from the smallest game to the largest. Goal: linear in the game's size.
 #include "BenchFigures.h"
-#include "GameCheck.h"
 #include "SampleGame.h"
+#include "exchange/GameCheck.h"
 
 #include <QElapsedTimer>
 #include <array>

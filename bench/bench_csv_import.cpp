@@ -1,11 +1,11 @@
 // quilbo-data's import of the largest game (2000 players, 500 teams) beside its export of the
 // same game: the CSV read into the records against the records written as CSV, and the two
 // commands as a user runs them, files included. Prints the ratios of import to export.
-#include "CsvExport.h"
-#include "CsvImport.h"
 #include "DataTool.h"
 #include "RatioReporter.h"
 #include "SampleGame.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvImport.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 

@@ -1,8 +1,8 @@
 #include "CsvImportRoundTrip.h"
 
-#include "CsvExport.h"
-#include "CsvImport.h"
-#include "CsvReader.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvImport.h"
+#include "exchange/CsvReader.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
 #include "model/SquadOperations.h"

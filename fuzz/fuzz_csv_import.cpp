@@ -1,10 +1,10 @@
 // libFuzzer target: any pair of CSV files imports or is refused without changing the game, and
 // what imports exports to the same cells and imports again to the same game.
 // Run with --write-seeds=DIR to write the starting corpus with the program's own export.
-#include "CsvExport.h"
 #include "CsvImportRoundTrip.h"
-#include "CsvReader.h"
 #include "FuzzSeeds.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvReader.h"
 #include "files/Windows1252.h"
 
 #include <QByteArrayList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCheck.h"
+#include "exchange/GameCheck.h"
 #include "files/GameFiles.h"
 
 #include <QDialog>

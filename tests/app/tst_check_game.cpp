@@ -1,7 +1,7 @@
 // Tools > Check Game in the editor as its program wires it: the findings of a faulty game, the
 // jump from a finding to its player or team, and Refresh after a fault is mended.
-#include "GameCheck.h"
 #include "app/EditorWindows.h"
+#include "exchange/GameCheck.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"

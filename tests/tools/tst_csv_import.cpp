@@ -1,7 +1,7 @@
 // quilbo-data import: CSV in export's form read back into a game, run in the test's process.
-#include "CsvImport.h"
-#include "FieldValues.h"
 #include "ToolRun.h"
+#include "exchange/CsvImport.h"
+#include "exchange/FieldValues.h"
 #include "files/Windows1252.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // quilbo-data diff and apply: two games compared, patches written, applied and refused, run in
 // the test's process on games saved with the program's own save.
-#include "GamePatch.h"
 #include "ToolRun.h"
+#include "exchange/GamePatch.h"
 #include "model/SquadOperations.h"
 
 #include <QJsonArray>

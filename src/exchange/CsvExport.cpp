@@ -1,6 +1,6 @@
-#include "CsvExport.h"
+#include "exchange/CsvExport.h"
 
-#include "FieldValues.h"
+#include "exchange/FieldValues.h"
 #include "model/Fields.h"
 
 #include <QStringList>

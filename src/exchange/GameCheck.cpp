@@ -1,6 +1,6 @@
-#include "GameCheck.h"
+#include "exchange/GameCheck.h"
 
-#include "FieldValues.h"
+#include "exchange/FieldValues.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"

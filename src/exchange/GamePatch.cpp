@@ -1,6 +1,6 @@
-#include "GamePatch.h"
+#include "exchange/GamePatch.h"
 
-#include "GameCheck.h"
+#include "exchange/GameCheck.h"
 #include "model/SquadOperations.h"
 
 #include <QJsonArray>

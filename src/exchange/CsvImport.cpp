@@ -1,7 +1,7 @@
-#include "CsvImport.h"
+#include "exchange/CsvImport.h"
 
-#include "CsvReader.h"
-#include "FieldValues.h"
+#include "exchange/CsvReader.h"
+#include "exchange/FieldValues.h"
 #include "model/Fields.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "exchange/CsvReader.h"
 
 #include <QStringDecoder>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The checks and the CSV fields of quilbo-data, called directly on games built in memory.
-#include "CsvExport.h"
-#include "GameCheck.h"
+#include "exchange/CsvExport.h"
+#include "exchange/GameCheck.h"
 
 #include <QTest>
 #include <memory>

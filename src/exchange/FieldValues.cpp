@@ -1,4 +1,4 @@
-#include "FieldValues.h"
+#include "exchange/FieldValues.h"
 
 #include "files/Windows1252.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GamePatch.h"
+#include "exchange/GamePatch.h"
 #include "model/GameData.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "GameDiff.h"
+#include "exchange/GameDiff.h"
 
-#include "GameCheck.h"
+#include "exchange/GameCheck.h"
 #include "model/GameEditor.h"
 
 #include <QJsonArray>

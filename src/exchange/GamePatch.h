@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldValues.h"
+#include "exchange/FieldValues.h"
 #include "model/GameData.h"
 
 #include <QByteArray>
