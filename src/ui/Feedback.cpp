@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace quilbo::ui {
@@ -24,6 +25,10 @@ FolderDialogHandler& folderDialogHandler() {
     static FolderDialogHandler handler;
     return handler;
 }
+FileDialogHandler& fileDialogHandler() {
+    static FileDialogHandler handler;
+    return handler;
+}
 
 } // namespace
 
@@ -37,6 +42,10 @@ QMessageBox::StandardButton showMessageBox(const MessageBoxRequest& request) {
         box.setDetailedText(request.details);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    for (const auto& [button, text] : request.buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(text);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -95,6 +104,29 @@ QString chooseExistingFolder(const FolderDialogRequest& request) {
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
+QString chooseFile(const FileDialogRequest& request) {
+    if (fileDialogHandler())
+        return fileDialogHandler()(request);
+    const bool saving = request.purpose == FileDialogRequest::Purpose::Save;
+    QFileDialog dialog(request.parent, request.title);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!request.nameFilters.isEmpty())
+        dialog.setNameFilters(request.nameFilters);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    const QFileInfo start(request.startPath);
+    if (start.isDir())
+        dialog.setDirectory(request.startPath);
+    else if (!request.startPath.isEmpty())
+        dialog.selectFile(request.startPath);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 void setMessageBoxHandler(MessageBoxHandler handler) {
     messageBoxHandler() = std::move(handler);
 }
@@ -106,6 +138,9 @@ void setOpenUrlHandler(std::function<void(const QUrl&)> handler) {
 }
 void setFolderDialogHandler(FolderDialogHandler handler) {
     folderDialogHandler() = std::move(handler);
+}
+void setFileDialogHandler(FileDialogHandler handler) {
+    fileDialogHandler() = std::move(handler);
 }
 
 } // namespace quilbo::ui

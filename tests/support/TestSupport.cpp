@@ -17,8 +17,8 @@ void failOnUnscriptedMessageBoxes() {
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     ui::setMessageBoxHandler([this](const ui::MessageBoxRequest& request) {
-        const Box box{request.title, request.text,    request.details,
-                      request.icon,  request.buttons, request.defaultButton};
+        const Box box{request.title,   request.text,          request.details,    request.icon,
+                      request.buttons, request.defaultButton, request.buttonTexts};
         boxes.append(box);
         if (onShow)
             onShow(box);
@@ -62,6 +62,23 @@ ScriptedFolderDialogs::ScriptedFolderDialogs() {
 }
 ScriptedFolderDialogs::~ScriptedFolderDialogs() {
     failOnUnscriptedFolderDialogs();
+}
+
+void failOnUnscriptedFileDialogs() {
+    ui::setFileDialogHandler([](const ui::FileDialogRequest& request) -> QString {
+        qFatal("Unexpected file dialog \"%s\" at %s", qPrintable(request.title),
+               qPrintable(request.startPath));
+    });
+}
+
+ScriptedFileDialogs::ScriptedFileDialogs() {
+    ui::setFileDialogHandler([this](const ui::FileDialogRequest& request) {
+        requests.append(request);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+}
+ScriptedFileDialogs::~ScriptedFileDialogs() {
+    failOnUnscriptedFileDialogs();
 }
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, int timeoutMs)

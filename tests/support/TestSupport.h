@@ -29,6 +29,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        QList<std::pair<QMessageBox::StandardButton, QString>> buttonTexts;
     };
 
     ScriptedMessageBoxes();
@@ -74,6 +75,21 @@ public:
     QList<ui::FolderDialogRequest> requests;
 };
 
+// Outside a ScriptedFileDialogs, a file dialog that comes up ends the test program at once.
+void failOnUnscriptedFileDialogs();
+
+// Replaces the desktop's file dialog while alive, as ScriptedFolderDialogs does the folder dialog.
+class ScriptedFileDialogs {
+public:
+    ScriptedFileDialogs();
+    ~ScriptedFileDialogs();
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    QStringList answers;
+    QList<ui::FileDialogRequest> requests;
+};
+
 // Runs `action` on the next modal window as soon as it is active; polls with a deadline, and when
 // no modal window comes, or the action leaves it open past the deadline, closes whatever modal
 // window is open so that no test can hang. Returns false (through `answered`) on a time-out.
@@ -93,9 +109,10 @@ private:
 
 } // namespace quilbo::test
 
-// QTEST_MAIN for the tests that build windows: every message box and folder dialog must be
-// scripted.
+// QTEST_MAIN for the tests that build windows: every message box, folder dialog and file dialog
+// must be scripted.
 #define QUILBO_GUI_TEST_MAIN(TestObject)                                                           \
     QTEST_MAIN_WRAPPER(TestObject,                                                                 \
                        QTEST_MAIN_SETUP() quilbo::test::failOnUnscriptedMessageBoxes();            \
-                       quilbo::test::failOnUnscriptedFolderDialogs();)
+                       quilbo::test::failOnUnscriptedFolderDialogs();                              \
+                       quilbo::test::failOnUnscriptedFileDialogs();)

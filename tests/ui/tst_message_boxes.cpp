@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "ui/Feedback.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,6 +50,29 @@ private Q_SLOTS:
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shownText, text);
         QCOMPARE(details, QStringLiteral("<i>the whole list</i>"));
+    }
+
+    // A renamed button shows its caption and still answers as the standard button it is.
+    void renamedButtonsAnswerAsTheirStandardButton() {
+        QStringList captions;
+        test::ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                captions.append(button->text());
+            box->button(QMessageBox::Save)->click();
+        });
+        const QMessageBox::StandardButton pressed = ui::showMessageBox(
+            {.title = QStringLiteral("Save"),
+             .text = QStringLiteral("players.dat was changed outside the editor."),
+             .icon = QMessageBox::Warning,
+             .buttons = QMessageBox::Save | QMessageBox::Cancel,
+             .defaultButton = QMessageBox::Cancel,
+             .buttonTexts = {{QMessageBox::Save, QStringLiteral("Overwrite")}}});
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QCOMPARE(pressed, QMessageBox::Save);
+        captions.sort();
+        QCOMPARE(captions, QStringList({QStringLiteral("Cancel"), QStringLiteral("Overwrite")}));
     }
 };
 
