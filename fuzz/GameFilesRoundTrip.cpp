@@ -1,6 +1,7 @@
 #include "GameFilesRoundTrip.h"
 
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameBytes.h"
 #include "model/NumberText.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "exchange/GameCheck.h"
 
 #include "exchange/FieldValues.h"
+#include "files/LoadMessages.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"

@@ -3,7 +3,7 @@
 #include "DirectoryLists.h"
 #include "GameOpening.h"
 #include "OptionsControls.h"
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "ui/Feedback.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // label's text, any other its own short description, buttons their captions.
 #include "SampleGame.h"
 #include "check/CheckGameWindow.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
@@ -148,9 +148,10 @@ private Q_SLOTS:
         derivePaths(*game_->data);
         // Saved twice, the second time as the first save of an opening, so that the game has a
         // backup for Restore Backup to list.
-        QVERIFY(SaveGameFiles(*game_->data));
-        game_->data->backupBeforeNextSave = true;
-        QVERIFY(SaveGameFiles(*game_->data));
+        QVERIFY(saveNewGame(*game_->data));
+        OpenedGame opened;
+        opened.backupBeforeNextSave = true;
+        QVERIFY(SaveGameFiles(*game_->data, opened));
         settings_ = std::make_unique<SettingsFile>(folder_.filePath(QStringLiteral("program")),
                                                    folder_.filePath(QStringLiteral("config")));
         main_ = std::make_unique<MainWindow>(*game_->editor);

@@ -2,7 +2,7 @@
 // asks first, and File > Recent Games opens the last game folders again.
 #include "app/EditorWindows.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/SmallGame.h"
@@ -35,7 +35,7 @@ void writeGame(const QString& folder, const QByteArray& extraPlayersText = {}) {
     test::fillSmallGame(game);
     game.dataDirectory = folder;
     derivePaths(game);
-    QVERIFY(SaveGameFiles(game));
+    QVERIFY(saveNewGame(game));
     if (!extraPlayersText.isEmpty()) {
         QFile players(game.playersFilePath);
         QVERIFY(players.open(QIODevice::Append));
@@ -111,9 +111,10 @@ private Q_SLOTS:
         writeGame(second);
         {
             // The second game differs from the first in one name.
-            std::unique_ptr<GameData> secondGame = openGameDirectory(second);
+            OpenedGame opening;
+            std::unique_ptr<GameData> secondGame = openGameDirectory(second, opening);
             secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
-            QVERIFY(SaveGameFiles(*secondGame));
+            QVERIFY(SaveGameFiles(*secondGame, opening));
         }
         open(first);
         QMenu* recent = window->recentGamesMenu();
@@ -172,7 +173,7 @@ private Q_SLOTS:
 private:
     // The game in `folder` opened as start-up opens it.
     void open(const QString& folder) {
-        QVERIFY(showGame(std::move(*openGameDirectory(folder)), startUpWindowTitle(folder)));
+        QVERIFY(openGame(folder, startUpWindowTitle(folder)));
     }
 };
 

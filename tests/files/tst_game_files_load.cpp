@@ -1,4 +1,7 @@
 #include "GameFileText.h"
+#include "files/GameLoad.h"
+#include "files/GameBytes.h"
+#include "files/LoadMessages.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
 

@@ -1,6 +1,8 @@
 // What the user is told after a load: the warning, the reasons nothing was read, and what a save
 // would drop.
 #include "GameFileText.h"
+#include "files/GameLoad.h"
+#include "files/LoadMessages.h"
 #include "files/GameFiles.h"
 
 #include <QTemporaryDir>

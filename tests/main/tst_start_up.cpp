@@ -1,4 +1,6 @@
 #include "SmallGame.h"
+#include "files/GameBytes.h"
+#include "files/GameSave.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
@@ -35,7 +37,7 @@ QString writeSmallGame(const QTemporaryDir& parent, const QString& name) {
     test::fillSmallGame(game);
     game.dataDirectory = path;
     derivePaths(game);
-    SaveGameFiles(game);
+    saveNewGame(game);
     return path;
 }
 
@@ -325,7 +327,7 @@ private Q_SLOTS:
         options.atStep = [](SaveStep step) {
             return step == SaveStep::ReplaceTeams ? StepSeam::Stop : StepSeam::Run;
         };
-        QVERIFY(!SaveGameFiles(changed, options).ok);
+        QVERIFY(!saveNewGame(changed, options).ok);
         StartUpInputs inputs = inputsAnswering({});
         inputs.commandLineDirectory = game;
         test::ScriptedMessageBoxes boxes;
@@ -336,7 +338,7 @@ private Q_SLOTS:
         QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("it has been finished now")),
                  qPrintable(boxes.boxes[0].text));
         QCOMPARE(data->teams.find(1)->name, QStringLiteral("Renamed"));
-        QVERIFY(data->backupBeforeNextSave);
+        QVERIFY(window->openedGame().backupBeforeNextSave);
         QCOMPARE(QDir(game).entryList(QDir::Files), (QStringList{"players.dat", "teams.dat"}));
     }
 

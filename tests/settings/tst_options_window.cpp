@@ -1,6 +1,6 @@
 #include "OptionsFixture.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
 #include "files/Settings.h"
 #include "settings/OptionsWindow.h"
 #include "support/Driver.h"

@@ -5,7 +5,9 @@
 #include "DataTool.h"
 #include "SampleGame.h"
 #include "files/GameFileText.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QBuffer>
@@ -43,7 +45,7 @@ inline bool saveGameTo(const QString& directory, const GameData& game) {
     auto data = std::make_unique<GameData>(game);
     data->dataDirectory = directory;
     derivePaths(*data);
-    return SaveGameFiles(*data).ok;
+    return saveNewGame(*data).ok;
 }
 
 // The sample generator's game as large as the tables: 2000 players in 500 teams.

@@ -1,5 +1,6 @@
 // Runs the quilbo-data program as a process on small game directories.
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameBytes.h"
 #include "files/Settings.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "SampleGame.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
+#include "files/GameBytes.h"
 #include "files/GameFiles.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ void ResaveKills::killedResavesLeaveAWholePair() {
         process.kill();
         process.waitForFinished(30000);
 
-        std::unique_ptr<GameData> reopened = openGameDirectory(dir.path());
+        OpenedGame opened;
+        std::unique_ptr<GameData> reopened = openGameDirectory(dir.path(), opened);
         if (!reopened->loadReport.recoveryNote.isEmpty())
             ++outcomes.recoveriesTold;
         const QByteArray nowPlayers = readAll(players);

@@ -6,7 +6,7 @@
 #include "exchange/GameDiff.h"
 #include "exchange/GamePatch.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QCommandLineParser>
@@ -142,6 +142,7 @@ void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
 
 struct LoadedGame {
     std::unique_ptr<GameData> data;
+    OpenedGame opened;
     QList<Finding> notes; // what the load report says
 };
 
@@ -155,7 +156,7 @@ std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err) {
         return std::nullopt;
     }
     LoadedGame game;
-    game.data = openGameDirectory(QDir::cleanPath(info.absoluteFilePath()));
+    game.data = openGameDirectory(QDir::cleanPath(info.absoluteFilePath()), game.opened);
     if (const QString& note = game.data->loadReport.recoveryNote; !note.isEmpty())
         write(err, QStringLiteral("quilbo-data: %1: %2\n")
                        .arg(QDir::toNativeSeparators(game.data->dataDirectory), note));
@@ -292,9 +293,10 @@ bool writeGame(LoadedGame& game, const QString& destination, bool force, const Q
         // The files replaced there are not the game that was opened: no backup of them.
         data.dataDirectory = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
         derivePaths(data);
-        data.backupBeforeNextSave = false;
+        game.opened.backupBeforeNextSave = false;
+        game.opened.onDisk = stampsOnDisk(data);
     }
-    const SaveResult saved = SaveGameFiles(data);
+    const SaveResult saved = SaveGameFiles(data, game.opened);
     if (!saved) {
         failed(err, saved.message);
         return false;
