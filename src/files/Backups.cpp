@@ -222,9 +222,10 @@ QString make(const Plan& plan, const QString (&sources)[2], const SaveOptions& o
         }
         if (!filesystem::exists(sources[i]))
             continue;
-        const QString reason = seam == StepSeam::Fail
-                                   ? refusedBySeam()
-                                   : filesystem::linkOrCopy(sources[i], unfinished + u'/' + *fileName);
+        const QString kept = unfinished + u'/' + *fileName;
+        const QString reason = seam == StepSeam::Fail ? refusedBySeam()
+                               : plan.copies          ? filesystem::copyFile(sources[i], kept)
+                                                      : filesystem::linkOrCopy(sources[i], kept);
         if (!reason.isEmpty())
             return fail(QStringLiteral("%1 could not be kept: %2").arg(*fileName, reason));
     }
@@ -242,11 +243,14 @@ QString make(const Plan& plan, const QString (&sources)[2], const SaveOptions& o
     return {};
 }
 
-bool prune(const Plan& plan, const SaveOptions& options) {
+bool prune(const Plan& plan, const SaveOptions& options, bool& stopped) {
+    stopped = false;
     for (const QString& name : plan.pruned) {
         const StepSeam seam = seamAt(options, SaveStep::PruneBackups);
-        if (seam == StepSeam::Stop)
+        if (seam == StepSeam::Stop) {
+            stopped = true;
             return false;
+        }
         const QString path = plan.folder + u'/' + name;
         const QString removing = path + kRemovingSuffix;
         // Renamed first, so that a backup is never left half removed under its own name; looked
@@ -255,6 +259,7 @@ bool prune(const Plan& plan, const SaveOptions& options) {
             !filesystem::replaceFile(path, removing).isEmpty())
             return true;
         const StepSeam removal = seamAt(options, SaveStep::RemovePrunedBackup);
+        stopped = removal == StepSeam::Stop;
         if (removal != StepSeam::Run || !removeBackupFolder(removing))
             return false;
     }

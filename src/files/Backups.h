@@ -69,6 +69,8 @@ struct Plan {
     QString folder;
     QString name;
     QStringList pruned;
+    // Copies, not second names of the files: for a save that writes over the files in place.
+    bool copies = false;
 };
 Plan plan(const QString& folder, const QDateTime& time);
 
@@ -77,9 +79,9 @@ Plan plan(const QString& folder, const QDateTime& time);
 // reason (and nothing of it is left); `stopped` when a seam stopped the save there.
 QString make(const Plan& plan, const QString (&sources)[2], const SaveOptions& options,
              bool& stopped);
-// Removes the backups of the plan's list; false when one was left half removed (or a seam stopped
-// it there), which the save's marker then names for the recovery to finish.
-bool prune(const Plan& plan, const SaveOptions& options);
+// Removes the backups of the plan's list; false when one was left half removed, which the save's
+// marker then names for the recovery to finish. `stopped` when a seam stopped the save there.
+bool prune(const Plan& plan, const SaveOptions& options, bool& stopped);
 // Removes the backup `name` of `folder` that a save left unfinished (`name` + suffix): only the
 // game files in it and then the folder, when nothing else is in it. True when it is gone.
 bool removeUnfinished(const QString& folder, const QString& name, const QString& suffix);

@@ -77,16 +77,23 @@ QString linkOrCopy(const QString& from, const QString& to) {
     std::filesystem::create_hard_link(nativePath(source), nativePath(to), error);
     if (!error)
         return {};
-    const QString linkReason = reasonOf(error);
+    if (const QString reason = copyFile(source, to); !reason.isEmpty())
+        return QStringLiteral("%1; a copy could not be made either (%2)")
+            .arg(reasonOf(error), reason);
+    return {};
+}
+
+QString copyFile(const QString& from, const QString& to) {
+    const QString source = linkTarget(from);
     QFile original(source);
-    NewFile copy;
     if (!original.open(QIODevice::ReadOnly))
         return original.errorString();
-    if (const QString reason = copy.create(to, modeOf(source)); !reason.isEmpty())
-        return QStringLiteral("%1; a copy could not be made either (%2)").arg(linkReason, reason);
+    NewFile copy;
+    if (QString reason = copy.create(to, modeOf(source)); !reason.isEmpty())
+        return reason;
     const QByteArray bytes = original.readAll();
-    QString reason = original.error() != QFileDevice::NoError ? original.errorString()
-                                                               : copy.write(bytes);
+    QString reason =
+        original.error() != QFileDevice::NoError ? original.errorString() : copy.write(bytes);
     if (reason.isEmpty())
         reason = copy.sync();
     if (reason.isEmpty())
@@ -94,9 +101,8 @@ QString linkOrCopy(const QString& from, const QString& to) {
     if (!reason.isEmpty()) {
         copy.close();
         removeFile(to);
-        return QStringLiteral("%1; a copy could not be made either (%2)").arg(linkReason, reason);
     }
-    return {};
+    return reason;
 }
 
 QString syncFolder(const QString& folder) {
@@ -154,6 +160,14 @@ bool exists(const QString& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
 }
 
+bool isWritable(const QString& path) {
+#ifdef Q_OS_WIN
+    return QFileInfo(path).isWritable();
+#else
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+#endif
+}
+
 bool isSymbolicLink(const QString& path) {
     std::error_code error;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(nativePath(path), error));
@@ -183,9 +197,8 @@ QString linkTarget(const QString& path) {
 #else
         const QString named = QFile::decodeName(QByteArray::fromStdString(target.string()));
 #endif
-        at = QDir::cleanPath(QDir::isAbsolutePath(named)
-                                 ? named
-                                 : QFileInfo(at).absolutePath() + u'/' + named);
+        at = QDir::cleanPath(
+            QDir::isAbsolutePath(named) ? named : QFileInfo(at).absolutePath() + u'/' + named);
     }
     return at;
 }
@@ -231,6 +244,7 @@ FileIdentity identityOf(const QFileDevice& openFile) {
 }
 
 QString NewFile::create(const QString& path, const std::optional<FileMode>& mode) {
+    path_ = path;
     file_.setFileName(path);
 #ifdef Q_OS_WIN
     Q_UNUSED(mode);
@@ -238,8 +252,8 @@ QString NewFile::create(const QString& path, const std::optional<FileMode>& mode
         return file_.errorString();
     return {};
 #else
-    const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return reasonOfErrno(errno);
     // Given after the creation, so that the umask does not narrow them; the owner first, since
@@ -253,11 +267,12 @@ QString NewFile::create(const QString& path, const std::optional<FileMode>& mode
         }
         ::fchmod(descriptor, mode->permissions);
     } else {
-        ::fchmod(descriptor, 0666 & ~[] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mask;
-        }());
+        ::fchmod(
+            descriptor, 0666 & ~[] {
+                const mode_t mask = ::umask(0);
+                ::umask(mask);
+                return mask;
+            }());
     }
     if (!file_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -269,7 +284,7 @@ QString NewFile::create(const QString& path, const std::optional<FileMode>& mode
 
 QString NewFile::write(const QByteArray& bytes,
                        const std::function<qint64(QIODevice&, const QByteArray&)>& writeBytes) {
-    note(Operation::Kind::Write, file_.fileName());
+    note(Operation::Kind::Write, path_);
     const qint64 written = writeBytes ? writeBytes(file_, bytes) : file_.write(bytes);
     if (written != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError)
         return QStringLiteral("it could not be written completely; the disk may be full");
@@ -283,7 +298,7 @@ void NewFile::startWritingOut() {
 }
 
 QString NewFile::sync() {
-    note(Operation::Kind::SyncFile, file_.fileName());
+    note(Operation::Kind::SyncFile, path_);
 #ifdef Q_OS_WIN
     if (::_commit(file_.handle()) != 0)
         return QStringLiteral("it could not be stored safely on the disk");

@@ -23,6 +23,8 @@ QString replaceFile(const QString& from, const QString& to);
 // system has no hard links, copies it and syncs the copy. A symbolic link `from` is followed:
 // `to` holds the bytes it points to.
 QString linkOrCopy(const QString& from, const QString& to);
+// Copies the bytes of the file `from` (a link is followed) to a new file `to`, and syncs it.
+QString copyFile(const QString& from, const QString& to);
 
 // Writes the folder's entries (creations, renames, removals) to the disk (fsync on the folder on
 // POSIX; nothing to do on Windows, where renames are written through).
@@ -36,6 +38,9 @@ QString makeFolder(const QString& path);
 QString removeEmptyFolder(const QString& path);
 
 bool exists(const QString& path);
+// Whether this program may write the file or the folder (make files in it), as its effective
+// user: what the system will allow, which QFileInfo answers for the real user.
+bool isWritable(const QString& path);
 bool isSymbolicLink(const QString& path);
 // A folder itself, not a link to one.
 bool isRealFolder(const QString& path);
@@ -86,6 +91,7 @@ public:
     QFile& file() { return file_; }
 
 private:
+    QString path_; // a file opened from its descriptor has no name of its own
     QFile file_;
 };
 

@@ -10,6 +10,10 @@
 #include <QSysInfo>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
+
 namespace quilbo {
 namespace {
 
@@ -31,15 +35,44 @@ bool isThisProcess(const LockHolder& holder) {
            holder.host == QSysInfo::machineHostName();
 }
 
+// A lock file left empty by a program that was killed as it made it: QLockFile names no owner for
+// it, so it would never count as stale. It is one when it stays empty and no process holds the
+// file lock that QLockFile takes on it the moment it is made.
+bool isAbandonedEmptyLock(const QString& path) {
+#ifdef Q_OS_UNIX
+    for (int look = 0; look < 2; ++look) {
+        if (look > 0)
+            QThread::msleep(20);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 0)
+            return false;
+        if (look > 0 && ::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 // Tries until `waitMs` have passed; QLockFile's own waiting doubles its pauses up to seconds, and
 // a save takes milliseconds.
 bool tryFor(QLockFile& file, int waitMs) {
     QElapsedTimer waited;
     waited.start();
+    bool lookedForAbandoned = false;
     for (;;) {
         if (file.tryLock(0))
             return true;
-        if (file.error() != QLockFile::LockFailedError || waited.elapsed() >= waitMs)
+        if (file.error() != QLockFile::LockFailedError)
+            return false;
+        if (!lookedForAbandoned && isAbandonedEmptyLock(file.fileName())) {
+            lookedForAbandoned = true;
+            file.removeStaleLockFile();
+            continue;
+        }
+        if (waited.elapsed() >= waitMs)
             return false;
         QThread::msleep(15);
     }
@@ -70,9 +103,9 @@ SaveLock::Taking SaveLock::take(const QString& gameFolder, int waitMs) {
         inGameFolder = false;
         const QString elsewhere = userDataFolderFor(folder);
         if (!QDir().mkpath(elsewhere)) {
-            taking.error = QStringLiteral("no file can be made in the folder %1, nor in %2")
-                               .arg(QDir::toNativeSeparators(folder),
-                                    QDir::toNativeSeparators(elsewhere));
+            taking.error =
+                QStringLiteral("no file can be made in the folder %1, nor in %2")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(elsewhere));
             return taking;
         }
         file = lockFileAt(elsewhere + u'/' + QStringLiteral("save.lock"));

@@ -110,8 +110,7 @@ public:
 private:
     // Runs a step through the seam: nullopt when the seam stopped the save there, otherwise the
     // reason it failed (empty when it worked).
-    template <class Action>
-    std::optional<QString> run(SaveStep step, const Action& action) {
+    template <class Action> std::optional<QString> run(SaveStep step, const Action& action) {
         switch (seamAt(options_, step)) {
         case StepSeam::Stop:
             return std::nullopt;
@@ -184,7 +183,8 @@ std::optional<SaveResult> SaveRun::takeBytes() {
 }
 
 std::optional<SaveResult> SaveRun::checkPaths() {
-    if (QFileInfo(data_.teamsFilePath).absolutePath() != QFileInfo(data_.playersFilePath).absolutePath())
+    if (QFileInfo(data_.teamsFilePath).absolutePath() !=
+        QFileInfo(data_.playersFilePath).absolutePath())
         return failure(kTeamsFileName, QStringLiteral("it is not in the folder of players.dat"));
     if (!QFileInfo(folder_).isDir())
         return failure(kPlayersFileName,
@@ -243,18 +243,19 @@ std::optional<SaveResult> SaveRun::checkDisk() {
         }
     }
     // The bytes of the old players.dat, for the recovery to know its second name.
-    if (opened_.onDisk && filesystem::identityOf(files_[0].path) == opened_.onDisk->players.identity)
+    if (opened_.onDisk &&
+        filesystem::identityOf(files_[0].path) == opened_.onDisk->players.identity)
         oldPlayersHash_ = opened_.onDisk->players.hash;
     else if (const FileRead old = readRegularFile(files_[0].target, kGameFileSizeLimit); old.ok())
         oldPlayersHash_ = hashOf(old.bytes);
 
     bool foldersWritable = lock_->inGameFolder();
     for (const QString& targetFolder : targetFolders())
-        foldersWritable = foldersWritable && QFileInfo(targetFolder).isWritable();
+        foldersWritable = foldersWritable && filesystem::isWritable(targetFolder);
     if (foldersWritable)
         return std::nullopt;
     for (const GameFile& file : files_) {
-        if (!QFileInfo(file.target).isWritable())
+        if (!filesystem::isWritable(file.target))
             return failure(*file.name,
                            QStringLiteral("no new file can be made in the folder %1, and %2 "
                                           "cannot be written either")
@@ -391,10 +392,10 @@ std::optional<SaveResult> SaveRun::keepOldPlayers() {
     if (!reason)
         return stopped();
     if (!reason->isEmpty())
-        return failed(failure(kPlayersFileName,
-                              QStringLiteral("the old file could not be kept while it is "
-                                             "replaced (%1)")
-                                  .arg(*reason)));
+        return failed(
+            failure(kPlayersFileName, QStringLiteral("the old file could not be kept while it is "
+                                                     "replaced (%1)")
+                                          .arg(*reason)));
     return std::nullopt;
 }
 
@@ -481,7 +482,8 @@ std::pair<QString, QString> SaveRun::undoReplacedPlayers() {
                 QStringLiteral("players.dat is the new one and teams.dat the old one")};
     files_[0].made = true;
     if (oldPlayersKept_) {
-        if (const QString reason = filesystem::replaceFile(journal_.files[0].oldPath, players.target);
+        if (const QString reason =
+                filesystem::replaceFile(journal_.files[0].oldPath, players.target);
             !reason.isEmpty())
             return {notPutBack(reason), QStringLiteral("there is no players.dat")};
         oldPlayersKept_ = false;
@@ -530,23 +532,28 @@ SaveResult SaveRun::tidyUp() {
     const std::optional<QString> removed = run(SaveStep::RemoveOldPlayers, [this] {
         return oldPlayersKept_ ? filesystem::removeFile(journal_.files[0].oldPath) : QString();
     });
-    if (!removed || !removed->isEmpty())
+    if (!removed)
+        return stopped();
+    if (!removed->isEmpty())
         return result;
     oldPlayersKept_ = false;
     // A backup left half removed is for the marker to name: it stays then.
-    if (backup_ && !backups::prune(*backup_, options_))
-        return result;
-    if (const std::optional<QString> ended = run(SaveStep::EndSave,
-                                                 [this] { return filesystem::removeFile(journalPath()); });
-        ended && ended->isEmpty())
-        begun_ = false;
+    bool stoppedThere = false;
+    if (backup_ && !backups::prune(*backup_, options_, stoppedThere))
+        return stoppedThere ? stopped() : result;
+    const std::optional<QString> ended =
+        run(SaveStep::EndSave, [this] { return filesystem::removeFile(journalPath()); });
+    if (!ended)
+        return stopped();
+    begun_ = !ended->isEmpty();
     return result;
 }
 
 QString SaveRun::uncommit() {
     if (!committed_)
         return {};
-    const QString reason = filesystem::replaceFile(journal_.path(folder_, true), journal_.path(folder_, false));
+    const QString reason =
+        filesystem::replaceFile(journal_.path(folder_, true), journal_.path(folder_, false));
     if (reason.isEmpty())
         committed_ = false;
     return reason;
@@ -584,13 +591,16 @@ SaveResult SaveRun::saveInPlace() {
     // each such save, and the files are written over.
     QString backupNote;
     if (!opened_.savingWithoutBackup) {
-        const backups::Plan plan = backups::plan(
-            userDataFolderFor(folder_) + u'/' + kBackupsFolderName,
-            options_.now ? options_.now() : QDateTime::currentDateTime());
+        backups::Plan plan =
+            backups::plan(userDataFolderFor(folder_) + u'/' + kBackupsFolderName,
+                          options_.now ? options_.now() : QDateTime::currentDateTime());
+        // The files are written over where they are: a second name would change with them.
+        plan.copies = true;
         if (!QDir().mkpath(QFileInfo(plan.folder).absolutePath())) {
-            SaveResult result = failureOfTheGame(QStringLiteral(
-                "The game could not be saved: no backup can be made in %1. Nothing was written.")
-                                                     .arg(shown(plan.folder)));
+            SaveResult result =
+                failureOfTheGame(QStringLiteral("The game could not be saved: no backup can be "
+                                                "made in %1. Nothing was written.")
+                                     .arg(shown(plan.folder)));
             result.outcome = SaveResult::Outcome::NoBackup;
             result.backupProblem = QStringLiteral("the folder %1 could not be made")
                                        .arg(shown(QFileInfo(plan.folder).absolutePath()));
@@ -610,7 +620,10 @@ SaveResult SaveRun::saveInPlace() {
             result.backupProblem = reason;
             return result;
         }
-        backups::prune(plan, options_);
+        bool pruneStopped = false;
+        backups::prune(plan, options_, pruneStopped);
+        if (pruneStopped)
+            return stopped();
         backupNote = QStringLiteral("the backup in %1 holds both files as they were before this "
                                     "save")
                          .arg(shown(plan.folder + u'/' + plan.name));

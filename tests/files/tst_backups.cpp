@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -47,9 +48,8 @@ SaveOptions at(const QDateTime& time) {
 }
 
 QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                      QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // Opens the game in `directory` and saves it once, as the first save of that opening.
@@ -173,13 +173,13 @@ void Backups::keepsTheNewestTenAndNothingElseIsTouched() {
     // more than the game files, a folder holding a link.
     QVERIFY(writeAll(backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-01")), "a file"));
     QVERIFY(writeAll(outside.filePath(kPlayersFileName), "outside"));
-    QVERIFY(QFile::link(outside.path(), backupsFolder.filePath(QStringLiteral(
-                                            "2000-01-01 00-00-02"))));
+    QVERIFY(
+        QFile::link(outside.path(), backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-02"))));
     QVERIFY(backupsFolder.mkpath(QStringLiteral("2000-01-01 00-00-03")));
     QVERIFY(writeAll(backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-03/players.dat")),
                      "kept"));
-    QVERIFY(writeAll(backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-03/notes.txt")),
-                     "mine"));
+    QVERIFY(
+        writeAll(backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-03/notes.txt")), "mine"));
     QVERIFY(backupsFolder.mkpath(QStringLiteral("2000-01-01 00-00-04")));
     QVERIFY(QFile::link(outside.filePath(kPlayersFileName),
                         backupsFolder.filePath(QStringLiteral("2000-01-01 00-00-04/players.dat"))));
@@ -239,8 +239,7 @@ void Backups::backupThatCannotBeMadeAsksFirst() {
         QVERIFY(QDir().mkpath(backups));
         openToEveryone(dir.path());
         QVERIFY(QFile::setPermissions(backups, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                   QFileDevice::ReadOther |
-                                                   QFileDevice::ExeOther));
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
         break;
     case Obstacle::LinkAndCopyRefused:
         options.atStep = [](SaveStep step) {
@@ -249,16 +248,19 @@ void Backups::backupThatCannotBeMadeAsksFirst() {
         break;
     }
     const QStringList before = entriesOf(dir.path());
-    Unprivileged asUser;
-    if (obstacle == Obstacle::BackupsNotWritable && !asUser.permissionsCount())
-        QSKIP("permissions do not count here");
+    std::optional<Unprivileged> asUser;
+    if (obstacle == Obstacle::BackupsNotWritable) {
+        asUser.emplace();
+        if (!asUser->permissionsCount())
+            QSKIP("permissions do not count here");
+    }
     OpenedGame opened;
     std::unique_ptr<GameData> game = openGameDirectory(dir.path(), opened);
     game->players.find(1)->surname = QStringLiteral("Changed");
 
     const SaveResult refused = SaveGameFiles(*game, opened, options);
     QVERIFY(!refused.ok);
-    QCOMPARE(refused.outcome, SaveResult::Outcome::NoBackup);
+    QVERIFY2(refused.outcome == SaveResult::Outcome::NoBackup, qPrintable(refused.message));
     QVERIFY(refused.originalsUnchanged);
     QVERIFY2(refused.backupProblem.contains(reason), qPrintable(refused.backupProblem));
     QVERIFY2(refused.message.contains(QStringLiteral("left unchanged")),
@@ -298,8 +300,8 @@ void Backups::listsOnlyRealFoldersOfTheGame() {
     writeGame(dir.path(), 1);
     writeGame(outside.path(), 2);
     QVERIFY(QDir().mkpath(dir.filePath(kBackupsFolderName)));
-    QVERIFY(QFile::link(outside.path(),
-                        dir.filePath(QStringLiteral("backups/2026-07-01 10-00-00"))));
+    QVERIFY(
+        QFile::link(outside.path(), dir.filePath(QStringLiteral("backups/2026-07-01 10-00-00"))));
     QVERIFY(openAndSave(dir.path(), QDateTime(QDate(2026, 6, 1), QTime(12, 0))).ok);
     QCOMPARE(namesOf(listBackups(dir.path())), QStringList{"2026-06-01 12-00-00"});
     QCOMPARE(summariseBackups(dir.path()).size(), 1);
@@ -339,8 +341,8 @@ void Backups::openedBackupIsTheCurrentGame() {
     // Saved in the same opening, whose next save keeps a backup again, as after any restore: it
     // keeps the pair it replaces.
     firstOpened.backupBeforeNextSave = true;
-    QVERIFY(SaveGameFiles(*restored, firstOpened, at(QDateTime(QDate(2026, 2, 3), QTime(12, 0))))
-                .ok);
+    QVERIFY(
+        SaveGameFiles(*restored, firstOpened, at(QDateTime(QDate(2026, 2, 3), QTime(12, 0)))).ok);
     const QList<BackupFolder> backups = listBackups(dir.path());
     QCOMPARE(backups.first().name, QStringLiteral("2026-02-03 12-00-00"));
     QCOMPARE(readAll(backups.first().path + QStringLiteral("/players.dat")), secondPlayers);

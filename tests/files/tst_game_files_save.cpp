@@ -1,8 +1,8 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
 #include "SmallDisk.h"
-#include "files/GameLoad.h"
 #include "files/GameBytes.h"
+#include "files/GameLoad.h"
 #include "files/GameSave.h"
 
 #include <QDir>
@@ -300,7 +300,8 @@ void GameFilesSave::fullDiskIsAFailure_data() {
     // 500 teams does not.
     QTest::newRow("players.dat does not fit") << 2000 << 120 << "players.dat" << false;
     QTest::newRow("teams.dat does not fit") << 100 << 500 << "teams.dat" << false;
-    QTest::newRow("small game on a full disk") << 3 << 1 << "players.dat" << true;
+    // Full before: the first thing the save writes, its lock or its journal, fails.
+    QTest::newRow("small game on a full disk") << 3 << 1 << "" << true;
 }
 
 void GameFilesSave::fullDiskIsAFailure() {
@@ -330,7 +331,9 @@ void GameFilesSave::fullDiskIsAFailure() {
     QVERIFY(!result.ok);
     QCOMPARE(result.failedFile, failedFile);
     QVERIFY(result.originalsUnchanged);
-    QVERIFY(!result.message.isEmpty());
+    QVERIFY2(result.message.contains(QStringLiteral("unchanged")) ||
+                 result.message.contains(QStringLiteral("Nothing was written")),
+             qPrintable(result.message));
     verifyOriginalsIntact(*data);
 }
 

@@ -49,9 +49,8 @@ std::unique_ptr<GameData> sampleGame(std::uint32_t seed) {
 }
 
 QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                      QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The token of the save running now, from its journal or marker.
@@ -96,6 +95,7 @@ struct Edited {
         game->dataDirectory = loaded->dataDirectory;
         game->playersFilePath = loaded->playersFilePath;
         game->teamsFilePath = loaded->teamsFilePath;
+        game->loadReport = loaded->loadReport;
     }
     SaveResult save(const SaveOptions& options = {}) {
         return SaveGameFiles(*game, opened, options);
@@ -271,8 +271,10 @@ void SafeSave::syncsAndRenamesInOrder() {
     const auto synced = [&](Operation::Kind kind, const QString& infix) {
         return position(kind, [&](const Operation& op) { return op.path.contains(infix); });
     };
-    const qsizetype newPlayersSynced = synced(Operation::Kind::SyncFile, kPlayersFileName + kNewFileInfix);
-    const qsizetype newTeamsSynced = synced(Operation::Kind::SyncFile, kTeamsFileName + kNewFileInfix);
+    const qsizetype newPlayersSynced =
+        synced(Operation::Kind::SyncFile, kPlayersFileName + kNewFileInfix);
+    const qsizetype newTeamsSynced =
+        synced(Operation::Kind::SyncFile, kTeamsFileName + kNewFileInfix);
     const qsizetype journalSynced = synced(Operation::Kind::SyncFile, kJournalPrefix);
     const qsizetype committed = position(Operation::Kind::Rename, [](const Operation& op) {
         return op.to.endsWith(kCommittedSuffix);
@@ -313,10 +315,17 @@ void SafeSave::interruptedSaveBeforeOpeningAnother() {
     QVERIFY(!first.save(options).ok);
     auto second = sampleGame(3);
     pointAt(*second, folder.dir.path());
-    const SaveResult saved = SaveGameFiles(*second, first.opened);
+    // Finished, that save made the files differ from those the opening read.
+    const SaveResult refused = SaveGameFiles(*second, first.opened);
+    QCOMPARE(refused.outcome, SaveResult::Outcome::ChangedOnDisk);
+    QVERIFY2(refused.recoveryNote.contains(QStringLiteral("finished now")),
+             qPrintable(refused.recoveryNote));
+    QCOMPARE(folder.teams(), teamsFileBytes(*first.game).bytes);
+    SaveOptions overwrite;
+    overwrite.overwriteChangesOnDisk = true;
+    const SaveResult saved = SaveGameFiles(*second, first.opened, overwrite);
     QVERIFY(saved.ok);
-    QVERIFY2(saved.recoveryNote.contains(QStringLiteral("finished now")),
-             qPrintable(saved.recoveryNote));
+    QVERIFY(saved.recoveryNote.isEmpty());
     QCOMPARE(folder.players(), playersFileBytes(*second).bytes);
     QCOMPARE(folder.teams(), teamsFileBytes(*second).bytes);
     QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
@@ -345,9 +354,13 @@ void SafeSave::openingWithNothingToDoSaysNothing() {
 // ours: no opening and no save removes, renames or changes one.
 void SafeSave::filesOfOtherNamesAreNeverTouched() {
     GameFolder folder;
-    const QStringList names = {"players.dat.old", "players.dat.new", "teams.dat.new",
-                               "save.commit", "players.dat.quilbo-new-0123456789abcdef",
-                               ".quilbo-save-notatoken", ".quilbo-save-0123456789abcdef.txt"};
+    const QStringList names = {"players.dat.old",
+                               "players.dat.new",
+                               "teams.dat.new",
+                               "save.commit",
+                               "players.dat.quilbo-new-0123456789abcdef",
+                               ".quilbo-save-notatoken",
+                               ".quilbo-save-0123456789abcdef.txt"};
     for (const QString& name : names)
         QVERIFY(writeAll(folder.file(name), name.toUtf8()));
     for (int round = 0; round < 2; ++round) {
@@ -371,8 +384,8 @@ void SafeSave::journalThatIsNotOursIsLeftAlone() {
     const QString token = QStringLiteral("0123456789abcdef");
     const QString victim = elsewhere.filePath(QStringLiteral("important.txt"));
     QVERIFY(writeAll(victim, "keep me"));
-    const QString stranger = elsewhere.filePath(QStringLiteral("important.txt") + kNewFileInfix +
-                                                token);
+    const QString stranger =
+        elsewhere.filePath(QStringLiteral("important.txt") + kNewFileInfix + token);
     QVERIFY(writeAll(stranger, "replace it"));
     SaveJournal journal;
     journal.token = token;
@@ -559,44 +572,48 @@ void SafeSave::folderThatCannotBeWritten() {
     openToEveryone(userData.path());
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     openToEveryone(folder.dir.path());
-    QVERIFY(QFile::setPermissions(folder.dir.path(), QFileDevice::ReadOwner |
-                                                         QFileDevice::ExeOwner |
-                                                         QFileDevice::ReadOther |
-                                                         QFileDevice::ExeOther));
-    Unprivileged asUser;
-    if (!asUser.permissionsCount())
-        QSKIP("permissions do not count here");
+    QVERIFY(QFile::setPermissions(folder.dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
     Edited edited(folder.dir.path());
-    QVERIFY(edited.game->loadReport.bothFilesOpened());
-    const SaveResult refused = edited.save();
-    QCOMPARE(refused.outcome, SaveResult::Outcome::FolderNotWritable);
-    QVERIFY2(refused.message.contains(QStringLiteral("crash")), qPrintable(refused.message));
-    QCOMPARE(folder.players(), folder.oldPlayers);
+    {
+        Unprivileged asUser;
+        if (!asUser.permissionsCount())
+            QSKIP("permissions do not count here");
+        const SaveResult refused = edited.save();
+        QCOMPARE(refused.outcome, SaveResult::Outcome::FolderNotWritable);
+        QVERIFY2(refused.message.contains(QStringLiteral("crash")), qPrintable(refused.message));
+        QCOMPARE(folder.players(), folder.oldPlayers);
 
-    edited.opened.savingInPlace = true;
-    const SaveResult saved = edited.save();
-    QVERIFY2(saved.ok, qPrintable(saved.message));
+        edited.opened.savingInPlace = true;
+        const SaveResult saved = edited.save();
+        QVERIFY2(saved.ok, qPrintable(saved.message));
+    }
     QCOMPARE(folder.players(), playersFileBytes(*edited.game).bytes);
     QCOMPARE(folder.teams(), teamsFileBytes(*edited.game).bytes);
     QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
     const QList<BackupFolder> backups = listBackups(folder.dir.path());
-    const QString userBackups = userDataFolderFor(folder.dir.path());
     QVERIFY(!backups.isEmpty());
-    QVERIFY2(backups.first().path.startsWith(userBackups), qPrintable(backups.first().path));
+    QVERIFY2(backups.first().path.startsWith(userDataFolderFor(folder.dir.path())),
+             qPrintable(backups.first().path));
     QCOMPARE(readAll(backups.first().path + QStringLiteral("/players.dat")), folder.oldPlayers);
 
     // Neither the folder nor the files can be written: refused, nothing written.
-    QVERIFY(QFile::setPermissions(folder.file(kTeamsFileName), QFileDevice::ReadOwner |
-                                                                   QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(folder.file(kTeamsFileName),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadOther));
     const QByteArray before = folder.players();
-    const SaveResult failed = edited.save();
-    QVERIFY(!failed.ok);
-    QCOMPARE(failed.outcome, SaveResult::Outcome::Failed);
+    {
+        Unprivileged asUser;
+        const SaveResult failed = edited.save();
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.outcome, SaveResult::Outcome::Failed);
+        QVERIFY2(failed.message.contains(QStringLiteral("cannot be written either")),
+                 qPrintable(failed.message));
+    }
     QCOMPARE(folder.players(), before);
     qunsetenv("XDG_DATA_HOME");
 }
 
-// A game whose file the loader would refuse is not written.
 void SafeSave::gameTooLargeToOpenIsNotWritten() {
     GameFolder folder;
     Edited edited(folder.dir.path());
@@ -632,8 +649,8 @@ void SafeSave::anotherWriterIsWaitedFor() {
     QVERIFY(gone.waitForStarted());
     const qint64 pid = gone.processId();
     QVERIFY(gone.waitForFinished());
-    const QByteArray lock = QByteArray::number(pid) + "\ntrue\n" +
-                            QSysInfo::machineHostName().toUtf8() + "\n";
+    const QByteArray lock =
+        QByteArray::number(pid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n";
     QVERIFY(writeAll(folder.file(kSaveLockName), lock));
     QVERIFY(edited.save(options).ok);
     QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);

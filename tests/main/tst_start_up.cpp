@@ -1,7 +1,7 @@
 #include "SmallGame.h"
 #include "files/GameBytes.h"
-#include "files/GameSave.h"
 #include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/StartUp.h"
@@ -273,14 +273,20 @@ private Q_SLOTS:
         QCOMPARE(data->players.find(2)->surname, QStringLiteral("Baker"));
     }
 
-    // editor.dat naming no absolute path: told like a directory without the files, then asked.
+    // editor.dat naming no absolute path: told why, naming the file and what it holds, then asked.
     void unusableEditorDatIsToldAndAsked_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("relative path") << QByteArray("game\r\n");
-        QTest::newRow("first line longer than 4 KB") << QByteArray(5000, '/');
+        QTest::addColumn<QString>("told");
+        QTest::newRow("relative path")
+            << QByteArray("game\r\n")
+            << "names the game directory \"game\", which is not an absolute path: the game "
+               "directory must be given as an absolute path.";
+        QTest::newRow("first line longer than 4 KB")
+            << QByteArray(5000, '/') << "is longer than 4096 bytes, so it names no game directory.";
     }
     void unusableEditorDatIsToldAndAsked() {
         QFETCH(QByteArray, content);
+        QFETCH(QString, told);
         const QString game = writeSmallGame(*folders, QStringLiteral("game"));
         // The relative path would name a game from the working folder.
         const QString workingFolder = QDir::currentPath();
@@ -292,8 +298,10 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Error"));
-        QCOMPARE(boxes.boxes[0].text,
-                 QStringLiteral("teams.dat and players.dat not found in current directory."));
+        const QString text = boxes.boxes[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(settings().besideProgramPath())) &&
+                     text.endsWith(told),
+                 qPrintable(text));
         QCOMPARE(hookCalls, 1);
         QCOMPARE(data->dataDirectory, game);
     }

@@ -1,6 +1,7 @@
 // Runs the quilbo-data program as a process on small game directories.
-#include "files/GameLoad.h"
 #include "files/GameBytes.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QDir>
@@ -487,14 +488,25 @@ void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
     QCOMPARE(wrongCommand.exitCode, 2);
 }
 
-// A save killed after its marker: whatever command opens the directory next finishes it first.
+// A save killed after its commit: whatever command opens the directory next finishes it first.
 void QuilboDataTool::interruptedSaveIsFinishedAndTold() {
     QTemporaryDir dir;
     QVERIFY(copyGame(fixture(QStringLiteral("clean")), dir.path()));
     const SavedForm saved = savedFormOf(fixture(QStringLiteral("untidy")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat.new")), saved.players));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat.new")), saved.teams));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("save.commit")), {}));
+    {
+        auto untidy = std::make_unique<quilbo::GameData>();
+        untidy->dataDirectory = fixture(QStringLiteral("untidy"));
+        quilbo::derivePaths(*untidy);
+        QVERIFY(quilbo::LoadGameFiles(*untidy).bothFilesOpened());
+        untidy->dataDirectory = dir.path();
+        quilbo::derivePaths(*untidy);
+        quilbo::SaveOptions killed;
+        killed.atStep = [](quilbo::SaveStep step) {
+            return step == quilbo::SaveStep::ReplaceTeams ? quilbo::StepSeam::Stop
+                                                          : quilbo::StepSeam::Run;
+        };
+        QVERIFY(!quilbo::saveNewGame(*untidy, killed).ok);
+    }
     const Run run = runTool({QStringLiteral("check"), dir.path()});
     QVERIFY2(run.err.startsWith("quilbo-data: " + QDir::toNativeSeparators(dir.path()).toUtf8() +
                                 ": The last save of this game was interrupted after both new "
