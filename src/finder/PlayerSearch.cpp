@@ -2,6 +2,7 @@
 
 #include "model/SquadOperations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -127,11 +128,14 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
         hit.name = entries_[std::size_t(number)].shownName;
         hit.team = squadTeamOf(data_.players.find(number)->club, squads.teamsHolding(number));
         if (hit.team == 0) {
-            hit.teamName = QStringLiteral("no squad");
+            hit.teamName =
+                QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "no squad");
         } else {
             hit.teamName = data_.teams.find(hit.team)->name;
             if (hit.teamName.isEmpty())
-                hit.teamName = QStringLiteral("team %1").arg(hit.team);
+                hit.teamName =
+                    QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "team %1")
+                        .arg(hit.team);
         }
     }
     return hits;
