@@ -107,8 +107,10 @@ Edit GameEditor::setField(int number, const Field& field, Value Record::*member,
     const Record* record = Kind::find(data_, number);
     if (!record || !member || record->*member == value)
         return {};
+    // GameEditor:: in full: lupdate would take the template parameter Field for the class.
     //: An undo step: a field of a player or team, "Bat skill of Marlow Pencroft".
-    const QString description = tr("%1 of %2").arg(field.translatedLabel(), Kind::name(*record));
+    const QString description =
+        GameEditor::tr("%1 of %2").arg(field.translatedLabel(), Kind::name(*record));
     Recorder recorder(data_, Kind::kEditKind);
     if constexpr (std::is_same_v<Record, PlayerRecord>)
         recorder.player(number).*member = value;
