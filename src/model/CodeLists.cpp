@@ -53,16 +53,8 @@ constexpr std::array kCountries = {
 };
 static_assert(kCountries.size() == 39);
 
-constexpr std::array kHomeCountries = {QT_TRANSLATE_NOOP("quilbo::CodeList", "Australia"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "England"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "India"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "New Zealand"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "Pakistan"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "South Africa"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "Sri Lanka"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "West Indies"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "Zimbabwe"),
-                                       QT_TRANSLATE_NOOP("quilbo::CodeList", "Bangladesh")};
+// A team's home country is one of the first ten countries.
+constexpr std::size_t kHomeCountryCount = 10;
 
 constexpr std::array kCountryGroups = {
     QT_TRANSLATE_NOOP("quilbo::CodeList", "Australia"),
@@ -127,7 +119,7 @@ QStringList CodeList::translatedTexts() const {
 }
 
 const CodeList CountryList{kCountries, 1};
-const CodeList HomeCountryList{kHomeCountries, 1};
+const CodeList HomeCountryList{std::span(kCountries).first<kHomeCountryCount>(), 1};
 const CodeList CountryGroupList{kCountryGroups, 1};
 const CodeList BatPositionList{kBatPositions, 1};
 const CodeList HandList{kHands, 0};
