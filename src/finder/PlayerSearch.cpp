@@ -121,6 +121,8 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
         return hits;
 
     const SquadIndex& squads = squadIndex();
+    const QString noSquad =
+        QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "no squad");
     hits.reserve(qsizetype(found.size()));
     for (const int number : found) {
         PlayerSearchHit& hit = hits.emplaceBack();
@@ -128,8 +130,7 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
         hit.name = entries_[std::size_t(number)].shownName;
         hit.team = squadTeamOf(data_.players.find(number)->club, squads.teamsHolding(number));
         if (hit.team == 0) {
-            hit.teamName =
-                QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "no squad");
+            hit.teamName = noSquad;
         } else {
             hit.teamName = data_.teams.find(hit.team)->name;
             if (hit.teamName.isEmpty())
