@@ -2,7 +2,12 @@
 
 #include "ui/ControlTable.h"
 
+#include <QtGlobal>
 #include <array>
+#include <span>
+
+class QAction;
+class QMenu;
 
 namespace quilbo::mainwindow {
 
@@ -113,38 +118,95 @@ inline constexpr auto kMainWindowNames = std::to_array<ui::NameEntry>({
     {"Image2", "Second banner, opens a web page"},
 });
 
-// Menus and their items: objectName, caption, shortcut (empty for none).
+// The menus and menu items of the window, made from the tables below.
+struct MenuActions {
+    QMenu* file = nullptr;
+    QAction* options = nullptr;
+    QAction* restoreBackup = nullptr;
+    QMenu* recentGames = nullptr; // the last game folders opened, filled by the program
+    QAction* save = nullptr;
+    QAction* exit = nullptr;
+    QMenu* edit = nullptr;
+    QAction* undo = nullptr; // Undo and Redo take their texts from the undo history
+    QAction* redo = nullptr;
+    QAction* findPlayer = nullptr;
+    QMenu* tools = nullptr;
+    QAction* checkGame = nullptr;
+    QMenu* help = nullptr;
+    QAction* helpOnEditor = nullptr;
+    QAction* about = nullptr;
+};
+
+// A menu item: objectName, caption, shortcuts (none, one, or "Ctrl+Shift+Z|Ctrl+Y"), and where
+// the program keeps its action, or the submenu it opens. An entry with neither is a separator.
 struct MenuEntry {
     const char* name;
     const char* caption;
-    const char* shortcut;
+    const char* shortcuts;
+    QAction* MenuActions::*action = nullptr;
+    QMenu* MenuActions::*submenu = nullptr;
 };
-inline constexpr MenuEntry kFileMenu{"file", "&File", ""};
-inline constexpr std::array<MenuEntry, 2> kFileMenuOpeningItems{{
-    {"opt", "&Options", ""},
-    {"restoreBackup", "Restore &Backup\u2026", ""},
-}};
-// The last game folders opened, filled by the program.
-inline constexpr MenuEntry kRecentGamesMenu{"recentGames", "Recent &Games", ""};
-inline constexpr std::array<MenuEntry, 2> kFileMenuItems{{
-    {"updf", "&Update Player && Team data file", "Ctrl+S"},
-    {"exit", "E&xit", ""},
-}};
-// Undo and Redo take their texts from the undo history.
-inline constexpr MenuEntry kEditMenu{"edit", "&Edit", ""};
-inline constexpr MenuEntry kUndoItem{"undo", "&Undo", "Ctrl+Z"};
-inline constexpr MenuEntry kRedoItem{"redo", "&Redo", "Ctrl+Shift+Z"};
-inline constexpr std::array<MenuEntry, 1> kEditMenuItems{{
-    {"findPlayer", "&Find Player\u2026", "Ctrl+F"},
-}};
-inline constexpr MenuEntry kToolsMenu{"tools", "&Tools", ""};
-inline constexpr std::array<MenuEntry, 1> kToolsMenuItems{{
-    {"checkGame", "&Check Game\u2026", ""},
-}};
-inline constexpr MenuEntry kHelpMenu{"help", "&Help", ""};
-inline constexpr std::array<MenuEntry, 2> kHelpMenuItems{{
-    {"hoe", "Help On Editor", "F1"},
-    {"abt", "&About", ""},
-}};
+struct MenuTable {
+    MenuEntry menu;
+    QMenu* MenuActions::*handle;
+    std::span<const MenuEntry> items;
+};
+inline constexpr MenuEntry kSeparator{"", "", ""};
+
+inline constexpr auto kFileMenuItems = std::to_array<MenuEntry>({
+    {"opt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Options"), "",
+     &MenuActions::options},
+    {"restoreBackup", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Restore &Backup\u2026"),
+     "", &MenuActions::restoreBackup},
+    {"recentGames", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Recent &Games"), "",
+     nullptr, &MenuActions::recentGames},
+    kSeparator,
+    {"updf",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Update Player && Team data file"),
+     "Ctrl+S", &MenuActions::save},
+    {"exit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "E&xit"), "", &MenuActions::exit},
+});
+inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
+    {"undo", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Undo"), "Ctrl+Z",
+     &MenuActions::undo},
+    {"redo", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Redo"), "Ctrl+Shift+Z|Ctrl+Y",
+     &MenuActions::redo},
+    kSeparator,
+    {"findPlayer", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Find Player\u2026"),
+     "Ctrl+F", &MenuActions::findPlayer},
+});
+inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
+    {"checkGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Check Game\u2026"), "",
+     &MenuActions::checkGame},
+});
+inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
+    {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",
+     &MenuActions::helpOnEditor},
+    {"abt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&About"), "", &MenuActions::about},
+});
+inline constexpr auto kMenus = std::to_array<MenuTable>({
+    {{"file", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&File"), ""},
+     &MenuActions::file,
+     kFileMenuItems},
+    {{"edit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Edit"), ""},
+     &MenuActions::edit,
+     kEditMenuItems},
+    {{"tools", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Tools"), ""},
+     &MenuActions::tools,
+     kToolsMenuItems},
+    {{"help", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Help"), ""},
+     &MenuActions::help,
+     kHelpMenuItems},
+});
+// The source caption of a menu item, by where the program keeps its action.
+constexpr const char* menuCaption(QAction* MenuActions::*action) {
+    for (const MenuTable& table : kMenus) {
+        for (const MenuEntry& item : table.items) {
+            if (item.action == action)
+                return item.caption;
+        }
+    }
+    throw "no such menu item";
+}
 
 } // namespace quilbo::mainwindow

@@ -20,6 +20,7 @@ public:
     Recorder(GameData& data, Edit::Kind kind) : data_(data) {
         edit_.kind = kind;
         edit_.highestPlayerNumberBefore = data.highestPlayerNumber;
+        edit_.teamCounterBefore = data.teamCounter;
     }
 
     PlayerRecord& player(int number) {
@@ -50,6 +51,7 @@ public:
         edit_.player = player;
         edit_.description = std::move(description);
         edit_.highestPlayerNumberAfter = data_.highestPlayerNumber;
+        edit_.teamCounterAfter = data_.teamCounter;
         const auto keepChanged = [](auto& changes, const auto& table) {
             for (auto& change : changes)
                 change.after = *table.find(change.number);
@@ -67,8 +69,10 @@ private:
 };
 
 void GameEditor::announce(const Edit& edit) {
-    if (onEdit && !edit.isEmpty())
-        onEdit(edit);
+    if (edit.isEmpty())
+        return;
+    Q_EMIT editMade(edit);
+    Q_EMIT recordsChanged(edit);
 }
 
 namespace {
@@ -110,7 +114,10 @@ Edit GameEditor::setField(int number, const Field& field, Value Record::*member,
         recorder.player(number).*member = value;
     else
         recorder.team(number).*member = value;
-    recorder.edit().fieldKey = field.key;
+    if constexpr (std::is_same_v<Record, PlayerRecord>)
+        recorder.edit().playerField = &field;
+    else
+        recorder.edit().teamField = &field;
     const bool isPlayerEdit = std::is_same_v<Record, PlayerRecord>;
     Edit edit = recorder.finish(isPlayerEdit ? 0 : number, isPlayerEdit ? number : 0, description);
     announce(edit);
@@ -257,12 +264,48 @@ GameEditor::Result GameEditor::createPlayer(int team, const PlayerRecord& values
     return result;
 }
 
+Edit GameEditor::changeRecords(const RecordChanges& changes, const QString& description) {
+    Recorder recorder(data_, Edit::Kind::Records);
+    for (const PlayerRecord& player : changes.players) {
+        if (player.number >= 1 && data_.players.find(player.number))
+            recorder.player(player.number) = player;
+    }
+    for (const TeamRecord& team : changes.teams) {
+        if (data_.teams.find(team.number))
+            recorder.team(team.number) = team;
+    }
+    if (changes.highestPlayerNumber)
+        data_.highestPlayerNumber = *changes.highestPlayerNumber;
+    if (changes.teamCounter)
+        data_.teamCounter = *changes.teamCounter;
+    Edit edit = recorder.finish(0, 0, description);
+    announce(edit);
+    return edit;
+}
+
+Edit GameEditor::adoptChanges(const GameData& changed, const QString& description) {
+    RecordChanges changes;
+    for (int number = 1; number <= PlayerTable::kHighestNumber; ++number) {
+        if (*changed.players.find(number) != *data_.players.find(number))
+            changes.players.push_back(*changed.players.find(number));
+    }
+    for (int number = 1; number <= TeamTable::kSize; ++number) {
+        if (*changed.teams.find(number) != *data_.teams.find(number))
+            changes.teams.push_back(*changed.teams.find(number));
+    }
+    changes.highestPlayerNumber = changed.highestPlayerNumber;
+    changes.teamCounter = changed.teamCounter;
+    return changeRecords(changes, description);
+}
+
 void GameEditor::undo(const Edit& edit) {
     for (const auto& change : edit.players)
         *data_.players.find(change.number) = change.before;
     for (const auto& change : edit.teams)
         *data_.teams.find(change.number) = change.before;
     data_.highestPlayerNumber = edit.highestPlayerNumberBefore;
+    data_.teamCounter = edit.teamCounterBefore;
+    Q_EMIT recordsChanged(edit);
 }
 
 void GameEditor::redo(const Edit& edit) {
@@ -271,12 +314,13 @@ void GameEditor::redo(const Edit& edit) {
     for (const auto& change : edit.teams)
         *data_.teams.find(change.number) = change.after;
     data_.highestPlayerNumber = edit.highestPlayerNumberAfter;
+    data_.teamCounter = edit.teamCounterAfter;
+    Q_EMIT recordsChanged(edit);
 }
 
 void GameEditor::replaceGame(GameData&& game) {
     data_ = std::move(game);
-    if (onGameReplaced)
-        onGameReplaced();
+    Q_EMIT gameReplaced();
 }
 
 } // namespace quilbo

@@ -80,7 +80,7 @@ private Q_SLOTS:
                      datatool::findingLine(findings[row]));
 
         // Opened again from the menu: the same window.
-        window->menuItem("checkGame")->trigger();
+        window->menus().checkGame->trigger();
         QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("checkGameWindow")).size(), 1);
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(openGame(QStringLiteral("faults")));
         QCOMPARE(count->text(), QStringLiteral("17 findings"));
         windows->recentGames().opened(fixture(QStringLiteral("clean")));
-        QMenu* recent = window->recentGamesMenu();
+        QMenu* recent = window->menus().recentGames;
         Q_EMIT recent->aboutToShow();
         recent->actions().first()->trigger();
         QCOMPARE(data().dataDirectory, fixture(QStringLiteral("clean")));
@@ -227,7 +227,7 @@ private:
         if (!showGame(std::move(*loaded)))
             return false;
 
-        window->menuItem("checkGame")->trigger();
+        window->menus().checkGame->trigger();
         checker = window->findChild<QDialog*>(QStringLiteral("checkGameWindow"));
         if (!checker)
             return false;
