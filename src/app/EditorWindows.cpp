@@ -11,6 +11,7 @@
 #include "settings/RestoreBackupWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScreen>
@@ -96,35 +97,36 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
     commands.openFinderToAdd = [openFinder] { openFinder(finder::FinderMode::Add); };
     commands.openFinderToReplace = [openFinder] { openFinder(finder::FinderMode::Replace); };
 
-    QObject::connect(mainWindow.menuItem("opt"), &QAction::triggered, &mainWindow, [this] {
+    QObject::connect(mainWindow.menus().options, &QAction::triggered, &mainWindow, [this] {
         if (settings::OptionsWindow::openFromMenu(&mainWindow_, editor_, settings_, mainWindow_))
             recentGames_.opened(editor_.data().dataDirectory);
     });
-    QObject::connect(mainWindow.menuItem("restoreBackup"), &QAction::triggered, &mainWindow,
-                     [&editor, &mainWindow] {
-                         settings::RestoreBackupWindow::openFromMenu(&mainWindow, editor,
-                                                                     mainWindow);
-                     });
-    QObject::connect(mainWindow.recentGamesMenu(), &QMenu::aboutToShow, &mainWindow,
+    QObject::connect(
+        mainWindow.menus().restoreBackup, &QAction::triggered, &mainWindow, [&editor, &mainWindow] {
+            settings::RestoreBackupWindow::openFromMenu(&mainWindow, editor, mainWindow);
+        });
+    QObject::connect(mainWindow.menus().recentGames, &QMenu::aboutToShow, &mainWindow,
                      [this] { fillRecentGamesMenu(); });
     fillRecentGamesMenu();
-    QObject::connect(mainWindow.menuItem("abt"), &QAction::triggered, &mainWindow, [&mainWindow] {
+    QObject::connect(mainWindow.menus().about, &QAction::triggered, &mainWindow, [&mainWindow] {
         info::AboutWindow about(&mainWindow);
         about.exec();
     });
     const GameData& data = editor.data();
-    QObject::connect(mainWindow.menuItem("findPlayer"), &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
-    QObject::connect(mainWindow.menuItem("checkGame"), &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
 }
 
 void EditorWindows::fillRecentGamesMenu() {
-    QMenu* menu = mainWindow_.recentGamesMenu();
+    QMenu* menu = mainWindow_.menus().recentGames;
     menu->clear();
     const QStringList folders = recentGames_.folders();
     if (folders.isEmpty()) {
-        menu->addAction(QStringLiteral("No recent games"))->setEnabled(false);
+        menu->addAction(
+                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
+            ->setEnabled(false);
         return;
     }
     for (int i = 0; i < folders.size(); ++i) {

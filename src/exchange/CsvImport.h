@@ -39,6 +39,9 @@ struct ImportCounts {
 
 struct ImportResult {
     QList<ImportError> errors; // when not empty, nothing was changed
+    // What was imported as it stands but will not read back so (a forename with blanks at either
+    // end, which loading takes off).
+    QList<ImportError> warnings;
     ImportCounts counts;
     bool ok() const { return errors.isEmpty(); }
 };
@@ -57,9 +60,5 @@ QString textOfCell(QByteArrayView cell);
 // The number a number cell holds: a whole decimal number, blanks around it, nullopt when it holds
 // none that fits 16 bits.
 std::optional<i16> numberOfCell(QByteArrayView cell);
-
-// Whether the column of export's players.csv or teams.csv holds text (names, the texts of codes,
-// the club's name) rather than numbers.
-bool isTextColumn(const QString& column);
 
 } // namespace quilbo::datatool

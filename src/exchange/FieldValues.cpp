@@ -4,10 +4,6 @@
 
 namespace quilbo::datatool {
 
-QString recordKindName(RecordKind kind) {
-    return kind == RecordKind::Player ? QStringLiteral("player") : QStringLiteral("team");
-}
-
 const PlayerField* comparedPlayerField(const QString& key) {
     for (const PlayerField& field : kPlayerFields) {
         if (field.kind != FieldKind::RecordNumber && key == QLatin1String(field.key))
@@ -60,10 +56,6 @@ QString valueText(const FieldValue& value, const CodeList* codes) {
     return QString::number(number);
 }
 
-QString teamName(const GameData& data, int team) {
-    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
-}
-
 QString unwritableTextReason(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -103,6 +95,14 @@ QString quotedText(const QString& text) {
     }
     quoted += u'"';
     return quoted;
+}
+
+QString quotedCell(const QString& text) {
+    if (text.size() <= kQuotedCellLength)
+        return quotedText(text);
+    return QStringLiteral("%1... (%2 characters)")
+        .arg(quotedText(text.left(kQuotedCellLength)))
+        .arg(text.size());
 }
 
 } // namespace quilbo::datatool

@@ -9,11 +9,6 @@
 
 namespace quilbo::datatool {
 
-enum class RecordKind { Player, Team };
-
-// "player" or "team": how files, patches and messages name the kind.
-QString recordKindName(RecordKind kind);
-
 // The value of one field of a record: a number, or a text.
 using FieldValue = std::variant<i16, QString>;
 
@@ -33,10 +28,6 @@ void setValue(TeamRecord& team, const TeamField& field, const FieldValue& value)
 // ("1 (Australia)"), or a text in quotation marks.
 QString valueText(const FieldValue& value, const CodeList* codes = nullptr);
 
-// The name of the team numbered `team`; empty when the game holds no such team (club 0 among
-// them), as export writes a club that is no team.
-QString teamName(const GameData& data, int team);
-
 // Empty when the game's files can hold the text as a name; otherwise why they cannot.
 QString unwritableTextReason(const QString& text);
 
@@ -44,5 +35,9 @@ QString unwritableTextReason(const QString& text);
 // other invisible ones written as escapes (\r, \u0081), so that one message stays one line and
 // shows what the text holds.
 QString quotedText(const QString& text);
+// The same for a cell of a file, of which at most kQuotedCellLength characters are shown, then
+// "..." and its length: a cell may be megabytes long.
+inline constexpr qsizetype kQuotedCellLength = 80;
+QString quotedCell(const QString& text);
 
 } // namespace quilbo::datatool

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <memory>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -126,17 +128,34 @@ FileRead readRegularFile(const QString& path, qint64 limit) {
 }
 
 QString writeFileReplacing(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // The flush is checked before the commit: on a full disk Qt 6.4's commit() returns true after
-    // a failed flush and leaves an empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
+    return writeFilesReplacing({{path, bytes}}).reason;
+}
+
+FilesWritten writeFilesReplacing(const QList<std::pair<QString, QByteArray>>& files) {
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    const auto failure = [&written](const QSaveFile& file, const QString& path) {
         QString reason = file.errorString();
-        file.cancelWriting();
         if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
             reason = QStringLiteral("it could not be written completely; the disk may be full");
-        return reason;
+        for (const std::unique_ptr<QSaveFile>& each : written)
+            each->cancelWriting();
+        return FilesWritten{path, reason};
+    };
+    for (const auto& [path, bytes] : files) {
+        auto file = std::make_unique<QSaveFile>(path);
+        file->setDirectWriteFallback(false);
+        // The flush is checked before the commit: on a full disk Qt 6.4's commit() returns true
+        // after a failed flush and leaves an empty file in place of the old one.
+        const bool ok = file->open(QIODevice::WriteOnly) &&
+                        file->write(bytes) == bytes.size() && file->flush() &&
+                        file->error() == QFileDevice::NoError;
+        written.push_back(std::move(file));
+        if (!ok)
+            return failure(*written.back(), path);
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]->commit())
+            return failure(*written[i], files[qsizetype(i)].first);
     }
     return {};
 }

@@ -10,7 +10,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace quilbo {
 
@@ -33,5 +35,14 @@ FileRead readRegularFile(const QString& path, qint64 limit);
 // Writes `bytes` as the file `path` by a new file beside it that replaces it once complete: a
 // failure (a full disk) leaves the old file as it was. Empty on success, otherwise the reason.
 QString writeFileReplacing(const QString& path, const QByteArray& bytes);
+
+// The same for several files: each is written whole beside its old one before any replaces its
+// old one, so that a failure in the writing leaves them all as they were.
+struct FilesWritten {
+    QString failedPath;
+    QString reason;
+    bool ok() const { return reason.isEmpty(); }
+};
+FilesWritten writeFilesReplacing(const QList<std::pair<QString, QByteArray>>& files);
 
 } // namespace quilbo

@@ -1,6 +1,5 @@
 #include "DiskWatch.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,10 +11,6 @@
 namespace quilbo::mainwindow {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("quilbo::mainwindow::DiskWatch", text);
-}
-
 QString noticeText(const QList<DiskChange>& changes) {
     QStringList names;
     bool allRemoved = true;
@@ -23,12 +18,13 @@ QString noticeText(const QList<DiskChange>& changes) {
         names << change.fileName;
         allRemoved = allRemoved && change.removed;
     }
-    const QString files = names.join(tr(" and "));
+    const QString files = names.join(DiskWatch::tr(" and "));
     if (allRemoved)
-        return changes.size() == 1 ? tr("%1 was removed outside the editor —").arg(files)
-                                   : tr("%1 were removed outside the editor —").arg(files);
-    return changes.size() == 1 ? tr("%1 was changed outside the editor —").arg(files)
-                               : tr("%1 were changed outside the editor —").arg(files);
+        return changes.size() == 1
+                   ? DiskWatch::tr("%1 was removed outside the editor —").arg(files)
+                   : DiskWatch::tr("%1 were removed outside the editor —").arg(files);
+    return changes.size() == 1 ? DiskWatch::tr("%1 was changed outside the editor —").arg(files)
+                               : DiskWatch::tr("%1 were changed outside the editor —").arg(files);
 }
 
 QPushButton* noticeButton(QWidget* notice, const char* name, const QString& text) {

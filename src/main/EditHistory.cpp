@@ -2,23 +2,17 @@
 
 #include <QUndoCommand>
 #include <algorithm>
-#include <cstring>
 
 namespace quilbo::mainwindow {
 namespace {
 
 // Typing in a text or number box makes many edits of one field; a drop-down choice is one edit.
 bool isTypedField(const Edit& edit) {
-    if (!edit.fieldKey)
-        return false;
-    const auto typed = [&edit](const auto& fields) {
-        return std::any_of(fields.begin(), fields.end(), [&edit](const auto& field) {
-            return std::strcmp(field.key, edit.fieldKey) == 0 &&
-                   (field.kind == FieldKind::Text || field.kind == FieldKind::Number);
-        });
+    const auto typed = [](const auto* field) {
+        return field && (field->kind == FieldKind::Text || field->kind == FieldKind::Number);
     };
-    return edit.kind == Edit::Kind::PlayerField ? typed(kPlayerFields)
-           : edit.kind == Edit::Kind::TeamField ? typed(kTeamFields)
+    return edit.kind == Edit::Kind::PlayerField ? typed(edit.playerField)
+           : edit.kind == Edit::Kind::TeamField ? typed(edit.teamField)
                                                 : false;
 }
 
@@ -55,7 +49,8 @@ public:
         const auto* next = static_cast<const Step*>(other);
         if (next->generation_ != generation_ || next->edit_.kind != edit_.kind ||
             next->edit_.team != edit_.team || next->edit_.player != edit_.player ||
-            std::strcmp(next->edit_.fieldKey, edit_.fieldKey) != 0)
+            next->edit_.playerField != edit_.playerField ||
+            next->edit_.teamField != edit_.teamField)
             return false;
         takeAfterStates(edit_.players, next->edit_.players);
         takeAfterStates(edit_.teams, next->edit_.teams);
@@ -92,17 +87,14 @@ private:
 };
 
 EditHistory::EditHistory(GameEditor& editor, QObject* parent) : QObject(parent), editor_(editor) {
-    editor_.onEdit = [this](const Edit& edit) { record(edit); };
-    editor_.onGameReplaced = [this] {
+    connect(&editor_, &GameEditor::editMade, this, &EditHistory::record);
+    connect(&editor_, &GameEditor::gameReplaced, this, [this] {
         stack_.clear();
         breakMerging();
-    };
+    });
 }
 
-EditHistory::~EditHistory() {
-    editor_.onEdit = {};
-    editor_.onGameReplaced = {};
-}
+EditHistory::~EditHistory() = default;
 
 void EditHistory::record(const Edit& edit) {
     EditView view = currentView ? currentView() : EditView{};

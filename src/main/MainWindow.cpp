@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -36,7 +37,8 @@
 namespace quilbo::mainwindow {
 namespace {
 
-const QString kDesignTitle = QStringLiteral("QUILBO editor");
+const char* const kDesignTitle =
+    QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "QUILBO editor");
 const QString kTeamNumberDesignCaption = QStringLiteral("123");
 
 // Which control of the team panel shows which field of the team.
@@ -59,9 +61,11 @@ QString squadEntryText(const PlayerRecord& player) {
 
 void setTextQuietly(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
-    // Unchanged text is left alone, so that showing a record again repaints nothing.
-    if (box->text() != text)
-        box->setText(text);
+    // Unchanged text is left alone, so that showing a record again repaints nothing and leaves
+    // the cursor where the user put it.
+    if (box->text() == text)
+        return;
+    box->setText(text);
     // Show the start of a text longer than its box, not its end.
     box->setCursorPosition(0);
 }
@@ -85,8 +89,8 @@ void showRangeMark(QLineEdit* box, const PlayerField& field) {
     box->setProperty("outOfRange", outside);
     box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid #c8102e; }")
                                : QString());
-    box->setToolTip(outside ? QStringLiteral("Outside the game's range for %1: %2")
-                                  .arg(QLatin1String(field.label), field.range->text())
+    box->setToolTip(outside ? MainWindow::tr("Outside the game's range for %1: %2")
+                                  .arg(field.translatedLabel(), field.range->text())
                             : QString());
 }
 
@@ -106,13 +110,13 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       editor_(editor), data_(editor.data()), history_(editor), squadCommands_(editor, *this) {
     setObjectName(QStringLiteral("main"));
-    setMainWindowTitle(kDesignTitle);
+    setMainWindowTitle(tr(kDesignTitle));
     setWindowIcon(editorWindowIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(ui::twipsSize(kMainWindowWidth, kMainWindowHeight));
-    ui::buildControls(client_, kMainWindowControls);
+    ui::buildControls(client_, kMainWindowControls, staticMetaObject.className());
     setCentralWidget(client_);
     findControls();
 
@@ -134,7 +138,7 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     controls_.secondBanner->setCursor(pointer);
 
     ui::setTabOrder(client_, kMainWindowTabOrder);
-    ui::applyLabels(client_, kMainWindowLabels, kMainWindowNames);
+    ui::applyLabels(client_, kMainWindowLabels, kMainWindowNames, staticMetaObject.className());
     controls_.squadList->setFocus();
 
     writeBackTimer_ = new QTimer(this);
@@ -180,66 +184,50 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
-    const auto addMenu = [this](const MenuEntry& menuEntry) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.caption));
-        menu->setObjectName(QString::fromLatin1(menuEntry.name));
-        return menu;
+    const auto caption = [](const char* source) {
+        return QCoreApplication::translate("quilbo::mainwindow::MainWindow", source);
     };
-    const auto addItems = [](QMenu* menu, const auto& items) {
-        for (const MenuEntry& item : items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            action->setObjectName(QString::fromLatin1(item.name));
-            if (*item.shortcut)
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    for (const MenuTable& table : kMenus) {
+        QMenu* menu = menuBar()->addMenu(caption(table.menu.caption));
+        menu->setObjectName(QString::fromLatin1(table.menu.name));
+        menus_.*table.handle = menu;
+        for (const MenuEntry& item : table.items) {
+            if (item.submenu) {
+                QMenu* submenu = menu->addMenu(caption(item.caption));
+                submenu->setObjectName(QString::fromLatin1(item.name));
+                menus_.*item.submenu = submenu;
+            } else if (item.action) {
+                QAction* action = menu->addAction(caption(item.caption));
+                action->setObjectName(QString::fromLatin1(item.name));
+                QList<QKeySequence> keys;
+                for (const QString& key :
+                     QString::fromLatin1(item.shortcuts).split(u'|', Qt::SkipEmptyParts))
+                    keys.append(QKeySequence(key));
+                action->setShortcuts(keys);
+                menus_.*item.action = action;
+            } else {
+                menu->addSeparator();
+            }
         }
-    };
-    QMenu* file = addMenu(kFileMenu);
-    addItems(file, kFileMenuOpeningItems);
-    recentGames_ = file->addMenu(QString::fromUtf8(kRecentGamesMenu.caption));
-    recentGames_->setObjectName(QString::fromLatin1(kRecentGamesMenu.name));
-    file->addSeparator();
-    addItems(file, kFileMenuItems);
+    }
 
-    QMenu* edit = addMenu(kEditMenu);
-    QUndoStack& stack = history_.stack();
-    const auto addHistoryItem = [this, edit](const MenuEntry& item, QList<QKeySequence> keys,
+    // The history's items name the step they take back or make again.
+    const auto followStack = [this, caption](QAction* item, const char* source,
+                                             void (QUndoStack::*textChanged)(const QString&),
+                                             void (QUndoStack::*possibleChanged)(bool),
                                              void (MainWindow::*step)()) {
-        QAction* action = edit->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setShortcuts(keys);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, step);
-        return action;
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, this, step);
+        connect(&history_.stack(), possibleChanged, item, &QAction::setEnabled);
+        connect(&history_.stack(), textChanged, item, [item, caption, source](const QString& text) {
+            const QString plain = caption(source);
+            item->setText(text.isEmpty() ? plain : plain + QLatin1Char(' ') + text);
+        });
     };
-    QAction* undoItem = addHistoryItem(
-        kUndoItem, {QKeySequence(QString::fromLatin1(kUndoItem.shortcut))}, &MainWindow::undo);
-    QAction* redoItem = addHistoryItem(
-        kRedoItem,
-        {QKeySequence(QString::fromLatin1(kRedoItem.shortcut)), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        &MainWindow::redo);
-    // The items name the step they take back or make again.
-    const auto name = [](const MenuEntry& item, const QString& step) {
-        const QString caption = QString::fromUtf8(item.caption);
-        return step.isEmpty() ? caption : caption + QLatin1Char(' ') + step;
-    };
-    connect(&stack, &QUndoStack::canUndoChanged, undoItem, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, redoItem, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::undoTextChanged, undoItem,
-            [undoItem, name](const QString& step) { undoItem->setText(name(kUndoItem, step)); });
-    connect(&stack, &QUndoStack::redoTextChanged, redoItem,
-            [redoItem, name](const QString& step) { redoItem->setText(name(kRedoItem, step)); });
-    edit->addSeparator();
-    addItems(edit, kEditMenuItems);
-
-    addItems(addMenu(kToolsMenu), kToolsMenuItems);
-    addItems(addMenu(kHelpMenu), kHelpMenuItems);
-}
-
-QAction* MainWindow::menuItem(const char* name) const {
-    auto* action = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-    if (!action)
-        qFatal("The main window has no menu item named %s", name);
-    return action;
+    followStack(menus_.undo, menuCaption(&MenuActions::undo), &QUndoStack::undoTextChanged,
+                &QUndoStack::canUndoChanged, &MainWindow::undo);
+    followStack(menus_.redo, menuCaption(&MenuActions::redo), &QUndoStack::redoTextChanged,
+                &QUndoStack::canRedoChanged, &MainWindow::redo);
 }
 
 void MainWindow::connectHandlers() {
@@ -255,9 +243,9 @@ void MainWindow::connectHandlers() {
                 [box, field = ui::kPlayerNumberControls[i].field] { showRangeMark(box, *field); });
     }
 
-    connect(menuItem("updf"), &QAction::triggered, this, &MainWindow::saveGameFiles);
-    connect(menuItem("exit"), &QAction::triggered, this, &MainWindow::close);
-    connect(menuItem("hoe"), &QAction::triggered, this, &MainWindow::showHelpMessage);
+    connect(menus_.save, &QAction::triggered, this, &MainWindow::saveGameFiles);
+    connect(menus_.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(menus_.helpOnEditor, &QAction::triggered, this, &MainWindow::showHelpMessage);
 
     connect(controls_.firstBanner, &ui::ClickablePicture::clicked, this,
             [] { ui::openUrl(QUrl(QStringLiteral(QUILBO_BANNER1_URL))); });
@@ -277,6 +265,12 @@ void MainWindow::connectHandlers() {
         return EditView{shownTeam_.value_or(0), shownPlayer_.value_or(0)};
     };
     history_.show = [this](const EditView& view) { showEditedRecords(view); };
+    // What other windows change, and what undo takes back, shows here at once; otherwise the
+    // next write-back would put the old values back.
+    connect(&editor_, &GameEditor::recordsChanged, this, [this] {
+        if (!writingBack_)
+            showRecordsAgain();
+    });
     connect(&history_.stack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     // Typing in one box is one step until the focus moves: what was typed there last is written
@@ -535,7 +529,32 @@ void MainWindow::clearTeamPanel() {
     controls_.teamNumber->setText(kTeamNumberDesignCaption);
 }
 
+void MainWindow::showRecordsAgain() {
+    const int selectedPlayer = selectedMemberPlayerNumber();
+    const int team = currentTeamNumber();
+    fillTeamList();
+    {
+        const QSignalBlocker blocker(controls_.teamList);
+        controls_.teamList->setCurrentIndex(controls_.teamList->findData(team));
+    }
+    if (shownTeam_) {
+        showTeamInPanel(*data_.teams.find(*shownTeam_));
+        if (*shownTeam_ == currentTeamNumber()) {
+            fillSquadList(*shownTeam_);
+            QListWidget* squadList = controls_.squadList;
+            const QSignalBlocker blocker(squadList);
+            for (int row = 0; row < squadList->count(); ++row) {
+                if (squadList->item(row)->data(Qt::UserRole).toInt() == selectedPlayer)
+                    squadList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+        }
+    }
+    if (shownPlayer_)
+        showPlayerOnSheet(*data_.players.find(*shownPlayer_));
+}
+
 void MainWindow::writeBackEdits() {
+    const QScopedValueRollback writing(writingBack_, true);
     if (shownPlayer_)
         writeBackPlayer(*shownPlayer_);
     if (shownTeam_)
@@ -618,7 +637,7 @@ bool MainWindow::save(SaveOptions options) {
             opened_.savingInPlace = true;
             continue;
         case SaveResult::Outcome::Failed:
-            ui::showCritical(this, QStringLiteral("Error"), result.message);
+            ui::showCritical(this, tr("Error"), result.message);
             // What is on disk now may be what this save wrote: the watch knows it.
             diskWatch_->watchAgain();
             return false;
@@ -627,8 +646,7 @@ bool MainWindow::save(SaveOptions options) {
     }
     history_.markSaved();
     diskWatch_->watchAgain();
-    ui::showInformation(this, QStringLiteral("Info"),
-                        QStringLiteral("Updated Player and Team data successfully"));
+    ui::showInformation(this, tr("Info"), tr("Updated Player and Team data successfully"));
     return true;
 }
 
@@ -717,7 +735,7 @@ bool MainWindow::reloadFromDisk() {
     OpenedGame opening;
     std::unique_ptr<GameData> reloaded = openGameDirectory(data_.dataDirectory, opening);
     if (!reloaded->loadReport.bothFilesOpened()) {
-        ui::showCritical(this, QStringLiteral("Error"),
+        ui::showCritical(this, tr("Error"),
                          gameNotReadMessage(reloaded->loadReport) +
                              tr(" The game in use was kept."));
         return false;
@@ -759,15 +777,15 @@ bool MainWindow::mayDropWhatWasNotRead() {
     const QStringList drops = whatSavingDrops(data_);
     if (drops.isEmpty())
         return true;
-    const QMessageBox::StandardButton answer = ui::showMessageBox(
-        {.parent = this,
-         .title = QStringLiteral("Save"),
-         .text = QStringLiteral("Saving now replaces what the editor could not read when it "
-                                "opened the game:\n\n%1\n\nSave all the same?")
-                     .arg(drops.join(u'\n')),
-         .icon = QMessageBox::Warning,
-         .buttons = QMessageBox::Save | QMessageBox::Cancel,
-         .defaultButton = QMessageBox::Cancel});
+    const QMessageBox::StandardButton answer =
+        ui::showMessageBox({.parent = this,
+                            .title = tr("Save"),
+                            .text = tr("Saving now replaces what the editor could not read when it "
+                                       "opened the game:\n\n%1\n\nSave all the same?")
+                                        .arg(drops.join(u'\n')),
+                            .icon = QMessageBox::Warning,
+                            .buttons = QMessageBox::Save | QMessageBox::Cancel,
+                            .defaultButton = QMessageBox::Cancel});
     if (answer != QMessageBox::Save)
         return false;
     // Asked once for each opening of a game.
@@ -776,8 +794,8 @@ bool MainWindow::mayDropWhatWasNotRead() {
 }
 
 void MainWindow::showHelpMessage() {
-    ui::showInformation(this, QStringLiteral("Help"),
-                        QStringLiteral("Please read help.txt file for help on QUILBO editor."));
+    ui::showInformation(this, tr("Help"),
+                        tr("Please read help.txt file for help on QUILBO editor."));
 }
 
 bool MainWindow::askToSaveFirst(const QString& title, const QString& question) {
@@ -799,9 +817,8 @@ bool MainWindow::askToSaveFirst(const QString& title, const QString& question) {
 }
 
 bool MainWindow::askToSaveBeforeClosing() {
-    return askToSaveFirst(QStringLiteral("Saving.."),
-                          QStringLiteral("Do you want to update the files teams.dat and "
-                                         "players.dat?"));
+    return askToSaveFirst(tr("Saving.."), tr("Do you want to update the files teams.dat and "
+                                             "players.dat?"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -843,9 +860,19 @@ void MainWindow::setMainWindowTitle(const QString& title) {
 bool MainWindow::mayOpenAnotherGame() {
     writeBackEdits();
     return history_.stack().isClean() ||
-           askToSaveFirst(QStringLiteral("Unsaved changes"),
-                          QStringLiteral("Save changes to the current game before opening "
-                                         "another?"));
+           askToSaveFirst(tr("Unsaved changes"),
+                          tr("Save changes to the current game before opening "
+                             "another?"));
+}
+
+void MainWindow::addHistoryKeysTo(QWidget& window) {
+    for (QAction* item : {menus_.undo, menus_.redo}) {
+        auto* key = new QAction(&window);
+        key->setShortcuts(item->shortcuts());
+        key->setShortcutContext(Qt::WindowShortcut);
+        connect(key, &QAction::triggered, item, &QAction::trigger);
+        window.addAction(key);
+    }
 }
 
 void MainWindow::undo() {

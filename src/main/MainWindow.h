@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditHistory.h"
+#include "MainWindowControls.h"
 #include "SquadCommands.h"
 #include "files/GameSave.h"
 #include "files/OpenedGame.h"
@@ -47,10 +48,9 @@ public:
     // The four squad buttons' commands; the program tells them how to open their windows.
     SquadCommands& squadCommands() { return squadCommands_; }
 
-    // The menu items, by their names in the menu tables.
-    QAction* menuItem(const char* name) const;
-    // File > Recent Games, which the program fills.
-    QMenu* recentGamesMenu() const { return recentGames_; }
+    // The menus and their items; the program connects the items that open other windows and
+    // fills File > Recent Games.
+    const MenuActions& menus() const { return menus_; }
 
     // Programmatic selections: each runs its list's handler exactly once, also when the entry is
     // already selected; a position without an entry changes nothing and runs nothing.
@@ -85,6 +85,9 @@ public:
     // Undo and redo, after what was typed in the last tenth of a second has become a step.
     void undo();
     void redo();
+    // Gives another window of the editor the keys of Undo and Redo (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y),
+    // acting on this history as the Edit menu does.
+    void addHistoryKeysTo(QWidget& window);
 
     // Shows the team in the team browser as the user picks it (its group, then the team); false
     // when the team cannot be shown (no such team, or a home country without a group).
@@ -155,6 +158,9 @@ private:
     void fillTeamList();
     void fillSquadList(int teamNumber);
     void showEditedRecords(const EditView& view);
+    // The lists, the team panel and the sheet show the records as they are now, keeping what is
+    // selected and shown; no list's handler runs.
+    void showRecordsAgain();
     void showPlayerWithoutSelection(int playerNumber);
     void showPlayerOnSheet(const PlayerRecord& player);
     void showTeamInPanel(const TeamRecord& team);
@@ -183,7 +189,7 @@ private:
     GameEditor& editor_;
     const GameData& data_;
     QWidget* client_ = nullptr;
-    QMenu* recentGames_ = nullptr;
+    MenuActions menus_;
     Controls controls_;
     EditHistory history_;
     QTimer* writeBackTimer_ = nullptr;
@@ -191,6 +197,7 @@ private:
     std::optional<int> shownPlayer_;
     std::optional<int> shownTeam_;
     bool closeAnswered_ = false;
+    bool writingBack_ = false; // the write-back's own edits are on the screen already
     OpenedGame opened_;
     DiskWatch* diskWatch_ = nullptr;
 };

@@ -2,7 +2,12 @@
 
 #include "ui/ControlTable.h"
 
+#include <QtGlobal>
 #include <array>
+#include <span>
+
+class QAction;
+class QMenu;
 
 namespace quilbo::mainwindow {
 
@@ -19,19 +24,26 @@ inline constexpr auto kMainWindowControls = std::to_array<ControlEntry>({
     // Team column
     {"Combo1", ControlKind::DropDown, 120, 120, 2895, 315, nullptr},
     {"Combo2", ControlKind::DropDown, 120, 540, 2895, 315, nullptr},
-    {"Label2(15)", ControlKind::Label, 120, 960, 1215, 255, "Team number"},
+    {"Label2(15)", ControlKind::Label, 120, 960, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Team number")},
     {"lblteamno", ControlKind::Label, 1440, 960, 1515, 255, "123"},
-    {"Label2(14)", ControlKind::Label, 120, 1320, 1215, 255, "Team Name"},
+    {"Label2(14)", ControlKind::Label, 120, 1320, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Team Name")},
     {"Text1(8)", ControlKind::TextBox, 1440, 1320, 1515, 285, nullptr},
-    {"Label2(17)", ControlKind::Label, 120, 1680, 1215, 255, "Abbr."},
+    {"Label2(17)", ControlKind::Label, 120, 1680, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Abbr.")},
     {"Text1(9)", ControlKind::TextBox, 1440, 1680, 1515, 285, nullptr},
-    {"Label2(16)", ControlKind::Label, 120, 2040, 1215, 315, "Home Country"},
+    {"Label2(16)", ControlKind::Label, 120, 2040, 1215, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Home Country")},
     {"Combo4(5)", ControlKind::DropDown, 1440, 2040, 1515, 315, nullptr},
-    {"Label2(18)", ControlKind::Label, 120, 2460, 1215, 255, "Reputation"},
+    {"Label2(18)", ControlKind::Label, 120, 2460, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Reputation")},
     {"Text1(10)", ControlKind::TextBox, 1440, 2460, 1515, 285, nullptr},
-    {"Label2(19)", ControlKind::Label, 120, 2820, 1215, 255, "Wealth"},
+    {"Label2(19)", ControlKind::Label, 120, 2820, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Wealth")},
     {"Text1(11)", ControlKind::TextBox, 1440, 2820, 1515, 285, nullptr},
-    {"Label2(20)", ControlKind::Label, 120, 3180, 1215, 255, "Support"},
+    {"Label2(20)", ControlKind::Label, 120, 3180, 1215, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Support")},
     {"Text1(12)", ControlKind::TextBox, 1440, 3180, 1515, 285, nullptr},
     {"Image1", ControlKind::Picture, 240, 3600, 2535, 615, nullptr},
     {"Image2", ControlKind::Picture, 240, 4320, 2535, 1575, nullptr},
@@ -39,45 +51,63 @@ inline constexpr auto kMainWindowControls = std::to_array<ControlEntry>({
     // Squad column and the two separators
     {"Line1", ControlKind::VLine, 3120, 60, 30, 5880, nullptr},
     {"List1", ControlKind::ListBox, 3240, 120, 1875, 3765, nullptr},
-    {"Command3", ControlKind::Button, 3240, 4020, 1815, 375, "Add New Player"},
-    {"Command1", ControlKind::Button, 3240, 4500, 1815, 375, "Add Existing Player (s)"},
-    {"Command4", ControlKind::Button, 3240, 4980, 1815, 375, "Replace Player"},
-    {"Command2", ControlKind::Button, 3240, 5460, 1815, 375, "Delete player"},
+    {"Command3", ControlKind::Button, 3240, 4020, 1815, 375,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Add New Player")},
+    {"Command1", ControlKind::Button, 3240, 4500, 1815, 375,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Add Existing Player (s)")},
+    {"Command4", ControlKind::Button, 3240, 4980, 1815, 375,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Replace Player")},
+    {"Command2", ControlKind::Button, 3240, 5460, 1815, 375,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Delete player")},
     {"Line2", ControlKind::VLine, 5220, 60, 30, 5820, nullptr},
 
     // Player column
-    {"Label2(1)", ControlKind::Label, 5400, 120, 1335, 315, "Player Name"},
+    {"Label2(1)", ControlKind::Label, 5400, 120, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Player Name")},
     {"Text1(15)", ControlKind::TextBox, 6780, 120, 435, 315, nullptr},
     {"Text1(7)", ControlKind::TextBox, 7260, 120, 1275, 315, nullptr},
-    {"Label2(13)", ControlKind::Label, 5400, 540, 1335, 255, "Date of birth"},
+    {"Label2(13)", ControlKind::Label, 5400, 540, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Date of birth")},
     {"Text1(0)", ControlKind::TextBox, 6780, 540, 375, 255, nullptr},
     {"Label1", ControlKind::Label, 7200, 540, 135, 255, "/"},
     {"Text1(13)", ControlKind::TextBox, 7380, 540, 375, 255, nullptr},
     {"Label4", ControlKind::Label, 7800, 540, 135, 255, "/"},
     {"Text1(14)", ControlKind::TextBox, 7980, 540, 555, 255, nullptr},
-    {"Label2(22)", ControlKind::Label, 5400, 900, 1335, 315, "Home Country"},
+    {"Label2(22)", ControlKind::Label, 5400, 900, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Home Country")},
     {"Combo3", ControlKind::DropDown, 6780, 900, 1755, 315, nullptr},
-    {"Label2(2)", ControlKind::Label, 5400, 1320, 1335, 315, "Bat position"},
+    {"Label2(2)", ControlKind::Label, 5400, 1320, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bat position")},
     {"Combo4(0)", ControlKind::DropDown, 6780, 1320, 1755, 315, nullptr},
-    {"Label2(3)", ControlKind::Label, 5400, 1740, 1335, 315, "Bats"},
+    {"Label2(3)", ControlKind::Label, 5400, 1740, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bats")},
     {"Combo4(1)", ControlKind::DropDown, 6780, 1740, 1755, 315, nullptr},
-    {"Label2(4)", ControlKind::Label, 5400, 2160, 1335, 255, "Bat skill"},
+    {"Label2(4)", ControlKind::Label, 5400, 2160, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bat skill")},
     {"Text1(1)", ControlKind::TextBox, 6780, 2160, 1695, 255, nullptr},
-    {"Label2(5)", ControlKind::Label, 5400, 2520, 1335, 255, "Bat aggr."},
+    {"Label2(5)", ControlKind::Label, 5400, 2520, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bat aggr.")},
     {"Text1(2)", ControlKind::TextBox, 6780, 2520, 1695, 255, nullptr},
-    {"Label2(6)", ControlKind::Label, 5400, 2880, 1335, 315, "Bowl Type"},
+    {"Label2(6)", ControlKind::Label, 5400, 2880, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bowl Type")},
     {"Combo4(2)", ControlKind::DropDown, 6780, 2880, 1695, 315, nullptr},
-    {"Label2(7)", ControlKind::Label, 5400, 3300, 1335, 315, "Bowls"},
+    {"Label2(7)", ControlKind::Label, 5400, 3300, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bowls")},
     {"Combo4(3)", ControlKind::DropDown, 6780, 3300, 1695, 315, nullptr},
-    {"Label2(8)", ControlKind::Label, 5400, 3720, 1335, 255, "Bowl Skill"},
+    {"Label2(8)", ControlKind::Label, 5400, 3720, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bowl Skill")},
     {"Text1(3)", ControlKind::TextBox, 6780, 3720, 1695, 255, nullptr},
-    {"Label2(9)", ControlKind::Label, 5400, 4080, 1335, 255, "Bowl Economy"},
+    {"Label2(9)", ControlKind::Label, 5400, 4080, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Bowl Economy")},
     {"Text1(4)", ControlKind::TextBox, 6780, 4080, 1695, 255, nullptr},
-    {"Label2(10)", ControlKind::Label, 5400, 4440, 1335, 255, "Field ability"},
+    {"Label2(10)", ControlKind::Label, 5400, 4440, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Field ability")},
     {"Text1(5)", ControlKind::TextBox, 6780, 4440, 1695, 255, nullptr},
-    {"Label2(11)", ControlKind::Label, 5400, 4800, 1335, 315, "Fields at"},
+    {"Label2(11)", ControlKind::Label, 5400, 4800, 1335, 315,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Fields at")},
     {"Combo4(4)", ControlKind::DropDown, 6780, 4800, 1695, 315, nullptr},
-    {"Label2(12)", ControlKind::Label, 5400, 5220, 1335, 255, "Potential"},
+    {"Label2(12)", ControlKind::Label, 5400, 5220, 1335, 255,
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Potential")},
     {"Text1(6)", ControlKind::TextBox, 6780, 5220, 1695, 255, nullptr},
     {"Label3", ControlKind::Label, 5760, 5580, 1635, 255, ""},
 });
@@ -103,48 +133,107 @@ inline constexpr auto kMainWindowLabels = std::to_array<ui::LabelEntry>({
     {"Label2(11)", "Combo4(4)"}, {"Label2(12)", "Text1(6)"},
 });
 inline constexpr auto kMainWindowNames = std::to_array<ui::NameEntry>({
-    {"Combo1", "Country group"},
-    {"Combo2", "Team"},
-    {"List1", "Squad"},
-    {"Text1(7)", "Surname"},
-    {"Text1(13)", "Date of birth, month"},
-    {"Text1(14)", "Date of birth, year"},
-    {"Image1", "First banner, opens a web page"},
-    {"Image2", "Second banner, opens a web page"},
+    {"Combo1", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Country group")},
+    {"Combo2", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Team")},
+    {"List1", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Squad")},
+    {"Text1(7)", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Surname")},
+    {"Text1(13)", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Date of birth, month")},
+    {"Text1(14)", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Date of birth, year")},
+    {"Image1",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "First banner, opens a web page")},
+    {"Image2",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Second banner, opens a web page")},
 });
 
-// Menus and their items: objectName, caption, shortcut (empty for none).
+// The menus and menu items of the window, made from the tables below.
+struct MenuActions {
+    QMenu* file = nullptr;
+    QAction* options = nullptr;
+    QAction* restoreBackup = nullptr;
+    QMenu* recentGames = nullptr; // the last game folders opened, filled by the program
+    QAction* save = nullptr;
+    QAction* exit = nullptr;
+    QMenu* edit = nullptr;
+    QAction* undo = nullptr; // Undo and Redo take their texts from the undo history
+    QAction* redo = nullptr;
+    QAction* findPlayer = nullptr;
+    QMenu* tools = nullptr;
+    QAction* checkGame = nullptr;
+    QMenu* help = nullptr;
+    QAction* helpOnEditor = nullptr;
+    QAction* about = nullptr;
+};
+
+// A menu item: objectName, caption, shortcuts (none, one, or "Ctrl+Shift+Z|Ctrl+Y"), and where
+// the program keeps its action, or the submenu it opens. An entry with neither is a separator.
 struct MenuEntry {
     const char* name;
     const char* caption;
-    const char* shortcut;
+    const char* shortcuts;
+    QAction* MenuActions::*action = nullptr;
+    QMenu* MenuActions::*submenu = nullptr;
 };
-inline constexpr MenuEntry kFileMenu{"file", "&File", ""};
-inline constexpr std::array<MenuEntry, 2> kFileMenuOpeningItems{{
-    {"opt", "&Options", ""},
-    {"restoreBackup", "Restore &Backup\u2026", ""},
-}};
-// The last game folders opened, filled by the program.
-inline constexpr MenuEntry kRecentGamesMenu{"recentGames", "Recent &Games", ""};
-inline constexpr std::array<MenuEntry, 2> kFileMenuItems{{
-    {"updf", "&Update Player && Team data file", "Ctrl+S"},
-    {"exit", "E&xit", ""},
-}};
-// Undo and Redo take their texts from the undo history.
-inline constexpr MenuEntry kEditMenu{"edit", "&Edit", ""};
-inline constexpr MenuEntry kUndoItem{"undo", "&Undo", "Ctrl+Z"};
-inline constexpr MenuEntry kRedoItem{"redo", "&Redo", "Ctrl+Shift+Z"};
-inline constexpr std::array<MenuEntry, 1> kEditMenuItems{{
-    {"findPlayer", "&Find Player\u2026", "Ctrl+F"},
-}};
-inline constexpr MenuEntry kToolsMenu{"tools", "&Tools", ""};
-inline constexpr std::array<MenuEntry, 1> kToolsMenuItems{{
-    {"checkGame", "&Check Game\u2026", ""},
-}};
-inline constexpr MenuEntry kHelpMenu{"help", "&Help", ""};
-inline constexpr std::array<MenuEntry, 2> kHelpMenuItems{{
-    {"hoe", "Help On Editor", "F1"},
-    {"abt", "&About", ""},
-}};
+struct MenuTable {
+    MenuEntry menu;
+    QMenu* MenuActions::*handle;
+    std::span<const MenuEntry> items;
+};
+inline constexpr MenuEntry kSeparator{"", "", ""};
+
+inline constexpr auto kFileMenuItems = std::to_array<MenuEntry>({
+    {"opt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Options"), "",
+     &MenuActions::options},
+    {"restoreBackup", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Restore &Backup\u2026"),
+     "", &MenuActions::restoreBackup},
+    {"recentGames", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Recent &Games"), "",
+     nullptr, &MenuActions::recentGames},
+    kSeparator,
+    {"updf",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Update Player && Team data file"),
+     "Ctrl+S", &MenuActions::save},
+    {"exit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "E&xit"), "", &MenuActions::exit},
+});
+inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
+    {"undo", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Undo"), "Ctrl+Z",
+     &MenuActions::undo},
+    {"redo", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Redo"), "Ctrl+Shift+Z|Ctrl+Y",
+     &MenuActions::redo},
+    kSeparator,
+    {"findPlayer", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Find Player\u2026"),
+     "Ctrl+F", &MenuActions::findPlayer},
+});
+inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
+    {"checkGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Check Game\u2026"), "",
+     &MenuActions::checkGame},
+});
+inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
+    {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",
+     &MenuActions::helpOnEditor},
+    {"abt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&About"), "", &MenuActions::about},
+});
+inline constexpr auto kMenus = std::to_array<MenuTable>({
+    {{"file", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&File"), ""},
+     &MenuActions::file,
+     kFileMenuItems},
+    {{"edit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Edit"), ""},
+     &MenuActions::edit,
+     kEditMenuItems},
+    {{"tools", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Tools"), ""},
+     &MenuActions::tools,
+     kToolsMenuItems},
+    {{"help", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Help"), ""},
+     &MenuActions::help,
+     kHelpMenuItems},
+});
+// The source caption of a menu item, by where the program keeps its action.
+constexpr const char* menuCaption(QAction* MenuActions::*action) {
+    for (const MenuTable& table : kMenus) {
+        for (const MenuEntry& item : table.items) {
+            if (item.action == action)
+                return item.caption;
+        }
+    }
+    throw "no such menu item";
+}
 
 } // namespace quilbo::mainwindow

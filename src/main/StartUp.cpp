@@ -6,6 +6,8 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <QCoreApplication>
+
 namespace quilbo::mainwindow {
 namespace {
 
@@ -24,7 +26,9 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
         // editor.dat that names no usable directory is told, and then a directory is asked for.
         if (stored.unusable)
-            ui::showCritical(window.get(), QStringLiteral("Error"), stored.problem);
+            ui::showCritical(window.get(),
+                             QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
+                             stored.problem);
         directory = stored.directory;
     }
     if (directory.isEmpty())
@@ -45,7 +49,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
             ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));
             break;
         }
-        ui::showCritical(window.get(), QStringLiteral("Error"),
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
                          gameNotReadMessage(opened->loadReport, namedDirectory));
         namedDirectory.clear();
         directory = askForDirectory(inputs, window.get());

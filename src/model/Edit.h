@@ -7,6 +7,9 @@
 
 namespace quilbo {
 
+struct PlayerField;
+struct TeamField;
+
 // One change of the records as an edit made it: every record it touched, before and after, and
 // the highest player number before and after. Undoing puts the "before" states back, redoing the
 // "after" states, so both restore the records exactly.
@@ -18,6 +21,7 @@ struct Edit {
         AddMember,     // a player moved into a squad
         ReplaceMember, // a member replaced by another player
         NewPlayer,     // a player created, in a squad or in none
+        Records,       // many records at once: a paste, a batch, a merge, a patch
     };
     template <class Record> struct Change {
         int number = 0;
@@ -32,18 +36,22 @@ struct Edit {
     int team = 0;           // the team whose fields or squad changed; 0 when none
     int player = 0;         // the player edited, deleted, added, brought in or created; 0 when none
     int replacedPlayer = 0; // ReplaceMember: the member who made way
-    // Field edits: the key of the field (kPlayerFields or kTeamFields), so that typing in one box
-    // can be kept as one step.
-    const char* fieldKey = nullptr;
+    // Field edits: the entry of the field in kPlayerFields or kTeamFields, so that typing in one
+    // box can be kept as one step.
+    const PlayerField* playerField = nullptr;
+    const TeamField* teamField = nullptr;
     std::vector<Change<PlayerRecord>> players;
     std::vector<Change<TeamRecord>> teams;
     i16 highestPlayerNumberBefore = 0;
     i16 highestPlayerNumberAfter = 0;
+    i16 teamCounterBefore = 0;
+    i16 teamCounterAfter = 0;
 
     // True when the edit changed nothing.
     bool isEmpty() const noexcept {
         return players.empty() && teams.empty() &&
-               highestPlayerNumberBefore == highestPlayerNumberAfter;
+               highestPlayerNumberBefore == highestPlayerNumberAfter &&
+               teamCounterBefore == teamCounterAfter;
     }
 };
 

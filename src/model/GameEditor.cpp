@@ -20,6 +20,7 @@ public:
     Recorder(GameData& data, Edit::Kind kind) : data_(data) {
         edit_.kind = kind;
         edit_.highestPlayerNumberBefore = data.highestPlayerNumber;
+        edit_.teamCounterBefore = data.teamCounter;
     }
 
     PlayerRecord& player(int number) {
@@ -50,6 +51,7 @@ public:
         edit_.player = player;
         edit_.description = std::move(description);
         edit_.highestPlayerNumberAfter = data_.highestPlayerNumber;
+        edit_.teamCounterAfter = data_.teamCounter;
         const auto keepChanged = [](auto& changes, const auto& table) {
             for (auto& change : changes)
                 change.after = *table.find(change.number);
@@ -67,8 +69,10 @@ private:
 };
 
 void GameEditor::announce(const Edit& edit) {
-    if (onEdit && !edit.isEmpty())
-        onEdit(edit);
+    if (edit.isEmpty())
+        return;
+    Q_EMIT editMade(edit);
+    Q_EMIT recordsChanged(edit);
 }
 
 namespace {
@@ -103,14 +107,19 @@ Edit GameEditor::setField(int number, const Field& field, Value Record::*member,
     const Record* record = Kind::find(data_, number);
     if (!record || !member || record->*member == value)
         return {};
+    // GameEditor:: in full: lupdate would take the template parameter Field for the class.
+    //: An undo step: a field of a player or team, "Bat skill of Marlow Pencroft".
     const QString description =
-        QStringLiteral("%1 of %2").arg(QLatin1String(field.label), Kind::name(*record));
+        GameEditor::tr("%1 of %2").arg(field.translatedLabel(), Kind::name(*record));
     Recorder recorder(data_, Kind::kEditKind);
     if constexpr (std::is_same_v<Record, PlayerRecord>)
         recorder.player(number).*member = value;
     else
         recorder.team(number).*member = value;
-    recorder.edit().fieldKey = field.key;
+    if constexpr (std::is_same_v<Record, PlayerRecord>)
+        recorder.edit().playerField = &field;
+    else
+        recorder.edit().teamField = &field;
     const bool isPlayerEdit = std::is_same_v<Record, PlayerRecord>;
     Edit edit = recorder.finish(isPlayerEdit ? 0 : number, isPlayerEdit ? number : 0, description);
     announce(edit);
@@ -154,7 +163,7 @@ GameEditor::Result GameEditor::deleteMember(int team, int player) {
     if (const Refusal refusal = refusalToDelete(team, player); refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Delete %1 from %2")
+        tr("Delete %1 from %2")
             .arg(playerName(*data_.players.find(player)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::DeleteMember);
     recorder.player(player).club = 0;
@@ -182,7 +191,7 @@ GameEditor::Result GameEditor::addMember(int team, int player) {
     if (const Refusal refusal = refusalToAdd(team, player); refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Add %1 to %2")
+        tr("Add %1 to %2")
             .arg(playerName(*data_.players.find(player)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::AddMember);
     const int formerTeam = recorder.takeOutOfEverySquad(player);
@@ -212,7 +221,7 @@ GameEditor::Result GameEditor::replaceMember(int team, int outgoing, int incomin
         refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Replace %1 with %2 in %3")
+        tr("Replace %1 with %2 in %3")
             .arg(playerName(*data_.players.find(outgoing)),
                  playerName(*data_.players.find(incoming)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::ReplaceMember);
@@ -249,12 +258,46 @@ GameEditor::Result GameEditor::createPlayer(int team, const PlayerRecord& values
     data_.highestPlayerNumber = static_cast<i16>(number);
     if (joinsSquad)
         putIntoFirstEmptySlot(recorder.team(team).squad, number);
-    Result result{Refusal::None,
-                  recorder.finish(joinsSquad ? team : 0, number,
-                                  QStringLiteral("New player %1").arg(playerName(player))),
-                  0};
+    Result result{
+        Refusal::None,
+        recorder.finish(joinsSquad ? team : 0, number, tr("New player %1").arg(playerName(player))),
+        0};
     announce(result.edit);
     return result;
+}
+
+Edit GameEditor::changeRecords(const RecordChanges& changes, const QString& description) {
+    Recorder recorder(data_, Edit::Kind::Records);
+    for (const PlayerRecord& player : changes.players) {
+        if (player.number >= 1 && data_.players.find(player.number))
+            recorder.player(player.number) = player;
+    }
+    for (const TeamRecord& team : changes.teams) {
+        if (data_.teams.find(team.number))
+            recorder.team(team.number) = team;
+    }
+    if (changes.highestPlayerNumber)
+        data_.highestPlayerNumber = *changes.highestPlayerNumber;
+    if (changes.teamCounter)
+        data_.teamCounter = *changes.teamCounter;
+    Edit edit = recorder.finish(0, 0, description);
+    announce(edit);
+    return edit;
+}
+
+Edit GameEditor::adoptChanges(const GameData& changed, const QString& description) {
+    RecordChanges changes;
+    for (int number = 1; number <= PlayerTable::kHighestNumber; ++number) {
+        if (*changed.players.find(number) != *data_.players.find(number))
+            changes.players.push_back(*changed.players.find(number));
+    }
+    for (int number = 1; number <= TeamTable::kSize; ++number) {
+        if (*changed.teams.find(number) != *data_.teams.find(number))
+            changes.teams.push_back(*changed.teams.find(number));
+    }
+    changes.highestPlayerNumber = changed.highestPlayerNumber;
+    changes.teamCounter = changed.teamCounter;
+    return changeRecords(changes, description);
 }
 
 void GameEditor::undo(const Edit& edit) {
@@ -263,6 +306,8 @@ void GameEditor::undo(const Edit& edit) {
     for (const auto& change : edit.teams)
         *data_.teams.find(change.number) = change.before;
     data_.highestPlayerNumber = edit.highestPlayerNumberBefore;
+    data_.teamCounter = edit.teamCounterBefore;
+    Q_EMIT recordsChanged(edit);
 }
 
 void GameEditor::redo(const Edit& edit) {
@@ -271,12 +316,13 @@ void GameEditor::redo(const Edit& edit) {
     for (const auto& change : edit.teams)
         *data_.teams.find(change.number) = change.after;
     data_.highestPlayerNumber = edit.highestPlayerNumberAfter;
+    data_.teamCounter = edit.teamCounterAfter;
+    Q_EMIT recordsChanged(edit);
 }
 
 void GameEditor::replaceGame(GameData&& game) {
     data_ = std::move(game);
-    if (onGameReplaced)
-        onGameReplaced();
+    Q_EMIT gameReplaced();
 }
 
 } // namespace quilbo

@@ -4,30 +4,36 @@
 #include "Fields.h"
 #include "GameData.h"
 
+#include <QObject>
 #include <QString>
-#include <functional>
+#include <optional>
+#include <vector>
 
 namespace quilbo {
 
 // "Forename Surname", without the blank when either part is empty.
 QString playerName(const PlayerRecord& player);
 
+// Many records at once, each replacing the record of its number, and the counters: what a paste,
+// a batch, a merge or a patch worked out.
+struct RecordChanges {
+    std::vector<PlayerRecord> players; // each with its number, 1 to PlayerTable::kHighestNumber
+    std::vector<TeamRecord> teams;     // each with its number, 1 to TeamTable::kSize
+    std::optional<i16> highestPlayerNumber;
+    std::optional<i16> teamCounter;
+};
+
 // Every change of the records passes through here: the write-back of the player sheet and the
-// team panel, the squad commands and the creation of a player. Each returns the edit it made, and
-// hands every edit that changed something to the listener, so that undo and the modified mark
-// see every change in one place. The windows read the records through data().
-class GameEditor {
+// team panel, the squad commands, the creation of a player and the changes of many records at
+// once. Each returns the edit it made and signals it, so that undo, the modified mark and every
+// window that shows records see every change in one place. The windows read the records through
+// data().
+class GameEditor : public QObject {
+    Q_OBJECT
 public:
-    explicit GameEditor(GameData& data) : data_(data) {}
-    GameEditor(const GameEditor&) = delete;
-    GameEditor& operator=(const GameEditor&) = delete;
+    explicit GameEditor(GameData& data, QObject* parent = nullptr) : QObject(parent), data_(data) {}
 
     const GameData& data() const { return data_; }
-
-    // Called after every new edit that changed the records (not when one is undone or redone).
-    std::function<void(const Edit&)> onEdit;
-    // Called after another game has replaced the records.
-    std::function<void()> onGameReplaced;
 
     // The write-back: one field of a player or a team. An empty edit when the record holds the
     // value already, or when there is no such record.
@@ -74,12 +80,27 @@ public:
     // it joins the team's squad, or no squad when there is no such team.
     Result createPlayer(int team, const PlayerRecord& values);
 
+    // Many records at once as one edit; records that already hold what is given are left out
+    // of it. A number outside its table is ignored.
+    Edit changeRecords(const RecordChanges& changes, const QString& description);
+    // Every record and counter in which `changed` (a copy of this game that an operation worked
+    // on) differs from the game, taken as one edit.
+    Edit adoptChanges(const GameData& changed, const QString& description);
+
     // Puts the records back as they were before, or after, the edit.
     void undo(const Edit& edit);
     void redo(const Edit& edit);
 
     // Another game in place of this one (the Options window, a restored backup): not an edit.
     void replaceGame(GameData&& game);
+
+Q_SIGNALS:
+    // A new edit that changed the records (not one undone or redone).
+    void editMade(const quilbo::Edit& edit);
+    // The records changed: a new edit, or one undone or redone.
+    void recordsChanged(const quilbo::Edit& edit);
+    // Another game has replaced the records.
+    void gameReplaced();
 
 private:
     // Snapshots the records an edit will touch, then hands the finished edit on.

@@ -5,6 +5,8 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <QCoreApplication>
+
 namespace quilbo::settings {
 
 bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& editor,
@@ -15,14 +17,18 @@ bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& edito
     OpenedGame opening;
     std::unique_ptr<GameData> opened = openGameDirectory(directory, opening);
     if (!opened->loadReport.bothFilesOpened()) {
-        ui::showCritical(owner, QStringLiteral("Error"),
+        ui::showCritical(owner,
+                         QCoreApplication::translate("quilbo::settings::GameOpening", "Error"),
                          gameNotReadMessage(opened->loadReport) +
-                             QStringLiteral(" The game in use was kept."));
+                             QCoreApplication::translate("quilbo::settings::GameOpening",
+                                                         " The game in use was kept."));
         return false;
     }
     const SettingsFile::WriteResult written = settings.writeDataDirectory(directory);
     if (!written.ok) {
-        ui::showCritical(owner, QStringLiteral("Error"), written.message);
+        ui::showCritical(owner,
+                         QCoreApplication::translate("quilbo::settings::GameOpening", "Error"),
+                         written.message);
         return false;
     }
     editor.replaceGame(std::move(*opened));

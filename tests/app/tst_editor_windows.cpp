@@ -7,6 +7,7 @@
 #include "main/StartUp.h"
 #include "support/Driver.h"
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 #include "ui/AppStyle.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ private Q_SLOTS:
         if (trigger.startsWith(QLatin1String("Command")))
             test::clickButton(mainWindow->clientArea(), name.constData());
         else
-            mainWindow->menuItem(name.constData())->trigger();
+            test::menuItemNamed(*mainWindow, name.constData())->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(answer.answered() || answer.timedOut(), 6000);
         QVERIFY(!answer.timedOut());
         QCOMPARE(shownName, window);

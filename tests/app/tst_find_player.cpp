@@ -93,7 +93,7 @@ private Q_SLOTS:
         // Ctrl+F again, from the main window: the same window, its text selected.
         test::typeCharacters(searchBox, QStringLiteral("brack"));
         QVERIFY(test::activate(window.get()));
-        window->menuItem("findPlayer")->trigger();
+        window->menus().findPlayer->trigger();
         QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("findPlayerWindow")).size(), 1);
         QTRY_VERIFY(finder->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), searchBox);

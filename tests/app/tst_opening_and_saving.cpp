@@ -117,7 +117,7 @@ private Q_SLOTS:
             QVERIFY(SaveGameFiles(*secondGame, opening));
         }
         open(first);
-        QMenu* recent = window->recentGamesMenu();
+        QMenu* recent = window->menus().recentGames;
         Q_EMIT recent->aboutToShow();
         QCOMPARE(recent->actions().size(), 1);
         QCOMPARE(recent->actions()[0]->text(), QStringLiteral("No recent games"));
@@ -159,7 +159,7 @@ private Q_SLOTS:
         writeGame(gameFolder);
         open(gameFolder);
         windows->recentGames().opened(gone);
-        QMenu* recent = window->recentGamesMenu();
+        QMenu* recent = window->menus().recentGames;
         Q_EMIT recent->aboutToShow();
         test::ScriptedMessageBoxes boxes;
         recent->actions()[0]->trigger();

@@ -106,6 +106,27 @@ private Q_SLOTS:
                  QStringLiteral("51"));
     }
 
+    // Another window of the editor that is given the history's keys undoes and redoes with them
+    // as the Edit menu does, while it is the active window.
+    void historyKeysInAnotherWindow() {
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(3)"),
+                       QStringLiteral("51"));
+        window->writeBackEdits();
+        QWidget other;
+        window->addHistoryKeysTo(other);
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.setFocus();
+        pressOnFocus(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(data().players.find(1)->bowlSkill, i16(20));
+        QCOMPARE(ui::control<QLineEdit>(window->clientArea(), "Text1(3)")->text(),
+                 QStringLiteral("20"));
+        pressOnFocus(Qt::CTRL | Qt::Key_Y);
+        QCOMPARE(data().players.find(1)->bowlSkill, i16(51));
+    }
+
     // Typing in one box for one record is one step until the focus or the record changes; a
     // tick that changes no value makes none.
     void stepsOfTyping() {
@@ -348,7 +369,7 @@ private Q_SLOTS:
             stayedOpen = modal->isVisible();
             modal->close();
         });
-        window->menuItem("opt")->trigger();
+        window->menus().options->trigger();
         QVERIFY(options.answered());
         QVERIFY(!options.timedOut());
 
@@ -378,15 +399,15 @@ private Q_SLOTS:
     void optionsWithoutChangesDoesNotAsk() {
         test::ScriptedMessageBoxes boxes;
         test::ModalAnswer options([](QWidget* modal) { test::clickButton(modal, "Command2"); });
-        window->menuItem("opt")->trigger();
+        window->menus().options->trigger();
         QVERIFY(options.answered());
         QVERIFY(boxes.boxes.isEmpty());
     }
 
 private:
     QUndoStack& stack() { return window->history().stack(); }
-    QAction* undoItem() { return window->menuItem("undo"); }
-    QAction* redoItem() { return window->menuItem("redo"); }
+    QAction* undoItem() { return window->menus().undo; }
+    QAction* redoItem() { return window->menus().redo; }
 
     QByteArray playersOnDisk;
     QByteArray teamsOnDisk;

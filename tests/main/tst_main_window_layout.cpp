@@ -319,7 +319,7 @@ private Q_SLOTS:
         QFETCH(QKeySequence, shortcut);
         auto* menuWidget = ui::control<QMenu>(window->menuBar(), menu.toLatin1().constData());
         QCOMPARE(menuWidget->title(), menuCaption);
-        QAction* action = window->menuItem(item.toLatin1().constData());
+        QAction* action = test::menuItemNamed(*window, item.toLatin1().constData());
         QVERIFY(menuWidget->actions().contains(action));
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);

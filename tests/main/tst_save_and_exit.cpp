@@ -81,7 +81,7 @@ private Q_SLOTS:
         // again: both files rewritten, the same message
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(1)"),
                        QStringLiteral("46"));
-        window->menuItem("updf")->trigger();
+        window->menus().save->trigger();
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes[1].text, kSavedText);
         QCOMPARE(test::contentsOf(data->playersFilePath), playersFileBytes(*data).bytes);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         if (byCloseButton)
             window->close();
         else
-            window->menuItem("exit")->trigger();
+            window->menus().exit->trigger();
 
         QVERIFY(!boxes.boxes.isEmpty());
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Saving.."));

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace quilbo;
 using mainwindow::MainWindow;
@@ -295,7 +296,7 @@ private Q_SLOTS:
         player(2).surname = longName;
         team(1).name = longName;
         int edits = 0;
-        editor->onEdit = [&edits](const Edit&) { ++edits; };
+        QObject::connect(editor.get(), &GameEditor::editMade, [&edits](const Edit&) { ++edits; });
         window->showFirstGroupAfterReload();
         test::clickEntry(ui::control<QListWidget>(window->clientArea(), "List1"), 1);
         QCOMPARE(lineEdit("Text1(7)")->text(), longName);
@@ -338,6 +339,40 @@ private Q_SLOTS:
         QCOMPARE(beeps.count, 4);
         test::paste(edit, QStringLiteral(" €5"));
         QCOMPARE(edit->text(), QStringLiteral("Zoë €5"));
+    }
+
+    // An edit made by another window (a table of all players, a batch) shows on the sheet, in the
+    // team panel and in the lists at once, keeping what is selected, and the next write-back does
+    // not put the old values back.
+    void editsMadeElsewhereShowAtOnce() {
+        test::clickEntry(squadList(), 1); // player 2 of team 1
+        RecordChanges changes;
+        PlayerRecord shown = player(2);
+        shown.batSkill = 55;
+        shown.surname = QStringLiteral("Renamed");
+        TeamRecord teamShown = team(1);
+        teamShown.name = QStringLiteral("Sydney Sixers");
+        teamShown.wealth = 42;
+        changes.players = {shown};
+        changes.teams = {teamShown};
+        editor->changeRecords(changes, QStringLiteral("Paste"));
+
+        QCOMPARE(lineEdit("Text1(1)")->text(), QStringLiteral("55"));
+        QCOMPARE(lineEdit("Text1(7)")->text(), QStringLiteral("Renamed"));
+        QCOMPARE(lineEdit("Text1(8)")->text(), QStringLiteral("Sydney Sixers"));
+        QCOMPARE(lineEdit("Text1(11)")->text(), QStringLiteral("42"));
+        auto* teamList = ui::control<QComboBox>(window->clientArea(), "Combo2");
+        QCOMPARE(teamList->currentText(), QStringLiteral("Sydney Sixers"));
+        QCOMPARE(squadList()->item(1)->text(), QStringLiteral(" Renamed"));
+        QCOMPARE(squadList()->currentRow(), 1);
+        QCOMPARE(window->shownPlayerNumber(), std::optional<int>(2));
+
+        int edits = 0;
+        QObject::connect(editor.get(), &GameEditor::editMade, [&edits](const Edit&) { ++edits; });
+        window->writeBackEdits();
+        QCOMPARE(edits, 0);
+        QCOMPARE(player(2).batSkill, i16(55));
+        QCOMPARE(team(1).wealth, i16(42));
     }
 
 private:

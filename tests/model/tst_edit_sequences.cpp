@@ -147,7 +147,8 @@ private Q_SLOTS:
         const GameData loaded = *game.data;
 
         std::vector<Edit> made;
-        game.editor->onEdit = [&made](const Edit& edit) { made.push_back(edit); };
+        QObject::connect(game.editor.get(), &GameEditor::editMade,
+                         [&made](const Edit& edit) { made.push_back(edit); });
         RandomEdits random(*game.editor, seed);
         for (int i = 0; i < edits; ++i)
             random.makeOne();

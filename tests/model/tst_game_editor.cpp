@@ -52,7 +52,8 @@ struct EditedGame {
     QList<Edit> announced;
     EditedGame() {
         fillGame(*game.data);
-        game.editor->onEdit = [this](const Edit& edit) { announced.append(edit); };
+        QObject::connect(game.editor.get(), &GameEditor::editMade,
+                         [this](const Edit& edit) { announced.append(edit); });
     }
     GameEditor& editor() { return *game.editor; }
     GameData& data() { return *game.data; }
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void refusals();
     void undoAndRedoRestoreExactly();
     void replaceGameIsNoEdit();
+    void manyRecordsAreOneEdit();
+    void adoptingAWorkedCopy();
 };
 
 void GameEditorTest::fieldEditReturnsBeforeAndAfter() {
@@ -87,7 +90,7 @@ void GameEditorTest::fieldEditReturnsBeforeAndAfter() {
     QCOMPARE(edit.kind, Edit::Kind::PlayerField);
     QCOMPARE(edit.description, QStringLiteral("Bat skill of Marlow Pencroft"));
     QCOMPARE(edit.player, 1);
-    QCOMPARE(QByteArray(edit.fieldKey), QByteArray("batSkill"));
+    QCOMPARE(QByteArray(edit.playerField->key), QByteArray("batSkill"));
     QCOMPARE(edit.players.size(), std::size_t(1));
     QCOMPARE(edit.players[0].before, before);
     QCOMPARE(edit.players[0].after.batSkill, i16(45));
@@ -300,10 +303,74 @@ void GameEditorTest::undoAndRedoRestoreExactly() {
     QCOMPARE(edited.announced.size(), 6); // undo and redo are not new edits
 }
 
+// A paste or a batch: every record given replaces its own, records that hold it already and
+// numbers outside the tables are left out, the counters follow, and undo and redo restore exactly.
+void GameEditorTest::manyRecordsAreOneEdit() {
+    EditedGame edited;
+    int changedSignals = 0;
+    QObject::connect(&edited.editor(), &GameEditor::recordsChanged,
+                     [&changedSignals](const Edit&) { ++changedSignals; });
+    const GameData start = edited.data();
+    RecordChanges changes;
+    PlayerRecord first = *edited.data().players.find(1);
+    first.batSkill = 59;
+    PlayerRecord created;
+    created.number = 41;
+    created.surname = QStringLiteral("Newcomer");
+    PlayerRecord outside;
+    outside.number = 2001;
+    TeamRecord team = *edited.data().teams.find(2);
+    team.wealth = 99;
+    changes.players = {first, *edited.data().players.find(2), created, outside};
+    changes.teams = {team};
+    changes.highestPlayerNumber = 41;
+    changes.teamCounter = 6;
+
+    const Edit edit =
+        edited.editor().changeRecords(changes, QStringLiteral("Batch edit: 3 changes"));
+    QCOMPARE(edit.kind, Edit::Kind::Records);
+    QCOMPARE(edit.description, QStringLiteral("Batch edit: 3 changes"));
+    QCOMPARE(edit.players.size(), std::size_t(2)); // player 2 unchanged, 2001 no entry
+    QCOMPARE(edit.teams.size(), std::size_t(1));
+    QCOMPARE(edited.data().players.find(1)->batSkill, i16(59));
+    QCOMPARE(edited.data().players.find(41)->surname, QStringLiteral("Newcomer"));
+    QCOMPARE(edited.data().highestPlayerNumber, i16(41));
+    QCOMPARE(edited.data().teamCounter, i16(6));
+    QCOMPARE(edited.announced.size(), 1);
+    const GameData end = edited.data();
+
+    edited.editor().undo(edit);
+    QVERIFY(sameRecords(edited.data(), start));
+    QCOMPARE(edited.data().teamCounter, start.teamCounter);
+    edited.editor().redo(edit);
+    QVERIFY(sameRecords(edited.data(), end));
+    QCOMPARE(changedSignals, 3); // the edit, its undo and its redo
+    QCOMPARE(edited.announced.size(), 1);
+
+    const Edit nothing = edited.editor().changeRecords(changes, QStringLiteral("Again"));
+    QVERIFY(nothing.isEmpty());
+    QCOMPARE(edited.announced.size(), 1);
+}
+
+// An operation that works on a copy of the game hands back the copy: what differs is one edit.
+void GameEditorTest::adoptingAWorkedCopy() {
+    EditedGame edited;
+    GameData copy = edited.data();
+    copy.players.find(3)->potential = 19;
+    copy.teams.find(1)->squad[19] = 3;
+    const Edit edit = edited.editor().adoptChanges(copy, QStringLiteral("Merge"));
+    QCOMPARE(edit.players.size(), std::size_t(1));
+    QCOMPARE(edit.players[0].number, 3);
+    QCOMPARE(edit.teams.size(), std::size_t(1));
+    QCOMPARE(edit.teams[0].number, 1);
+    QVERIFY(sameRecords(edited.data(), copy));
+    QVERIFY(edited.editor().adoptChanges(copy, QStringLiteral("Again")).isEmpty());
+}
+
 void GameEditorTest::replaceGameIsNoEdit() {
     EditedGame edited;
     int replaced = 0;
-    edited.editor().onGameReplaced = [&replaced] { ++replaced; };
+    QObject::connect(&edited.editor(), &GameEditor::gameReplaced, [&replaced] { ++replaced; });
     GameData other;
     other.dataDirectory = QStringLiteral("/games/other");
     other.teamCounter = 2;

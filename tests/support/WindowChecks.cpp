@@ -2,9 +2,12 @@
 
 #include "ui/ClickablePicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -117,6 +120,13 @@ QStringList unreadableCaptions(const QWidget* window) {
         }
     }
     return problems;
+}
+
+QAction* menuItemNamed(const QMainWindow& window, const char* name) {
+    auto* action = window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("The window has no menu item named %s", name);
+    return action;
 }
 
 } // namespace quilbo::test

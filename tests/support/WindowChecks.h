@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+class QMainWindow;
 class QWidget;
 
 namespace quilbo::test {
@@ -19,5 +21,9 @@ QStringList captionsOf(const QWidget* window);
 // The names of the controls that the Tab key visits, starting with `first` and pressing Tab until
 // the focus comes back to it. The window must be active; empty when `first` cannot take the focus.
 QStringList tabOrderFrom(QWidget* first);
+
+// The menu item of that objectName in the window's menu bar; fails the test program when there
+// is none.
+QAction* menuItemNamed(const QMainWindow& window, const char* name);
 
 } // namespace quilbo::test

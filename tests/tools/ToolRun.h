@@ -9,6 +9,7 @@
 #include "files/GameLoad.h"
 #include "files/GameSave.h"
 #include "files/Settings.h"
+#include "support/ProcessRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,14 +19,8 @@
 
 namespace quilbo::test {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-
-    QStringList outLines() const { return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts); }
-    QStringList errLines() const { return QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts); }
-};
+// What a program's run gives, here in the test's own process.
+using ToolRun = ProcessRun;
 
 inline ToolRun runTool(const QStringList& arguments) {
     QBuffer out;

@@ -1,0 +1,670 @@
+#include "Commands.h"
+
+#include "DataTool.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvImport.h"
+#include "exchange/GameCheck.h"
+#include "exchange/GameDiff.h"
+#include "exchange/GamePatch.h"
+#include "exchange/FieldValues.h"
+#include "files/FolderLocks.h"
+#include "files/GameDirectory.h"
+#include "files/GameSave.h"
+#include "files/RegularFile.h"
+#include "files/Settings.h"
+#include "files/UserDataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+
+namespace quilbo::datatool {
+
+void write(QIODevice& device, const QString& text) {
+    device.write(text.toUtf8());
+}
+
+int badArguments(QIODevice& err, const QString& message) {
+    write(err, QStringLiteral("quilbo-data: %1\nTry 'quilbo-data --help'.\n").arg(message));
+    return kExitNothingDone;
+}
+
+int failed(QIODevice& err, const QString& message) {
+    write(err, QStringLiteral("quilbo-data: %1\n").arg(message));
+    return kExitNothingDone;
+}
+
+namespace {
+
+void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
+    for (const Finding& finding : findings)
+        write(device, findingLine(finding) + u'\n');
+}
+
+struct LoadedGame {
+    std::unique_ptr<GameData> data;
+    OpenedGame opened;
+    QList<Finding> notes; // what the load report says
+};
+
+void tellRecovery(QIODevice& err, const QString& directory, const QString& note) {
+    if (!note.isEmpty())
+        write(err, QStringLiteral("quilbo-data: %1: %2\n")
+                       .arg(QDir::toNativeSeparators(directory), note));
+}
+
+QString absoluteFolder(const QString& directory) {
+    return QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+}
+
+// nullopt (with the error told) when DIR is no directory. What the opening did about an
+// interrupted save is told on the error output. `heldLock`: the folder's save lock, which a
+// command that writes over DIR holds from before the load.
+std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err,
+                                   const SaveLock* heldLock = nullptr) {
+    if (!QFileInfo(directory).isDir()) {
+        failed(err,
+               QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
+        return std::nullopt;
+    }
+    LoadedGame game;
+    game.data = openGameDirectory(absoluteFolder(directory), game.opened, heldLock);
+    tellRecovery(err, game.data->dataDirectory, game.data->loadReport.recoveryNote);
+    game.notes = loadReportFindings(game.data->loadReport, *game.data);
+    return game;
+}
+
+// Tells each file that could not be read; true when both were read.
+bool bothFilesRead(const LoadedGame& game, QIODevice& err) {
+    for (const Finding& note : game.notes) {
+        if (note.kind == QLatin1String("file-not-read"))
+            failed(err, findingLine(note));
+    }
+    return game.data->loadReport.bothFilesOpened();
+}
+
+QString canonicalPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+int runCheck(const QString& directory, bool asJson, QIODevice& out, QIODevice& err) {
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    QList<Finding> findings = game->notes;
+    const bool complete = game->data->loadReport.bothFilesOpened();
+    if (complete)
+        findings += recordFindings(*game->data);
+
+    if (asJson)
+        out.write(findingsJson(game->data->dataDirectory, findings));
+    else
+        writeFindingLines(out, findings);
+    if (!complete)
+        return failed(err, QStringLiteral("the check could not be made: a file of %1 could not be "
+                                          "read")
+                               .arg(QDir::toNativeSeparators(game->data->dataDirectory)));
+    return findings.isEmpty() ? kExitClean : kExitFindings;
+}
+
+struct CsvTarget {
+    QString path; // "-" for standard output
+    QByteArray bytes;
+};
+
+int runExport(const QString& directory, const QString& playersPath, const QString& teamsPath,
+              CsvText text, QIODevice& out, QIODevice& err) {
+    if (playersPath.isEmpty() && teamsPath.isEmpty())
+        return badArguments(err,
+                            QStringLiteral("export needs --players FILE, --teams FILE or both"));
+    if (playersPath == QLatin1String("-") && teamsPath == QLatin1String("-"))
+        return badArguments(err, QStringLiteral("only one of --players and --teams can be -"));
+    if (!playersPath.isEmpty() && !teamsPath.isEmpty() &&
+        canonicalPath(playersPath) == canonicalPath(teamsPath))
+        return badArguments(err, QStringLiteral("--players and --teams name the same file"));
+
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    if (!bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const GameData& data = *game->data;
+    std::vector<CsvTarget> targets;
+    if (!playersPath.isEmpty())
+        targets.push_back({playersPath, playersCsv(data, text)});
+    if (!teamsPath.isEmpty())
+        targets.push_back({teamsPath, teamsCsv(data, text)});
+
+    const QString gameFiles[] = {canonicalPath(data.playersFilePath),
+                                 canonicalPath(data.teamsFilePath)};
+    bool toStandardOutput = false;
+    QList<std::pair<QString, QByteArray>> files;
+    for (const CsvTarget& target : targets) {
+        if (target.path == QLatin1String("-")) {
+            toStandardOutput = true;
+            continue;
+        }
+        if (canonicalPath(target.path) == gameFiles[0] ||
+            canonicalPath(target.path) == gameFiles[1])
+            return badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with "
+                                                    "CSV")
+                                         .arg(QDir::toNativeSeparators(target.path)));
+        files.append({target.path, target.bytes});
+    }
+    if (const FilesWritten written = writeFilesReplacing(files); !written.ok())
+        return failed(err, QStringLiteral("%1 could not be written: %2; %3")
+                               .arg(QDir::toNativeSeparators(written.failedPath), written.reason,
+                                    files.size() == 1
+                                        ? QStringLiteral("it was left as it was")
+                                        : QStringLiteral("no file was written")));
+    for (const CsvTarget& target : targets) {
+        if (target.path == QLatin1String("-"))
+            out.write(target.bytes);
+    }
+    writeFindingLines(toStandardOutput ? err : out, game->notes);
+    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// What a command that writes a game holds from before its load to after its write: the save lock
+// of the folder it writes, DIR itself or DEST, so that no other save runs there meanwhile.
+struct WriteTarget {
+    QString folder;
+    bool overItsOwnFiles = true; // DIR itself, not DEST
+    std::unique_ptr<SaveLock> lock;
+    std::optional<FilesRead> destinationAtLoad; // DEST's files as they were at the load
+};
+
+// The options that change how a command writes.
+struct WriteChoices {
+    bool force = false;    // over DIR even when its load left something out
+    bool noBackup = false; // without a backup when none can be made
+    bool inPlace = false;  // over the files themselves when their folder cannot be written
+};
+
+// nullopt (told) when DEST is given and is no existing directory, or when another program's save
+// there does not end in time.
+std::optional<WriteTarget> lockWriteTarget(const QString& directory, const QString& destination,
+                                           const QString& command, QIODevice& err) {
+    if (!destination.isEmpty() && !QFileInfo(destination).isDir()) {
+        failed(err, QStringLiteral("%1 is not an existing directory")
+                        .arg(QDir::toNativeSeparators(destination)));
+        return std::nullopt;
+    }
+    if (!QFileInfo(directory).isDir()) {
+        failed(err,
+               QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
+        return std::nullopt;
+    }
+    WriteTarget target;
+    target.overItsOwnFiles =
+        destination.isEmpty() || canonicalPath(destination) == canonicalPath(directory);
+    target.folder = absoluteFolder(target.overItsOwnFiles ? directory : destination);
+    SaveLock::Taking taking = SaveLock::take(target.folder);
+    if (!taking.lock) {
+        failed(err, QStringLiteral("not %1: %2; nothing was written").arg(command, taking.error));
+        return std::nullopt;
+    }
+    target.lock = std::move(taking.lock);
+    return target;
+}
+
+// Loads the game in DIR under the target's lock, and what DEST holds then.
+std::optional<LoadedGame> loadGameToWrite(const QString& directory, WriteTarget& target,
+                                          QIODevice& err) {
+    std::optional<LoadedGame> game =
+        loadGame(directory, err, target.overItsOwnFiles ? target.lock.get() : nullptr);
+    if (game && !target.overItsOwnFiles) {
+        // A save interrupted in DEST is finished there first, as in DIR.
+        const Recovery recovery = recoverInterruptedSave(target.folder, target.lock.get());
+        tellRecovery(err, target.folder, recovery.note);
+        GameData destination;
+        destination.dataDirectory = target.folder;
+        derivePaths(destination);
+        target.destinationAtLoad = stampsOnDisk(destination);
+    }
+    return game;
+}
+
+// Writes the game over its own directory, or into the existing directory DEST: the one way that
+// resave, import and apply write a game. Over the game's own files it refuses when loading left
+// records or text out, unless `force`; it refuses too when a file it replaces changed on disk
+// since the load, when no backup can be made (unless --no-backup) and when the folder cannot be
+// written (unless --in-place). False (told) when nothing was written.
+bool writeGame(LoadedGame& game, WriteTarget& target, const WriteChoices& choices,
+               const QString& command, QIODevice& out, QIODevice& err) {
+    GameData& data = *game.data;
+    if (target.overItsOwnFiles && data.loadReport.leftSomethingOut() && !choices.force) {
+        failed(err, QStringLiteral("not %1: the files hold records or text that loading left "
+                                   "out (listed above), and writing over the files would "
+                                   "lose them. Write elsewhere with --to DEST, or give "
+                                   "--force to lose them.")
+                        .arg(command));
+        return false;
+    }
+
+    OpenedGame& opened = game.opened;
+    if (!target.overItsOwnFiles) {
+        // The files replaced there are not the game that was opened: no backup of them.
+        data.dataDirectory = target.folder;
+        derivePaths(data);
+        opened.backupBeforeNextSave = false;
+        opened.onDisk = target.destinationAtLoad;
+    }
+    opened.savingWithoutBackup = choices.noBackup;
+    opened.savingInPlace = choices.inPlace;
+    SaveOptions options;
+    options.heldLock = target.lock.get();
+    const SaveResult saved = SaveGameFiles(data, opened, options);
+    tellRecovery(err, target.folder, saved.recoveryNote);
+    const QString folder = QDir::toNativeSeparators(target.folder);
+    switch (saved.outcome) {
+    case SaveResult::Outcome::Saved:
+        write(out, QStringLiteral("Wrote %1 and %2.\n")
+                       .arg(QDir::toNativeSeparators(data.playersFilePath),
+                            QDir::toNativeSeparators(data.teamsFilePath)));
+        return true;
+    case SaveResult::Outcome::ChangedOnDisk: {
+        QStringList changed;
+        for (const DiskChange& change : saved.changes)
+            changed << (change.removed ? QStringLiteral("%1 was removed").arg(change.fileName)
+                                       : QStringLiteral("%1 was changed at %2")
+                                             .arg(change.fileName,
+                                                  change.modified.toString(Qt::ISODate)));
+        failed(err, QStringLiteral("not %1: in %2, %3 by another program after quilbo-data read "
+                                   "it; nothing was written")
+                        .arg(command, folder, changed.join(QStringLiteral(" and "))));
+        return false;
+    }
+    case SaveResult::Outcome::NoBackup:
+        failed(err, QStringLiteral("not %1: the backup of the files it replaces in %2 could not be "
+                                   "made (%3); nothing was written. Give --no-backup to write "
+                                   "without one.")
+                        .arg(command, folder, saved.backupProblem));
+        return false;
+    case SaveResult::Outcome::FolderNotWritable:
+        failed(err, QStringLiteral("not %1: no new file can be made in %2, so the files cannot be "
+                                   "replaced safely; nothing was written. Give --in-place to "
+                                   "write over them (a backup goes to %3 first), at the risk that "
+                                   "a crash during that save damages them.")
+                        .arg(command, folder,
+                             QDir::toNativeSeparators(userDataFolderFor(target.folder))));
+        return false;
+    case SaveResult::Outcome::Failed:
+        break;
+    }
+    failed(err, saved.message);
+    return false;
+}
+
+int runResave(const QString& directory, const QString& destination, const WriteChoices& choices,
+              QIODevice& out, QIODevice& err) {
+    const QString command = QStringLiteral("resaved");
+    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
+    if (!target)
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
+    if (!game)
+        return kExitNothingDone;
+    if (!bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    writeFindingLines(out, game->notes);
+    if (!writeGame(*game, *target, choices, command, out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// ---------------------------------------------------------------------------------------------
+// import, diff and apply
+
+// Input files are read whole; a full game's CSV or patch is well under a megabyte.
+constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
+
+std::optional<QByteArray> readInputFile(const QString& path, QIODevice& err) {
+    const QString shown = QDir::toNativeSeparators(path);
+    FileRead read = readRegularFile(path, kLargestInputFile);
+    switch (read.problem) {
+    case FileRead::Problem::None:
+        return std::move(read.bytes);
+    case FileRead::Problem::TooLarge:
+        failed(err, QStringLiteral("%1 is larger than %2 MB, more than any game needs")
+                        .arg(shown)
+                        .arg(kLargestInputFile / (1024 * 1024)));
+        break;
+    case FileRead::Problem::Missing:
+    case FileRead::Problem::NotAFile:
+    case FileRead::Problem::Unreadable:
+        failed(err, QStringLiteral("%1 could not be read: %2").arg(shown, read.error));
+        break;
+    }
+    return std::nullopt;
+}
+
+// At most this many errors are listed, then how many more there are.
+constexpr qsizetype kListedErrors = 20;
+
+int runImport(const QString& directory, const QString& playersPath, const QString& teamsPath,
+              const QString& destination, const WriteChoices& choices, QIODevice& out,
+              QIODevice& err) {
+    if (playersPath.isEmpty() && teamsPath.isEmpty())
+        return badArguments(err,
+                            QStringLiteral("import needs --players FILE, --teams FILE or both"));
+    // The CSV is read before the lock is taken: the lock is held as briefly as it can be.
+    std::optional<CsvFile> files[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString& path = i == 0 ? playersPath : teamsPath;
+        if (path.isEmpty())
+            continue;
+        std::optional<QByteArray> bytes = readInputFile(path, err);
+        if (!bytes)
+            return kExitNothingDone;
+        files[i] = CsvFile{QDir::toNativeSeparators(path), std::move(*bytes)};
+    }
+    const QString command = QStringLiteral("imported");
+    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
+    if (!target)
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const ImportResult imported =
+        importCsv(*game->data, files[0] ? &*files[0] : nullptr, files[1] ? &*files[1] : nullptr);
+    if (!imported.ok()) {
+        for (qsizetype i = 0; i < std::min(imported.errors.size(), kListedErrors); ++i)
+            write(err, importErrorLine(imported.errors[i]) + u'\n');
+        if (imported.errors.size() > kListedErrors)
+            write(err, QStringLiteral("... and %1 more errors\n")
+                           .arg(imported.errors.size() - kListedErrors));
+        return failed(err, QStringLiteral("nothing imported and no file written: %1 %2 in the "
+                                          "CSV (listed above)")
+                               .arg(imported.errors.size())
+                               .arg(imported.errors.size() == 1 ? "error" : "errors"));
+    }
+
+    writeFindingLines(out, game->notes);
+    for (const ImportError& warning : imported.warnings)
+        write(out, QStringLiteral("warning: ") + importErrorLine(warning) + u'\n');
+    const QList<Finding> warnings = recordFindings(*game->data);
+    for (const Finding& warning : warnings)
+        write(out, QStringLiteral("warning: ") + findingLine(warning) + u'\n');
+    const ImportCounts& counts = imported.counts;
+    write(out, QStringLiteral("Imported: %1 players changed, %2 created; %3 teams changed, %4 "
+                              "created.\n")
+                   .arg(counts.playersChanged)
+                   .arg(counts.playersCreated)
+                   .arg(counts.teamsChanged)
+                   .arg(counts.teamsCreated));
+    if (!writeGame(*game, *target, choices, command, out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && warnings.isEmpty() && imported.warnings.isEmpty()
+               ? kExitClean
+               : kExitFindings;
+}
+
+int runDiff(const QString& first, const QString& second, bool asJson, const QString& patchPath,
+            QIODevice& out, QIODevice& err) {
+    std::optional<LoadedGame> a = loadGame(first, err);
+    std::optional<LoadedGame> b = a ? loadGame(second, err) : std::nullopt;
+    if (!a || !b || !bothFilesRead(*a, err) || !bothFilesRead(*b, err))
+        return failed(err, QStringLiteral("nothing compared"));
+    for (const auto& [name, game] : {std::pair{"A", &*a}, std::pair{"B", &*b}}) {
+        for (const Finding& note : game->notes)
+            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(name), findingLine(note)));
+    }
+
+    const GamePatch diff = diffGames(*a->data, *b->data);
+    if (!patchPath.isEmpty()) {
+        for (const GameData* data : {a->data.get(), b->data.get()}) {
+            for (const QString& gameFile : {data->playersFilePath, data->teamsFilePath}) {
+                if (canonicalPath(patchPath) == canonicalPath(gameFile))
+                    return badArguments(err, QStringLiteral("%1 is a game file; it is not "
+                                                            "overwritten with a patch")
+                                                 .arg(QDir::toNativeSeparators(patchPath)));
+            }
+        }
+        if (const QString reason = writeFileReplacing(patchPath, patchJson(diff));
+            !reason.isEmpty())
+            return failed(err, QStringLiteral("%1 could not be written: %2; it was left as it was")
+                                   .arg(QDir::toNativeSeparators(patchPath), reason));
+    }
+    if (asJson)
+        out.write(
+            diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
+    else
+        for (const QString& line : diffLines(diff, *a->data, *b->data))
+            write(out, line + u'\n');
+    return diff.isEmpty() ? kExitClean : kExitFindings;
+}
+
+int runApply(const QString& directory, const QString& patchPath, const QString& destination,
+             bool skipConflicts, const WriteChoices& choices, QIODevice& out, QIODevice& err) {
+    const std::optional<QByteArray> bytes = readInputFile(patchPath, err);
+    if (!bytes)
+        return kExitNothingDone;
+    const PatchReading reading = readPatch(*bytes);
+    if (!reading.error.isEmpty())
+        return failed(err, QStringLiteral("%1: %2; nothing applied and no file written")
+                               .arg(QDir::toNativeSeparators(patchPath), reading.error));
+    const QString command = QStringLiteral("applied");
+    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
+    if (!target)
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const ApplyResult applied = applyPatch(*game->data, reading.patch, skipConflicts);
+    if (!applied.applied) {
+        for (const Conflict& conflict : applied.conflicts)
+            write(err, QStringLiteral("conflict: ") + conflictLine(conflict) + u'\n');
+        return failed(err, QStringLiteral("nothing applied and no file written: %1 %2 (listed "
+                                          "above); --skip-conflicts applies the rest")
+                               .arg(applied.conflicts.size())
+                               .arg(applied.conflicts.size() == 1 ? "conflict" : "conflicts"));
+    }
+    writeFindingLines(out, game->notes);
+    for (const Conflict& conflict : applied.conflicts)
+        write(out, QStringLiteral("skipped: ") + conflictLine(conflict) + u'\n');
+    write(out, QStringLiteral("Applied: %1 changes, %2 records created, %3 removed; %4 "
+                              "conflicts skipped.\n")
+                   .arg(applied.changesApplied)
+                   .arg(applied.recordsCreated)
+                   .arg(applied.recordsRemoved)
+                   .arg(applied.conflicts.size()));
+    if (!writeGame(*game, *target, choices, command, out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && applied.conflicts.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// The commands' own helps, each after its usage line.
+const char* const kImportHelp =
+    "Reads CSV files in the form that export writes back into the game in DIR, and writes the\n"
+    "game over DIR, or into the existing directory DEST, as resave does.\n"
+    "\n"
+    "  --players FILE, --teams FILE\n"
+    "      The players' and the teams' CSV; one of them, or both. Each row changes the record\n"
+    "      that its \"number\" names, or creates it (players up to 2000, teams up to 500).\n"
+    "      Only the columns given change. A code may be given by its text column alone\n"
+    "      (nationalityText in place of nationality); given both, they must agree, and so must\n"
+    "      clubName with the club. UTF-8 with or without a byte-order mark; commas or\n"
+    "      semicolons; one leading apostrophe is taken off a text, as export adds it.\n"
+    "  --to DEST       Write into DEST and leave DIR as it is.\n"
+    "  --force         Write over DIR even when loading it left records out.\n"
+    "  --no-backup     Write even when the backup of the files it replaces cannot be made.\n"
+    "  --in-place      When no file can be made in the folder, write over the two files\n"
+    "                  themselves, after a backup in the user's data folder; a crash during\n"
+    "                  that write can damage them.\n"
+    "\n"
+    "Output: the errors, each with its file, line and column, on standard error; otherwise\n"
+    "what the import changed, what check finds in the result (as warnings) and the files\n"
+    "written.\n"
+    "Exit status: 0 imported; 1 imported, with warnings; 2 nothing written (bad arguments, a\n"
+    "file that could not be read, or any error in the CSV).\n";
+
+const char* const kDiffHelp =
+    "Lists what differs between the games in the directories A and B: the players and teams\n"
+    "that only one holds and, for each record that both hold, the fields that changed with\n"
+    "their old and new values; squads as the members added and removed.\n"
+    "\n"
+    "  --json          Print the differences as a JSON document.\n"
+    "  --patch FILE    Also write them as a patch that apply takes (see the README).\n"
+    "\n"
+    "Output: one line per changed field, e.g.\n"
+    "  player 12 (Marlow Pencroft): batSkill 45 -> 47\n"
+    "  team 3 (Larkhaven Dolphins): squad +17 (Ivo Surcroft) -230 (Ann Lee)\n"
+    "  player 1201 (Ivo Surcroft): only in B\n"
+    "Exit status: 0 the games are the same; 1 they differ; 2 nothing compared (bad\n"
+    "arguments, a file that could not be read, or a patch that could not be written).\n";
+
+const char* const kApplyHelp =
+    "Applies the patch file PATCH, written by 'quilbo-data diff A B --patch PATCH', to the\n"
+    "game in DIR, and writes the game over DIR, or into the existing directory DEST, as resave\n"
+    "does. A change whose old value the game no longer holds is a conflict, as is a created\n"
+    "record whose number the game already uses; all conflicts are listed and nothing is\n"
+    "written.\n"
+    "\n"
+    "  --skip-conflicts  Apply the changes that fit and list the others.\n"
+    "  --to DEST         Write into DEST and leave DIR as it is.\n"
+    "  --force           Write over DIR even when loading it left records out.\n"
+    "  --no-backup       Write even when the backup of the files it replaces cannot be made.\n"
+    "  --in-place        When no file can be made in the folder, write over the two files\n"
+    "                    themselves, after a backup in the user's data folder; a crash during\n"
+    "                    that write can damage them.\n"
+    "\n"
+    "Output: the conflicts (record, field, expected, found), what was applied and the files\n"
+    "written.\n"
+    "Exit status: 0 applied; 1 applied with conflicts skipped, or with findings of the load;\n"
+    "2 nothing written (bad arguments, a file that could not be read, a patch that is not\n"
+    "sound, or conflicts).\n";
+
+WriteChoices writeChoices(const CommandCall& call) {
+    return {call.isSet(kForceOption), call.isSet(kNoBackupOption), call.isSet(kInPlaceOption)};
+}
+
+// The options that one command alone takes.
+constexpr Option kRawOption{"raw"};
+constexpr Option kPatchOption{"patch", "FILE"};
+constexpr Option kSkipConflictsOption{"skip-conflicts"};
+
+} // namespace
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {.name = "check",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kJsonOption},
+         .summary = "Report every fault found in the two files, one a line, or as a JSON document.",
+         .run =
+             [](const CommandCall& call) {
+                 return runCheck(call.operand(0), call.isSet(kJsonOption), call.out, call.err);
+             }},
+        {.name = "export",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kPlayersOption, &kTeamsOption, &kRawOption},
+         .summary =
+             "Write the players and the teams as CSV (UTF-8, a header row); FILE - is standard\n"
+             "output. A text cell that starts with =, +, -, @, a tab, a carriage return or an\n"
+             "apostrophe gets an apostrophe in front, so that spreadsheet programs do not run it\n"
+             "as a formula; --raw writes every text unchanged.",
+         .run =
+             [](const CommandCall& call) {
+                 return runExport(call.operand(0), call.value(kPlayersOption),
+                                  call.value(kTeamsOption),
+                                  call.isSet(kRawOption) ? CsvText::Raw : CsvText::ForSpreadsheets,
+                                  call.out, call.err);
+             }},
+        {.name = "resave",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kToOption, &kForceOption, &kNoBackupOption, &kInPlaceOption},
+         .summary =
+             "Write both files back in the game's form, into the existing directory DEST when\n"
+             "given. Over DIR itself it refuses when loading left records out, unless --force,\n"
+             "and first keeps the files it replaces in DIR/backups/<date> <time>/ (the newest\n"
+             "10 are kept); --no-backup writes when no backup can be made, --in-place writes\n"
+             "over the files when their folder cannot be written. It writes nothing when a file\n"
+             "changed on disk while it ran, and waits for another program's save to end.",
+         .run =
+             [](const CommandCall& call) {
+                 return runResave(call.operand(0), call.value(kToOption), writeChoices(call),
+                                  call.out, call.err);
+             }},
+        {.name = "import",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kPlayersOption, &kTeamsOption, &kToOption, &kForceOption, &kNoBackupOption,
+                     &kInPlaceOption},
+         .summary =
+             "Read CSV files in export's form back into the game and write it as resave does.",
+         .help = kImportHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runImport(call.operand(0), call.value(kPlayersOption),
+                                  call.value(kTeamsOption), call.value(kToOption),
+                                  writeChoices(call), call.out, call.err);
+             }},
+        {.name = "diff",
+         .operands = {QStringLiteral("A"), QStringLiteral("B")},
+         .operandsText = "two directories",
+         .options = {&kJsonOption, &kPatchOption},
+         .summary = "List what differs between the games in A and B; write it as a patch to FILE.",
+         .help = kDiffHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runDiff(call.operand(0), call.operand(1), call.isSet(kJsonOption),
+                                call.value(kPatchOption), call.out, call.err);
+             }},
+        {.name = "apply",
+         .operands = {QStringLiteral("DIR"), QStringLiteral("PATCH")},
+         .operandsText = "a directory and a patch file",
+         .options = {&kToOption, &kSkipConflictsOption, &kForceOption, &kNoBackupOption,
+                     &kInPlaceOption},
+         .summary = "Apply a patch that diff wrote, and write the game as resave does.",
+         .help = kApplyHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runApply(call.operand(0), call.operand(1), call.value(kToOption),
+                                 call.isSet(kSkipConflictsOption), writeChoices(call),
+                                 call.out, call.err);
+             }},
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString Command::synopsis() const {
+    QString text = QLatin1String(name);
+    for (const QString& operand : operands)
+        text += u' ' + operand;
+    for (const Option* option : options) {
+        text += QStringLiteral(" [--") + QLatin1String(option->name);
+        if (option->takesValue())
+            text += u' ' + QLatin1String(option->valueName);
+        text += u']';
+    }
+    return text;
+}
+
+bool Command::takes(const QString& optionName) const {
+    for (const Option* option : options) {
+        if (optionName == QLatin1String(option->name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace quilbo::datatool
