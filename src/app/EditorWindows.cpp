@@ -9,6 +9,7 @@
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
+#include "ui/Feedback.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -117,6 +118,32 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+    // After the opening's own messages, once the game is on the screen.
+    QObject::connect(
+        &mainWindow, &mainwindow::MainWindow::gameShown, &mainWindow,
+        [this] { markGameFolderOpen(); }, Qt::QueuedConnection);
+}
+
+void EditorWindows::markGameFolderOpen() {
+    const QString folder = editor_.data().dataDirectory;
+    if (folder.isEmpty() || folder == presenceFolder_)
+        return;
+    presence_.reset();
+    presenceFolder_ = folder;
+    const QList<LockHolder> others = otherEditorsIn(folder);
+    presence_ = std::make_unique<EditorPresence>(folder);
+    if (others.isEmpty())
+        return;
+    QStringList holders;
+    for (const LockHolder& other : others)
+        holders << other.described();
+    ui::showInformation(
+        &mainWindow_, QCoreApplication::translate("quilbo::app::EditorWindows", "Game in Use"),
+        QCoreApplication::translate(
+            "quilbo::app::EditorWindows",
+            "The game in %1 is open in another editor too: %2.\n\nYou can go on. Before either "
+            "editor saves over a change that the other one has saved, it asks.")
+            .arg(QDir::toNativeSeparators(folder), holders.join(QStringLiteral("; "))));
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -131,6 +131,7 @@ int main(int argc, char* argv[]) {
     // Written once the window is on the screen: the user waits for the window, not the file.
     QTimer::singleShot(0, window.get(), [&windows, &editor] {
         windows.recentGames().opened(editor.data().dataDirectory);
+        windows.markGameFolderOpen();
     });
     return app.exec();
 }

@@ -42,6 +42,7 @@ public:
 
     bool started() const { return started_; }
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
     void kill();
     // Waits for the end until the deadline, kills the program past it, and tells how it ended
     // with everything it wrote.
