@@ -372,6 +372,19 @@
     </message>
 </context>
 <context>
+    <name>quilbo::app::EditorWindows</name>
+    <message>
+        <source>Game in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game in %1 is open in another editor too: %2.
+
+You can go on. Before either editor saves over a change that the other one has saved, it asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::check::CheckGameWindow</name>
     <message>
         <source>player %1</source>

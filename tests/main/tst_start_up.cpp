@@ -126,6 +126,23 @@ private Q_SLOTS:
         QCOMPARE(settings().readDataDirectory().directory, stored);
     }
 
+    // A folder named on the command line that lacks the files is named in the message; the
+    // folder the Options window then gives is told the usual way.
+    void commandLineFolderWithoutTheFilesIsNamed() {
+        const QString empty = folders->filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        StartUpInputs inputs = inputsAnswering({empty});
+        inputs.commandLineDirectory = empty;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*editor, settings(), inputs);
+        QVERIFY(!window);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("teams.dat and players.dat not found in %1.")
+                                          .arg(QDir::toNativeSeparators(empty)));
+        QCOMPARE(boxes.boxes[1].text,
+                 QStringLiteral("teams.dat and players.dat not found in current directory."));
+    }
+
     void noDirectoryKnown_data() {
         QTest::addColumn<bool>("withHook");
         QTest::addColumn<bool>("chooses");

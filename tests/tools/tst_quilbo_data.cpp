@@ -1,4 +1,5 @@
 // Runs the quilbo-data program as a process on small game directories.
+#include "FixtureCopy.h"
 #include "files/GameBytes.h"
 #include "files/GameLoad.h"
 #include "files/GameSave.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-const QString kDataDir = QStringLiteral(QUILBO_TEST_DATA_DIR);
-
 QString fixture(const QString& name) {
-    return kDataDir + u'/' + name;
+    return quilbo::test::fixtureCopy(name);
 }
 
 QByteArray fileBytes(const QString& path) {
