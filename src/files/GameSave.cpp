@@ -60,6 +60,23 @@ SaveResult finishedAtNextOpening(const QString& fileName, const QString& what,
     return result;
 }
 
+// The save's own file `what` ("the journal of the save") could not be written in the folder.
+SaveResult notWrittenInFolder(const QString& what, const QString& folder, const QString& reason) {
+    return failureOfTheGame(QStringLiteral("The game could not be saved: %1 could not be written "
+                                           "in the folder %2 (%3). The files on disk were left "
+                                           "unchanged.")
+                                .arg(what, shown(folder), reason));
+}
+
+// Syncs each folder; the first reason a sync fails, or empty.
+QString syncEach(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (QString reason = filesystem::syncFolder(folder); !reason.isEmpty())
+            return reason;
+    }
+    return {};
+}
+
 QString markerNotRemoved(const QString& reason) {
     return QStringLiteral("the marker of the save could not be removed (%1)").arg(reason);
 }
@@ -120,6 +137,17 @@ private:
             break;
         }
         return action();
+    }
+    // One step of the save: runs it through the seam; when it fails, undoes what the save did so
+    // far (failed()) and ends it with `failure(reason)`; a stopped save ends as it stands.
+    template <class Action, class Failure>
+    std::optional<SaveResult> step(SaveStep at, const Action& action, const Failure& failure) {
+        const std::optional<QString> reason = run(at, action);
+        if (!reason)
+            return stopped();
+        if (!reason->isEmpty())
+            return failed(failure(*reason));
+        return std::nullopt;
     }
     // Back to the state before the save, in an order that a recovery can take up at any moment:
     // the commit undone first, then what the save made, the journal last.
@@ -310,22 +338,19 @@ std::optional<SaveResult> SaveRun::begin() {
         journal_.backup = backup_->name;
         journal_.pruned = backup_->pruned;
     }
-    const std::optional<QString> reason = run(SaveStep::BeginSave, [this] {
-        const QByteArray bytes = journal_.toJson();
-        QString why = journalFile_.create(journalPath(), std::nullopt);
-        begun_ = why.isEmpty();
-        if (why.isEmpty())
-            why = journalFile_.write(bytes);
-        return why;
-    });
-    if (!reason)
-        return stopped();
-    if (!reason->isEmpty())
-        return failed(failureOfTheGame(
-            QStringLiteral("The game could not be saved: the journal of the save could not be "
-                           "written in the folder %1 (%2). The files on disk were left unchanged.")
-                .arg(shown(folder_), *reason)));
-    return std::nullopt;
+    return step(
+        SaveStep::BeginSave,
+        [this] {
+            const QByteArray bytes = journal_.toJson();
+            QString why = journalFile_.create(journalPath(), std::nullopt);
+            begun_ = why.isEmpty();
+            if (why.isEmpty())
+                why = journalFile_.write(bytes);
+            return why;
+        },
+        [this](const QString& reason) {
+            return notWrittenInFolder(QStringLiteral("the journal of the save"), folder_, reason);
+        });
 }
 
 std::optional<SaveResult> SaveRun::writeNewFiles() {
@@ -335,18 +360,18 @@ std::optional<SaveResult> SaveRun::writeNewFiles() {
     for (int i = 0; i < 2; ++i) {
         GameFile& file = files_[i];
         const QString newPath = journal_.files[i].newPath;
-        const std::optional<QString> reason = run(steps[i], [&] {
+        const auto write = [&] {
             if (QString why = file.written.create(newPath, filesystem::modeOf(file.target));
                 !why.isEmpty())
                 return QStringLiteral("a new file could not be made in the folder %1 (%2)")
                     .arg(shown(QFileInfo(newPath).absolutePath()), why);
             file.made = true;
             return file.written.write(file.bytes, options_.write);
-        });
-        if (!reason)
-            return stopped();
-        if (!reason->isEmpty())
-            return failed(failure(*file.name, *reason));
+        };
+        if (std::optional<SaveResult> ended = step(steps[i], write, [&](const QString& reason) {
+                return failure(*file.name, reason);
+            }))
+            return ended;
         file.written.startWritingOut();
     }
     for (GameFile& file : files_) {
@@ -382,88 +407,79 @@ std::optional<SaveResult> SaveRun::backUp() {
 }
 
 std::optional<SaveResult> SaveRun::keepOldPlayers() {
-    const std::optional<QString> reason = run(SaveStep::KeepOldPlayers, [this] {
-        if (!filesystem::exists(files_[0].target))
-            return QString();
-        const QString why = filesystem::linkOrCopy(files_[0].target, journal_.files[0].oldPath);
-        oldPlayersKept_ = why.isEmpty();
-        return why;
-    });
-    if (!reason)
-        return stopped();
-    if (!reason->isEmpty())
-        return failed(
-            failure(kPlayersFileName, QStringLiteral("the old file could not be kept while it is "
-                                                     "replaced (%1)")
-                                          .arg(*reason)));
-    return std::nullopt;
+    return step(
+        SaveStep::KeepOldPlayers,
+        [this] {
+            if (!filesystem::exists(files_[0].target))
+                return QString();
+            const QString why = filesystem::linkOrCopy(files_[0].target, journal_.files[0].oldPath);
+            oldPlayersKept_ = why.isEmpty();
+            return why;
+        },
+        [](const QString& reason) {
+            return failure(kPlayersFileName,
+                           QStringLiteral("the old file could not be kept while it is replaced "
+                                          "(%1)")
+                               .arg(reason));
+        });
 }
 
 std::optional<SaveResult> SaveRun::commit() {
     // The journal is synced before it becomes the marker, so that a marker always says what is
     // in the new files; the folders are synced with it, before anything is replaced.
-    const std::optional<QString> reason = run(SaveStep::Commit, [this] {
-        QString why = journalFile_.sync();
-        if (why.isEmpty())
-            why = journalFile_.close();
-        if (why.isEmpty())
-            why = filesystem::replaceFile(journalPath(), journal_.path(folder_, true));
-        if (!why.isEmpty())
-            return why;
-        committed_ = true;
-        QStringList folders = targetFolders();
-        if (!folders.contains(folder_))
-            folders << folder_;
-        for (const QString& folder : folders) {
+    return step(
+        SaveStep::Commit,
+        [this] {
+            QString why = journalFile_.sync();
             if (why.isEmpty())
-                why = filesystem::syncFolder(folder);
-        }
-        return why;
-    });
-    if (!reason)
-        return stopped();
-    if (!reason->isEmpty())
-        return failed(failureOfTheGame(
-            QStringLiteral("The game could not be saved: the marker of the save could not be "
-                           "written in the folder %1 (%2). The files on disk were left unchanged.")
-                .arg(shown(folder_), *reason)));
-    return std::nullopt;
+                why = journalFile_.close();
+            if (why.isEmpty())
+                why = filesystem::replaceFile(journalPath(), journal_.path(folder_, true));
+            if (!why.isEmpty())
+                return why;
+            committed_ = true;
+            QStringList folders = targetFolders();
+            if (!folders.contains(folder_))
+                folders << folder_;
+            return syncEach(folders);
+        },
+        [this](const QString& reason) {
+            return notWrittenInFolder(QStringLiteral("the marker of the save"), folder_, reason);
+        });
 }
 
 std::optional<SaveResult> SaveRun::replace() {
-    const std::optional<QString> players = run(SaveStep::ReplacePlayers, [this] {
-        return filesystem::replaceFile(journal_.files[0].newPath, files_[0].target);
-    });
-    if (!players)
-        return stopped();
-    if (!players->isEmpty()) {
-        const QString notReplaced =
-            QStringLiteral("the old file could not be replaced (%1)").arg(*players);
-        // Nothing was replaced: with the commit undone the new files are mere leftovers.
-        if (const QString kept = uncommit(); !kept.isEmpty())
-            return failed(finishedAtNextOpening(
-                kPlayersFileName, notReplaced + QStringLiteral(", and ") + markerNotRemoved(kept),
-                QStringLiteral("both files are the old ones")));
-        return failed(failure(kPlayersFileName, notReplaced));
-    }
+    const auto notReplaced = [](const QString& reason) {
+        return QStringLiteral("the old file could not be replaced (%1)").arg(reason);
+    };
+    if (std::optional<SaveResult> ended = step(
+            SaveStep::ReplacePlayers,
+            [this] { return filesystem::replaceFile(journal_.files[0].newPath, files_[0].target); },
+            [&](const QString& reason) {
+                // Nothing was replaced: with the commit undone the new files are mere leftovers.
+                if (const QString kept = uncommit(); !kept.isEmpty())
+                    return finishedAtNextOpening(kPlayersFileName,
+                                                 notReplaced(reason) + QStringLiteral(", and ") +
+                                                     markerNotRemoved(kept),
+                                                 QStringLiteral("both files are the old ones"));
+                return failure(kPlayersFileName, notReplaced(reason));
+            }))
+        return ended;
     files_[0].made = false;
-
-    const std::optional<QString> teams = run(SaveStep::ReplaceTeams, [this] {
-        return filesystem::replaceFile(journal_.files[1].newPath, files_[1].target);
-    });
-    if (!teams)
-        return stopped();
-    if (!teams->isEmpty()) {
-        const QString notReplaced =
-            QStringLiteral("the old file could not be replaced (%1)").arg(*teams);
-        const auto [what, standing] = undoReplacedPlayers();
-        if (what.isEmpty())
-            return failed(failure(kTeamsFileName, notReplaced + QStringLiteral(", so players.dat "
-                                                                               "was put back as "
-                                                                               "it was")));
-        return failed(finishedAtNextOpening(
-            kTeamsFileName, notReplaced + QStringLiteral(", and ") + what, standing));
-    }
+    if (std::optional<SaveResult> ended = step(
+            SaveStep::ReplaceTeams,
+            [this] { return filesystem::replaceFile(journal_.files[1].newPath, files_[1].target); },
+            [&](const QString& reason) {
+                const auto [what, standing] = undoReplacedPlayers();
+                if (what.isEmpty())
+                    return failure(kTeamsFileName,
+                                   notReplaced(reason) +
+                                       QStringLiteral(", so players.dat was put back as it was"));
+                return finishedAtNextOpening(kTeamsFileName,
+                                             notReplaced(reason) + QStringLiteral(", and ") + what,
+                                             standing);
+            }))
+        return ended;
     files_[1].made = false;
     return std::nullopt;
 }
@@ -494,30 +510,22 @@ std::pair<QString, QString> SaveRun::undoReplacedPlayers() {
 }
 
 std::optional<SaveResult> SaveRun::syncFolders() {
-    const std::optional<QString> reason = run(SaveStep::SyncFolder, [this] {
-        QString why;
-        for (const QString& folder : targetFolders()) {
-            if (why.isEmpty())
-                why = filesystem::syncFolder(folder);
-        }
-        return why;
-    });
-    if (!reason)
-        return stopped();
-    if (!reason->isEmpty()) {
-        if (oldPlayersKept_)
-            filesystem::removeFile(journal_.files[0].oldPath);
-        oldPlayersKept_ = false;
-        filesystem::removeFile(journalPath());
-        begun_ = false;
-        return failed(failureOfTheGame(
-            QStringLiteral("Both files were replaced with the new ones, but the system could not "
-                           "confirm that the folder %1 is stored on the disk (%2). Save again to "
-                           "be sure.")
-                .arg(shown(folder_), *reason),
-            false));
-    }
-    return std::nullopt;
+    return step(
+        SaveStep::SyncFolder, [this] { return syncEach(targetFolders()); },
+        [this](const QString& reason) {
+            // The new pair is in place: what is left of the save goes.
+            if (oldPlayersKept_)
+                filesystem::removeFile(journal_.files[0].oldPath);
+            oldPlayersKept_ = false;
+            filesystem::removeFile(journalPath());
+            begun_ = false;
+            return failureOfTheGame(
+                QStringLiteral("Both files were replaced with the new ones, but the system could "
+                               "not confirm that the folder %1 is stored on the disk (%2). Save "
+                               "again to be sure.")
+                    .arg(shown(folder_), reason),
+                false);
+        });
 }
 
 SaveResult SaveRun::tidyUp() {

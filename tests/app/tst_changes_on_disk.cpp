@@ -51,7 +51,7 @@ private Q_SLOTS:
     void init() {
         QVERIFY(startProgram());
         gameFolder = directory->filePath(QStringLiteral("game"));
-        writeGame(gameFolder);
+        QVERIFY(test::writeSmallGame(gameFolder));
         QVERIFY(openGame(gameFolder, startUpWindowTitle(gameFolder)));
         players = gameFolder + QStringLiteral("/players.dat");
         QCOMPARE(window->shownPlayerNumber(), std::optional<int>(1));
@@ -76,10 +76,9 @@ private Q_SLOTS:
                  qPrintable(question.text));
         QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
-        QCOMPARE(question.buttonTexts,
-                 (QList<std::pair<QMessageBox::StandardButton, QString>>{
-                     {QMessageBox::Save, QStringLiteral("&Overwrite")},
-                     {QMessageBox::Reset, QStringLiteral("&Reload")}}));
+        QCOMPARE(question.buttonTexts, (QList<std::pair<QMessageBox::StandardButton, QString>>{
+                                           {QMessageBox::Save, QStringLiteral("&Overwrite")},
+                                           {QMessageBox::Reset, QStringLiteral("&Reload")}}));
         QCOMPARE(contents(players), imported);
         QVERIFY(window->isWindowModified());
 
@@ -142,9 +141,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(window->diskChangeNotice(), 5000);
         // No unsaved changes: Reload… asks nothing.
         test::ScriptedMessageBoxes boxes;
-        QTest::mouseClick(window->diskChangeNotice()->findChild<QPushButton*>(
-                              QStringLiteral("diskChangeReload")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            window->diskChangeNotice()->findChild<QPushButton*>(QStringLiteral("diskChangeReload")),
+            Qt::LeftButton);
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(data().players.find(5)->batSkill, i16(56));
         QVERIFY(!window->diskChangeNotice());
@@ -164,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(!window->history().stack().isClean());
 
         const QString other = directory->filePath(QStringLiteral("other"));
-        writeGame(other);
+        QVERIFY(test::writeSmallGame(other));
         windows->recentGames().opened(other);
         Q_EMIT window->menus().recentGames->aboutToShow();
         boxes.answers = {QMessageBox::Cancel};
@@ -227,7 +226,7 @@ private Q_SLOTS:
     // whose owner is gone counts for nothing.
     void secondEditorIsTold() {
         const QString other = directory->filePath(QStringLiteral("other"));
-        writeGame(other);
+        QVERIFY(test::writeSmallGame(other));
         test::StartedProcess editor(QStringLiteral("sleep"), {QStringLiteral("30")});
         QVERIFY(editor.started());
         const qint64 process = editor.processId();
@@ -257,23 +256,14 @@ private Q_SLOTS:
     }
 
 private:
-    void writeGame(const QString& folder) {
-        QVERIFY(QDir().mkpath(folder));
-        GameData small;
-        test::fillSmallGame(small);
-        small.dataDirectory = folder;
-        derivePaths(small);
-        QVERIFY(saveNewGame(small));
-    }
-
     // `quilbo-data import` run as its own process, changing one player's bat skill.
     void importBatSkill(int player, int value) {
         const QString csv = directory->filePath(QStringLiteral("change.csv"));
         QVERIFY(writeFile(csv, "number,batSkill\n" + QByteArray::number(player) + "," +
                                    QByteArray::number(value) + "\n"));
-        const test::ProcessRun run =
-            test::runProcess(QStringLiteral(QUILBO_DATA_TOOL),
-                             {QStringLiteral("import"), gameFolder, QStringLiteral("--players"), csv});
+        const test::ProcessRun run = test::runProcess(
+            QStringLiteral(QUILBO_DATA_TOOL),
+            {QStringLiteral("import"), gameFolder, QStringLiteral("--players"), csv});
         QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());
         QVERIFY2(run.out.contains("Wrote "), run.out.constData());
     }

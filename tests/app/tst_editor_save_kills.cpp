@@ -23,12 +23,6 @@ using namespace quilbo::test;
 
 namespace {
 
-int killCount() {
-    bool ok = false;
-    const int asked = qEnvironmentVariableIntValue("QUILBO_EDITOR_SAVE_KILLS", &ok);
-    return ok && asked > 0 ? asked : 20;
-}
-
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -52,7 +46,7 @@ void EditorSaveKills::killedEditorSavesLeaveAWholePair() {
     options.environment = QProcessEnvironment::systemEnvironment();
     options.environment->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const int kills = killCount();
+    const int kills = repeatCount("QUILBO_EDITOR_SAVE_KILLS", 20);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     int mixed = 0;
@@ -62,7 +56,8 @@ void EditorSaveKills::killedEditorSavesLeaveAWholePair() {
         StartedProcess editor(QStringLiteral(QUILBO_EDITOR_SAVE_LOOP), {dir.path()}, options);
         QVERIFY(editor.started());
         QVERIFY2(editor.waitForOutput("\n"), editor.output().constData());
-        const QStringList ready = QString::fromUtf8(editor.output()).split(u'\n').first().split(u' ');
+        const QStringList ready =
+            QString::fromUtf8(editor.output()).split(u'\n').first().split(u' ');
         QCOMPARE(ready.size(), 3);
         const int player = ready[1].toInt();
         const int team = ready[2].toInt();

@@ -30,14 +30,9 @@ namespace {
 // The small game written into `folder`, with `extraPlayersText` after the end marker of
 // players.dat: text that reading never reaches.
 void writeGame(const QString& folder, const QByteArray& extraPlayersText = {}) {
-    QVERIFY(QDir().mkpath(folder));
-    GameData game;
-    test::fillSmallGame(game);
-    game.dataDirectory = folder;
-    derivePaths(game);
-    QVERIFY(saveNewGame(game));
+    QVERIFY(test::writeSmallGame(folder));
     if (!extraPlayersText.isEmpty()) {
-        QFile players(game.playersFilePath);
+        QFile players(folder + QStringLiteral("/players.dat"));
         QVERIFY(players.open(QIODevice::Append));
         players.write(extraPlayersText);
     }
@@ -172,9 +167,7 @@ private Q_SLOTS:
 
 private:
     // The game in `folder` opened as start-up opens it.
-    void open(const QString& folder) {
-        QVERIFY(openGame(folder, startUpWindowTitle(folder)));
-    }
+    void open(const QString& folder) { QVERIFY(openGame(folder, startUpWindowTitle(folder))); }
 };
 
 QUILBO_GUI_TEST_MAIN(OpeningAndSavingTest)

@@ -32,12 +32,7 @@ const QString kFixtures = QStringLiteral(QUILBO_TEST_DATA_DIR);
 // Writes the small game into a new folder of `parent`.
 QString writeSmallGame(const QTemporaryDir& parent, const QString& name) {
     const QString path = parent.filePath(name);
-    QDir().mkpath(path);
-    GameData game;
-    test::fillSmallGame(game);
-    game.dataDirectory = path;
-    derivePaths(game);
-    saveNewGame(game);
+    test::writeSmallGame(path);
     return path;
 }
 

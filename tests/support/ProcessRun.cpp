@@ -54,6 +54,12 @@ ProcessRun StartedProcess::finish() {
     return run;
 }
 
+int repeatCount(const char* variable, int fallback) {
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue(variable, &ok);
+    return ok && asked > 0 ? asked : fallback;
+}
+
 ProcessRun runProcess(const QString& program, const QStringList& arguments,
                       const ProcessOptions& options) {
     return StartedProcess(program, arguments, options).finish();

@@ -60,6 +60,10 @@ private:
     bool started_ = false;
 };
 
+// How many times a test repeats what it does to programs (kills, races) to catch a rare moment: the
+// environment variable's value when it is a positive number, else `fallback`, small enough for CI.
+int repeatCount(const char* variable, int fallback);
+
 // Runs the program to its end, or kills it at the deadline.
 ProcessRun runProcess(const QString& program, const QStringList& arguments,
                       const ProcessOptions& options = {});

@@ -6,8 +6,8 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
 #include "files/Backups.h"
-#include "files/GameDirectory.h"
 #include "files/GameBytes.h"
+#include "files/GameDirectory.h"
 #include "files/GameFiles.h"
 #include "files/GameSave.h"
 #include "support/ProcessRun.h"
@@ -26,12 +26,6 @@ using namespace quilbo;
 using namespace quilbo::test;
 
 namespace {
-
-int killCount(const char* variable, int fallback) {
-    bool ok = false;
-    const int asked = qEnvironmentVariableIntValue(variable, &ok);
-    return ok && asked > 0 ? asked : fallback;
-}
 
 // The median of five runs, to spread the kills over a run.
 qint64 typicalMicroseconds(const std::function<void()>& prepare, const QStringList& arguments) {
@@ -100,7 +94,7 @@ void ResaveKills::killedResavesLeaveAWholePair() {
     // How long an uninterrupted resave takes here, to spread the kills over it.
     const qint64 typical = typicalMicroseconds([&] { putOldPair(); }, resave);
 
-    const int kills = killCount("QUILBO_RESAVE_KILLS", 200);
+    const int kills = repeatCount("QUILBO_RESAVE_KILLS", 200);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     Outcomes outcomes;
@@ -186,7 +180,7 @@ void ResaveKills::killedRecoveriesFinishTheSave() {
     const QStringList check = {QStringLiteral("check"), dir.path()};
     const qint64 typical = typicalMicroseconds(interruptedSave, check);
 
-    const int kills = killCount("QUILBO_RECOVERY_KILLS", 100);
+    const int kills = repeatCount("QUILBO_RECOVERY_KILLS", 100);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     int notNew = 0;

@@ -25,12 +25,6 @@ using namespace quilbo::test;
 
 namespace {
 
-int fromEnvironment(const char* name, int fallback) {
-    bool ok = false;
-    const int asked = qEnvironmentVariableIntValue(name, &ok);
-    return ok && asked > 0 ? asked : fallback;
-}
-
 // Files that a user keeps in the game folder, with the names of earlier saves' files.
 const QStringList kUserFiles = {"players.dat.old", "players.dat.new", "teams.dat.new",
                                 "save.commit"};
@@ -62,8 +56,7 @@ Pair pairOf(const GameData& game) {
 class Reader {
 public:
     Reader(QString folder, QList<Pair> known)
-        : folder_(std::move(folder)), known_(std::move(known)),
-          thread_([this] {
+        : folder_(std::move(folder)), known_(std::move(known)), thread_([this] {
               while (!stop_) {
                   OpenedGame opened;
                   std::unique_ptr<GameData> game = openGameDirectory(folder_, opened);
@@ -136,7 +129,7 @@ void SaveRaces::savesBesideACheckLoop() {
     writeUserFiles(dir.path());
     const QList<Pair> known = {pairOf(*first), pairOf(*second)};
 
-    const int saves = fromEnvironment("QUILBO_SAVE_RACE_SAVES", 60);
+    const int saves = repeatCount("QUILBO_SAVE_RACE_SAVES", 60);
     int savedButNotOnDisk = 0;
     int failedSaves = 0;
     int resaves = 0;
@@ -199,8 +192,9 @@ void SaveRaces::twoImportsRacing() {
         const QString teams = dir.filePath(QStringLiteral("teams-%1.csv").arg(name));
         writeAll(players, "number,surname\n1," + name + "\n");
         writeAll(teams, "number,name\n1," + name + "s\n");
-        return QStringList{QStringLiteral("import"), dir.path(), QStringLiteral("--players"),
-                           players, QStringLiteral("--teams"), teams};
+        return QStringList{QStringLiteral("import"),    dir.path(),
+                           QStringLiteral("--players"), players,
+                           QStringLiteral("--teams"),   teams};
     };
     const QStringList imports[] = {csvFor("Alpha"), csvFor("Beta")};
     const auto pairNamed = [&](const QString& name) {
@@ -212,7 +206,7 @@ void SaveRaces::twoImportsRacing() {
     const QList<Pair> known = {pairOf(*game), pairNamed(QStringLiteral("Alpha")),
                                pairNamed(QStringLiteral("Beta"))};
 
-    const int seconds = fromEnvironment("QUILBO_SAVE_RACE_SECONDS", 2);
+    const int seconds = repeatCount("QUILBO_SAVE_RACE_SECONDS", 2);
     std::atomic<int> wrote = 0;
     std::atomic<int> refused = 0;
     std::atomic<int> wrongAnswers = 0;

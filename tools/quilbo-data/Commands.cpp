@@ -3,10 +3,10 @@
 #include "DataTool.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
+#include "exchange/FieldValues.h"
 #include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"
 #include "exchange/GamePatch.h"
-#include "exchange/FieldValues.h"
 #include "files/FolderLocks.h"
 #include "files/GameDirectory.h"
 #include "files/GameSave.h"
@@ -50,8 +50,9 @@ struct LoadedGame {
 
 void tellRecovery(QIODevice& err, const QString& directory, const QString& note) {
     if (!note.isEmpty())
-        write(err, QStringLiteral("quilbo-data: %1: %2\n")
-                       .arg(QDir::toNativeSeparators(directory), note));
+        write(
+            err,
+            QStringLiteral("quilbo-data: %1: %2\n").arg(QDir::toNativeSeparators(directory), note));
 }
 
 QString absoluteFolder(const QString& directory) {
@@ -158,9 +159,8 @@ int runExport(const QString& directory, const QString& playersPath, const QStrin
     if (const FilesWritten written = writeFilesReplacing(files); !written.ok())
         return failed(err, QStringLiteral("%1 could not be written: %2; %3")
                                .arg(QDir::toNativeSeparators(written.failedPath), written.reason,
-                                    files.size() == 1
-                                        ? QStringLiteral("it was left as it was")
-                                        : QStringLiteral("no file was written")));
+                                    files.size() == 1 ? QStringLiteral("it was left as it was")
+                                                      : QStringLiteral("no file was written")));
     for (const CsvTarget& target : targets) {
         if (target.path == QLatin1String("-"))
             out.write(target.bytes);
@@ -212,21 +212,33 @@ std::optional<WriteTarget> lockWriteTarget(const QString& directory, const QStri
     return target;
 }
 
-// Loads the game in DIR under the target's lock, and what DEST holds then.
-std::optional<LoadedGame> loadGameToWrite(const QString& directory, WriteTarget& target,
-                                          QIODevice& err) {
+// A game to write, loaded under the lock of the folder it goes to.
+struct GameToWrite {
+    WriteTarget target;
+    LoadedGame game;
+};
+
+// Takes the lock of the folder that the command writes, then loads the game in DIR and notes what
+// DEST holds then; nullopt (told) when either fails or a file of DIR could not be read.
+std::optional<GameToWrite> openGameToWrite(const QString& directory, const QString& destination,
+                                           const QString& command, QIODevice& err) {
+    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
+    if (!target)
+        return std::nullopt;
     std::optional<LoadedGame> game =
-        loadGame(directory, err, target.overItsOwnFiles ? target.lock.get() : nullptr);
-    if (game && !target.overItsOwnFiles) {
+        loadGame(directory, err, target->overItsOwnFiles ? target->lock.get() : nullptr);
+    if (!game || !bothFilesRead(*game, err))
+        return std::nullopt;
+    if (!target->overItsOwnFiles) {
         // A save interrupted in DEST is finished there first, as in DIR.
-        const Recovery recovery = recoverInterruptedSave(target.folder, target.lock.get());
-        tellRecovery(err, target.folder, recovery.note);
-        GameData destination;
-        destination.dataDirectory = target.folder;
-        derivePaths(destination);
-        target.destinationAtLoad = stampsOnDisk(destination);
+        const Recovery recovery = recoverInterruptedSave(target->folder, target->lock.get());
+        tellRecovery(err, target->folder, recovery.note);
+        GameData destinationGame;
+        destinationGame.dataDirectory = target->folder;
+        derivePaths(destinationGame);
+        target->destinationAtLoad = stampsOnDisk(destinationGame);
     }
-    return game;
+    return GameToWrite{std::move(*target), std::move(*game)};
 }
 
 // Writes the game over its own directory, or into the existing directory DEST: the one way that
@@ -234,8 +246,10 @@ std::optional<LoadedGame> loadGameToWrite(const QString& directory, WriteTarget&
 // records or text out, unless `force`; it refuses too when a file it replaces changed on disk
 // since the load, when no backup can be made (unless --no-backup) and when the folder cannot be
 // written (unless --in-place). False (told) when nothing was written.
-bool writeGame(LoadedGame& game, WriteTarget& target, const WriteChoices& choices,
-               const QString& command, QIODevice& out, QIODevice& err) {
+bool writeGame(GameToWrite& toWrite, const WriteChoices& choices, const QString& command,
+               QIODevice& out, QIODevice& err) {
+    LoadedGame& game = toWrite.game;
+    WriteTarget& target = toWrite.target;
     GameData& data = *game.data;
     if (target.overItsOwnFiles && data.loadReport.leftSomethingOut() && !choices.force) {
         failed(err, QStringLiteral("not %1: the files hold records or text that loading left "
@@ -270,10 +284,10 @@ bool writeGame(LoadedGame& game, WriteTarget& target, const WriteChoices& choice
     case SaveResult::Outcome::ChangedOnDisk: {
         QStringList changed;
         for (const DiskChange& change : saved.changes)
-            changed << (change.removed ? QStringLiteral("%1 was removed").arg(change.fileName)
-                                       : QStringLiteral("%1 was changed at %2")
-                                             .arg(change.fileName,
-                                                  change.modified.toString(Qt::ISODate)));
+            changed << (change.removed
+                            ? QStringLiteral("%1 was removed").arg(change.fileName)
+                            : QStringLiteral("%1 was changed at %2")
+                                  .arg(change.fileName, change.modified.toString(Qt::ISODate)));
         failed(err, QStringLiteral("not %1: in %2, %3 by another program after quilbo-data read "
                                    "it; nothing was written")
                         .arg(command, folder, changed.join(QStringLiteral(" and "))));
@@ -303,19 +317,13 @@ bool writeGame(LoadedGame& game, WriteTarget& target, const WriteChoices& choice
 int runResave(const QString& directory, const QString& destination, const WriteChoices& choices,
               QIODevice& out, QIODevice& err) {
     const QString command = QStringLiteral("resaved");
-    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
-    if (!target)
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
-    if (!game)
+    writeFindingLines(out, toWrite->game.notes);
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
-    if (!bothFilesRead(*game, err))
-        return kExitNothingDone;
-
-    writeFindingLines(out, game->notes);
-    if (!writeGame(*game, *target, choices, command, out, err))
-        return kExitNothingDone;
-    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+    return toWrite->game.notes.isEmpty() ? kExitClean : kExitFindings;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,12 +373,10 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
         files[i] = CsvFile{QDir::toNativeSeparators(path), std::move(*bytes)};
     }
     const QString command = QStringLiteral("imported");
-    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
-    if (!target)
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
-    if (!game || !bothFilesRead(*game, err))
-        return kExitNothingDone;
+    LoadedGame* game = &toWrite->game;
 
     const ImportResult imported =
         importCsv(*game->data, files[0] ? &*files[0] : nullptr, files[1] ? &*files[1] : nullptr);
@@ -399,7 +405,7 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
                    .arg(counts.playersCreated)
                    .arg(counts.teamsChanged)
                    .arg(counts.teamsCreated));
-    if (!writeGame(*game, *target, choices, command, out, err))
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
     return game->notes.isEmpty() && warnings.isEmpty() && imported.warnings.isEmpty()
                ? kExitClean
@@ -451,12 +457,10 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
         return failed(err, QStringLiteral("%1: %2; nothing applied and no file written")
                                .arg(QDir::toNativeSeparators(patchPath), reading.error));
     const QString command = QStringLiteral("applied");
-    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
-    if (!target)
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGameToWrite(directory, *target, err);
-    if (!game || !bothFilesRead(*game, err))
-        return kExitNothingDone;
+    LoadedGame* game = &toWrite->game;
 
     const ApplyResult applied = applyPatch(*game->data, reading.patch, skipConflicts);
     if (!applied.applied) {
@@ -476,7 +480,7 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
                    .arg(applied.recordsCreated)
                    .arg(applied.recordsRemoved)
                    .arg(applied.conflicts.size()));
-    if (!writeGame(*game, *target, choices, command, out, err))
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
     return game->notes.isEmpty() && applied.conflicts.isEmpty() ? kExitClean : kExitFindings;
 }
@@ -631,8 +635,8 @@ const std::vector<Command>& commands() {
          .run =
              [](const CommandCall& call) {
                  return runApply(call.operand(0), call.operand(1), call.value(kToOption),
-                                 call.isSet(kSkipConflictsOption), writeChoices(call),
-                                 call.out, call.err);
+                                 call.isSet(kSkipConflictsOption), writeChoices(call), call.out,
+                                 call.err);
              }},
     };
     return table;
