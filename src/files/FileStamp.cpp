@@ -9,11 +9,7 @@ QDateTime FileStamp::modified() const {
 }
 
 QByteArray hashOf(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-FileStamp stampOf(QByteArrayView bytes, const filesystem::FileIdentity& identity) {
-    return FileStamp{identity, hashOf(bytes)};
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 } // namespace quilbo

@@ -9,18 +9,21 @@
 namespace quilbo {
 
 // What a game file was when the program last read or wrote it: which file, its size and time,
-// and a hash of its bytes. A file whose bytes are the same has not changed, whatever its time.
+// and its bytes, which the program holds already (a full game is about 250 KB) and so need no
+// hashing at start-up. A file whose bytes are the same has not changed, whatever its time.
 struct FileStamp {
     filesystem::FileIdentity identity; // identity.exists false: there was no file
-    QByteArray hash;
+    QByteArray bytes;
 
     bool sameBytes(const FileStamp& other) const {
-        return identity.exists == other.identity.exists && hash == other.hash;
+        return identity.exists == other.identity.exists && bytes == other.bytes;
     }
     QDateTime modified() const;
 };
 
+// The hash by which the journal of a save names the bytes of a file (SHA-1: it tells a file
+// apart from another, it guards against no one).
 QByteArray hashOf(QByteArrayView bytes);
-FileStamp stampOf(QByteArrayView bytes, const filesystem::FileIdentity& identity);
+inline constexpr qsizetype kHashSize = 20;
 
 } // namespace quilbo

@@ -240,7 +240,7 @@ std::optional<QByteArray> readGameFile(const QString& path, LoadReport::File& re
     FileRead read = readRegularFile(path, kGameFileSizeLimit);
     switch (read.problem) {
     case FileRead::Problem::None:
-        stamp = stampOf(read.bytes, read.identity);
+        stamp = FileStamp{read.identity, read.bytes};
         return std::move(read.bytes);
     case FileRead::Problem::Missing:
         report.missing = true;

@@ -77,6 +77,19 @@ QString syncEach(const QStringList& folders) {
     return {};
 }
 
+// The first save's backup cannot be made: nothing was written, and the caller may ask whether to
+// save without one.
+SaveResult noBackup(const QString& reason) {
+    SaveResult result =
+        failureOfTheGame(QStringLiteral("The game could not be saved: the backup of the files it "
+                                        "replaces could not be made (%1). The files on disk were "
+                                        "left unchanged.")
+                             .arg(reason));
+    result.outcome = SaveResult::Outcome::NoBackup;
+    result.backupProblem = reason;
+    return result;
+}
+
 QString markerNotRemoved(const QString& reason) {
     return QStringLiteral("the marker of the save could not be removed (%1)").arg(reason);
 }
@@ -273,7 +286,7 @@ std::optional<SaveResult> SaveRun::checkDisk() {
     // The bytes of the old players.dat, for the recovery to know its second name.
     if (opened_.onDisk &&
         filesystem::identityOf(files_[0].path) == opened_.onDisk->players.identity)
-        oldPlayersHash_ = opened_.onDisk->players.hash;
+        oldPlayersHash_ = hashOf(opened_.onDisk->players.bytes);
     else if (const FileRead old = readRegularFile(files_[0].target, kGameFileSizeLimit); old.ok())
         oldPlayersHash_ = hashOf(old.bytes);
 
@@ -391,15 +404,8 @@ std::optional<SaveResult> SaveRun::backUp() {
         const QString reason = backups::make(*backup_, sources, options_, stoppedThere);
         if (stoppedThere)
             return stopped();
-        if (!reason.isEmpty()) {
-            SaveResult result = failureOfTheGame(
-                QStringLiteral("The game could not be saved: the backup of the files it replaces "
-                               "could not be made (%1). The files on disk were left unchanged.")
-                    .arg(reason));
-            result.outcome = SaveResult::Outcome::NoBackup;
-            result.backupProblem = reason;
-            return failed(result);
-        }
+        if (!reason.isEmpty())
+            return failed(noBackup(reason));
     }
     // The game as opened is kept now (or is to be saved without), whatever becomes of this save.
     opened_.backupBeforeNextSave = false;
@@ -589,8 +595,8 @@ QString SaveRun::abandon() {
 
 void SaveRun::knowWritten() {
     FilesRead written;
-    written.players = stampOf(files_[0].bytes, filesystem::identityOf(files_[0].path));
-    written.teams = stampOf(files_[1].bytes, filesystem::identityOf(files_[1].path));
+    written.players = FileStamp{filesystem::identityOf(files_[0].path), files_[0].bytes};
+    written.teams = FileStamp{filesystem::identityOf(files_[1].path), files_[1].bytes};
     opened_.onDisk = written;
 }
 
@@ -604,30 +610,11 @@ SaveResult SaveRun::saveInPlace() {
                           options_.now ? options_.now() : QDateTime::currentDateTime());
         // The files are written over where they are: a second name would change with them.
         plan.copies = true;
-        if (!QDir().mkpath(QFileInfo(plan.folder).absolutePath())) {
-            SaveResult result =
-                failureOfTheGame(QStringLiteral("The game could not be saved: no backup can be "
-                                                "made in %1. Nothing was written.")
-                                     .arg(shown(plan.folder)));
-            result.outcome = SaveResult::Outcome::NoBackup;
-            result.backupProblem = QStringLiteral("the folder %1 could not be made")
-                                       .arg(shown(QFileInfo(plan.folder).absolutePath()));
-            return result;
-        }
         bool stoppedThere = false;
         const QString sources[2] = {files_[0].target, files_[1].target};
         if (const QString reason = backups::make(plan, sources, options_, stoppedThere);
-            stoppedThere || !reason.isEmpty()) {
-            if (stoppedThere)
-                return stopped();
-            SaveResult result = failureOfTheGame(
-                QStringLiteral("The game could not be saved: the backup of the files it replaces "
-                               "could not be made (%1). Nothing was written.")
-                    .arg(reason));
-            result.outcome = SaveResult::Outcome::NoBackup;
-            result.backupProblem = reason;
-            return result;
-        }
+            stoppedThere || !reason.isEmpty())
+            return stoppedThere ? stopped() : noBackup(reason);
         bool pruneStopped = false;
         backups::prune(plan, options_, pruneStopped);
         if (pruneStopped)

@@ -8,7 +8,7 @@ namespace {
 FileStamp stampNow(const QString& path) {
     const FileRead read = readRegularFile(path, kGameFileSizeLimit);
     if (read.ok())
-        return stampOf(read.bytes, read.identity);
+        return FileStamp{read.identity, read.bytes};
     // A file too large to read is there all the same, and differs from any the opening knew.
     FileStamp stamp;
     stamp.identity = read.problem == FileRead::Problem::Missing ? filesystem::FileIdentity{}
@@ -38,7 +38,7 @@ QList<DiskChange> changesOnDisk(const GameData& data, OpenedGame& opened) {
         if (identity == known->identity)
             continue;
         const FileStamp now = stampNow(*path);
-        if (now.sameBytes(*known) && !now.hash.isEmpty()) {
+        if (now.sameBytes(*known) && now.identity.exists) {
             *known = now;
             continue;
         }

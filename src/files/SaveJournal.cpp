@@ -1,6 +1,7 @@
 #include "SaveJournal.h"
 
 #include "Backups.h"
+#include "FileStamp.h"
 #include "FileSystem.h"
 #include "GameFiles.h"
 #include "UserDataFolder.h"
@@ -44,9 +45,9 @@ QByteArray SaveJournal::toJson() const {
             {QStringLiteral("target"), file.target},
             {QStringLiteral("new"), file.newPath},
             {QStringLiteral("size"), double(file.size)},
-            {QStringLiteral("sha256"), QString::fromLatin1(file.hash.toHex())},
+            {QStringLiteral("sha1"), QString::fromLatin1(file.hash.toHex())},
             {QStringLiteral("old"), file.oldPath},
-            {QStringLiteral("oldSha256"), QString::fromLatin1(file.oldHash.toHex())},
+            {QStringLiteral("oldSha1"), QString::fromLatin1(file.oldHash.toHex())},
         });
     QJsonArray prunedList;
     for (const QString& name : pruned)
@@ -85,17 +86,17 @@ std::optional<SaveJournal> SaveJournal::read(const QByteArray& bytes, const QStr
         file.target = entry.value(QStringLiteral("target")).toString();
         file.newPath = entry.value(QStringLiteral("new")).toString();
         file.size = qint64(entry.value(QStringLiteral("size")).toDouble(-1));
-        file.hash = QByteArray::fromHex(entry.value(QStringLiteral("sha256")).toString().toLatin1());
+        file.hash = QByteArray::fromHex(entry.value(QStringLiteral("sha1")).toString().toLatin1());
         file.oldPath = entry.value(QStringLiteral("old")).toString();
         file.oldHash =
-            QByteArray::fromHex(entry.value(QStringLiteral("oldSha256")).toString().toLatin1());
+            QByteArray::fromHex(entry.value(QStringLiteral("oldSha1")).toString().toLatin1());
         if ((file.name != kPlayersFileName && file.name != kTeamsFileName) ||
             namesSeen.contains(file.name) ||
             file.target != filesystem::linkTarget(folder + u'/' + file.name) ||
             file.newPath != file.target + kNewFileInfix + token ||
             (!file.oldPath.isEmpty() && file.oldPath != file.target + kOldFileInfix + token) ||
             file.size < 0 ||
-            file.hash.size() != 32)
+            file.hash.size() != kHashSize)
             return std::nullopt;
         namesSeen.append(file.name);
         journal.files.append(file);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -42,43 +43,33 @@ DiskWatch::DiskWatch(QMainWindow& window, const GameData& data, OpenedGame& open
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &DiskWatch::checkNow);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { settle_.start(); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
     window.installEventFilter(this);
+}
 
-    notice_ = new QWidget(&window);
-    notice_->setObjectName(QStringLiteral("diskChangeNotice"));
-    auto* layout = new QHBoxLayout(notice_);
-    layout->setContentsMargins(4, 0, 4, 0);
-    text_ = new QLabel(notice_);
-    text_->setObjectName(QStringLiteral("diskChangeText"));
-    text_->setTextFormat(Qt::PlainText);
-    layout->addWidget(text_);
-    QPushButton* reloadButton = noticeButton(notice_, "diskChangeReload", tr("&Reload…"));
-    QPushButton* overwriteButton = noticeButton(notice_, "diskChangeOverwrite", tr("&Overwrite"));
-    QPushButton* ignoreButton = noticeButton(notice_, "diskChangeIgnore", tr("&Ignore"));
-    layout->addStretch(1);
-    connect(reloadButton, &QPushButton::clicked, this, [this] {
-        if (reload)
-            reload();
+DiskWatch::~DiskWatch() = default;
+
+void DiskWatch::watchSoon() {
+    hideNotice();
+    told_.clear();
+    QTimer::singleShot(0, this, [this] {
+        watchFiles();
+        // What changed before the watch began is told all the same.
+        checkNow();
     });
-    connect(overwriteButton, &QPushButton::clicked, this, [this] {
-        if (overwrite)
-            overwrite();
-    });
-    connect(ignoreButton, &QPushButton::clicked, this, &DiskWatch::hideNotice);
-    window.statusBar()->addWidget(notice_, 1);
-    window.statusBar()->setSizeGripEnabled(false);
-    window.statusBar()->hide();
 }
 
 void DiskWatch::watchAgain() {
     hideNotice();
     told_.clear();
-    if (!watcher_.files().isEmpty())
-        watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
+    watchFiles();
+}
+
+void DiskWatch::watchFiles() {
+    // Made afresh, so that nothing of the folder watched before stays watched.
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+    connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, [this] { settle_.start(); });
+    connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this,
+            [this] { settle_.start(); });
     QStringList paths;
     for (const QString& path : {data_.playersFilePath, data_.teamsFilePath}) {
         if (QFileInfo::exists(path))
@@ -88,14 +79,14 @@ void DiskWatch::watchAgain() {
     if (QFileInfo(folder).isDir())
         paths << folder;
     if (!paths.isEmpty())
-        watcher_.addPaths(paths);
+        watcher_->addPaths(paths);
 }
 
 void DiskWatch::checkNow() {
     // A file replaced by a rename drops out of the watch; its new one is watched again.
     for (const QString& path : {data_.playersFilePath, data_.teamsFilePath}) {
-        if (!watcher_.files().contains(path) && QFileInfo::exists(path))
-            watcher_.addPath(path);
+        if (watcher_ && !watcher_->files().contains(path) && QFileInfo::exists(path))
+            watcher_->addPath(path);
     }
     const QList<DiskChange> changes = changesOnDisk(data_, opened_);
     if (changes.isEmpty()) {
@@ -107,17 +98,47 @@ void DiskWatch::checkNow() {
     if (now == told_)
         return;
     told_ = now;
-    text_->setText(noticeText(changes));
+    showNotice(noticeText(changes));
+}
+
+void DiskWatch::showNotice(const QString& text) {
+    if (!notice_) {
+        notice_ = new QWidget(&window_);
+        notice_->setObjectName(QStringLiteral("diskChangeNotice"));
+        auto* layout = new QHBoxLayout(notice_);
+        layout->setContentsMargins(4, 0, 4, 0);
+        text_ = new QLabel(notice_);
+        text_->setObjectName(QStringLiteral("diskChangeText"));
+        text_->setTextFormat(Qt::PlainText);
+        layout->addWidget(text_);
+        QPushButton* reloadButton = noticeButton(notice_, "diskChangeReload", tr("&Reload…"));
+        QPushButton* overwriteButton =
+            noticeButton(notice_, "diskChangeOverwrite", tr("&Overwrite"));
+        QPushButton* ignoreButton = noticeButton(notice_, "diskChangeIgnore", tr("&Ignore"));
+        layout->addStretch(1);
+        connect(reloadButton, &QPushButton::clicked, this, [this] {
+            if (reload)
+                reload();
+        });
+        connect(overwriteButton, &QPushButton::clicked, this, [this] {
+            if (overwrite)
+                overwrite();
+        });
+        connect(ignoreButton, &QPushButton::clicked, this, &DiskWatch::hideNotice);
+        window_.statusBar()->addWidget(notice_, 1);
+        window_.statusBar()->setSizeGripEnabled(false);
+    }
+    text_->setText(text);
     window_.statusBar()->show();
-    notice_->show();
 }
 
 QWidget* DiskWatch::shownNotice() const {
-    return window_.statusBar()->isVisible() ? notice_ : nullptr;
+    return notice_ && window_.statusBar()->isVisible() ? notice_ : nullptr;
 }
 
 void DiskWatch::hideNotice() {
-    window_.statusBar()->hide();
+    if (notice_)
+        window_.statusBar()->hide();
 }
 
 bool DiskWatch::eventFilter(QObject* watched, QEvent* event) {

@@ -3,12 +3,13 @@
 #include "files/OpenedGame.h"
 #include "model/GameData.h"
 
-#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
+class QFileSystemWatcher;
 class QLabel;
 class QMainWindow;
 class QWidget;
@@ -20,14 +21,18 @@ namespace quilbo::mainwindow {
 // status bar: "players.dat was changed outside the editor —" with Reload…, Overwrite and Ignore.
 // It never reloads by itself. The file-system watcher only says when to look: what counts are
 // the opening's stamps of the files, looked at again after each signal and whenever the window
-// becomes active, since watchers miss renames.
+// becomes active, since watchers miss renames. Nothing of it is made before the window is painted:
+// the watch starts once the event loop runs, the notice is made when it is first shown.
 class DiskWatch : public QObject {
     Q_OBJECT
 public:
     DiskWatch(QMainWindow& window, const GameData& data, OpenedGame& opened);
+    ~DiskWatch() override;
 
     // The files of the game now in use, as the opening knows them (after an opening, a save).
     void watchAgain();
+    // The same once the event loop runs: after an opening, so that the window is painted first.
+    void watchSoon();
     // Looks at the two files now, and shows a change not told yet.
     void checkNow();
 
@@ -45,12 +50,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchFiles();
+    void showNotice(const QString& text);
     void hideNotice();
 
     QMainWindow& window_;
     const GameData& data_;
     OpenedGame& opened_;
-    QFileSystemWatcher watcher_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     QTimer settle_;
     QWidget* notice_ = nullptr;
     QLabel* text_ = nullptr;

@@ -762,7 +762,7 @@ void MainWindow::checkDiskNow() {
 
 void MainWindow::gameOpened(OpenedGame opened) {
     opened_ = std::move(opened);
-    diskWatch_->watchAgain();
+    diskWatch_->watchSoon();
 }
 
 void MainWindow::backupRestored() {
