@@ -21,9 +21,10 @@ struct FileStamp {
     QDateTime modified() const;
 };
 
-// The hash by which the journal of a save names the bytes of a file (SHA-1: it tells a file
-// apart from another, it guards against no one).
+// The hash by which the journal of a save names the bytes of a file: 64 bits of MurmurHash64A,
+// fast and the same on every machine; it tells the file a save wrote from another one, it guards
+// against no one.
 QByteArray hashOf(QByteArrayView bytes);
-inline constexpr qsizetype kHashSize = 20;
+inline constexpr qsizetype kHashSize = 8;
 
 } // namespace quilbo

@@ -80,7 +80,6 @@ QString unwritableText(const char* what, int number) {
         .arg(number);
 }
 
-
 } // namespace
 
 FileBytes playersFileBytes(const GameData& data) {
@@ -140,6 +139,5 @@ FileBytes teamsFileBytes(const GameData& data) {
     result.bytes = out.take();
     return result;
 }
-
 
 } // namespace quilbo

@@ -35,6 +35,25 @@ bool holdsBytes(const QString& path, const QByteArray& hash) {
     return read.ok() && hashOf(read.bytes) == hash;
 }
 
+bool isOldFile(const filesystem::FileIdentity& identity, const SaveJournal::File& file) {
+    return identity.exists && identity.device == file.oldDevice &&
+           identity.inode == file.oldInode && identity.size == file.oldSize;
+}
+
+// The second name that the save gave the old players.dat: that file itself, or, where the file
+// system has no hard links, a copy of it while the old file is still in place.
+bool isTheOldFile(const SaveJournal::File& file) {
+    if (!filesystem::isRealFile(file.oldPath))
+        return false;
+    if (isOldFile(filesystem::identityOf(file.oldPath), file))
+        return true;
+    if (!isOldFile(filesystem::identityOf(file.target), file))
+        return false;
+    const FileRead copy = readRegularFile(file.oldPath, kGameFileSizeLimit);
+    const FileRead old = readRegularFile(file.target, kGameFileSizeLimit);
+    return copy.ok() && old.ok() && copy.bytes == old.bytes;
+}
+
 // Puts in place what a committed save had not, and tidies up after it.
 void finishCommitted(const QString& folder, const SaveJournal& journal, const QString& marker,
                      Recovery& recovery, QStringList& notes) {
@@ -65,8 +84,7 @@ void finishCommitted(const QString& folder, const SaveJournal& journal, const QS
         filesystem::syncFolder(targetFolder);
     QStringList removed;
     for (const SaveJournal::File& file : journal.files) {
-        if (!file.oldPath.isEmpty() && filesystem::exists(file.oldPath) &&
-            holdsBytes(file.oldPath, file.oldHash) &&
+        if (!file.oldPath.isEmpty() && filesystem::exists(file.oldPath) && isTheOldFile(file) &&
             filesystem::removeFile(file.oldPath).isEmpty())
             removed << shownName(folder, file.oldPath);
     }
@@ -103,8 +121,7 @@ void clearUncommitted(const QString& folder, const SaveJournal& journal, const Q
         // Written by that save alone: its name holds the journal's token.
         if (filesystem::isRealFile(file.newPath))
             remove(file.newPath);
-        if (!file.oldPath.isEmpty() && filesystem::exists(file.oldPath) &&
-            holdsBytes(file.oldPath, file.oldHash))
+        if (!file.oldPath.isEmpty() && filesystem::exists(file.oldPath) && isTheOldFile(file))
             remove(file.oldPath);
     }
     if (!journal.backup.isEmpty() &&
@@ -207,7 +224,8 @@ std::unique_ptr<GameData> openGameDirectory(const QString& directory, OpenedGame
                 replacedSinceRead(*game, read)) {
                 lockForRereading = SaveLock::take(directory).lock;
                 if (lockForRereading) {
-                    const Recovery again = recoverInterruptedSave(directory, lockForRereading.get());
+                    const Recovery again =
+                        recoverInterruptedSave(directory, lockForRereading.get());
                     if (!again.note.isEmpty())
                         recovery = again;
                     continue;

@@ -232,7 +232,6 @@ void loadTeams(const QByteArray& bytes, GameData& data, LoadReport& report) {
     data.teamCounter = static_cast<i16>(teamsRead + 2);
 }
 
-
 // The whole file, never more than kGameFileSizeLimit bytes of it; nullopt with the reason in the
 // report when it cannot be read or is larger.
 std::optional<QByteArray> readGameFile(const QString& path, LoadReport::File& report,

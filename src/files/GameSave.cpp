@@ -190,7 +190,7 @@ private:
     const SaveLock* lock_ = nullptr;
     QString recoveryNote_;
     bool inPlace_ = false;
-    QByteArray oldPlayersHash_;
+    filesystem::FileIdentity oldPlayers_;
     SaveJournal journal_;
     filesystem::NewFile journalFile_;
     bool begun_ = false;
@@ -283,12 +283,8 @@ std::optional<SaveResult> SaveRun::checkDisk() {
             return result;
         }
     }
-    // The bytes of the old players.dat, for the recovery to know its second name.
-    if (opened_.onDisk &&
-        filesystem::identityOf(files_[0].path) == opened_.onDisk->players.identity)
-        oldPlayersHash_ = hashOf(opened_.onDisk->players.bytes);
-    else if (const FileRead old = readRegularFile(files_[0].target, kGameFileSizeLimit); old.ok())
-        oldPlayersHash_ = hashOf(old.bytes);
+    // Which file the old players.dat is, for the recovery to know its second name.
+    oldPlayers_ = filesystem::identityOf(files_[0].target);
 
     bool foldersWritable = lock_->inGameFolder();
     for (const QString& targetFolder : targetFolders())
@@ -338,7 +334,9 @@ std::optional<SaveResult> SaveRun::begin() {
         entry.hash = hashOf(file.bytes);
         if (file.name == &kPlayersFileName) {
             entry.oldPath = file.target + kOldFileInfix + journal_.token;
-            entry.oldHash = oldPlayersHash_;
+            entry.oldDevice = oldPlayers_.device;
+            entry.oldInode = oldPlayers_.inode;
+            entry.oldSize = oldPlayers_.exists ? oldPlayers_.size : -1;
         }
         journal_.files.append(entry);
     }

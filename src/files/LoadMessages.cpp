@@ -69,9 +69,8 @@ QString gameNotReadMessage(const LoadReport& report, const QString& namedDirecto
             sentences
                 << QStringLiteral("%1 could not be read: %2.").arg(*file, fileReport->openError);
     }
-    const QString missingFiles = namedDirectory.isEmpty()
-                                     ? missingGameFilesMessage()
-                                     : missingGameFilesMessage(namedDirectory);
+    const QString missingFiles = namedDirectory.isEmpty() ? missingGameFilesMessage()
+                                                          : missingGameFilesMessage(namedDirectory);
     if (sentences.isEmpty())
         return missingFiles;
     if (missing)

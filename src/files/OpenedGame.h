@@ -34,7 +34,7 @@ FilesRead stampsOnDisk(const GameData& data);
 
 // A game file that is no longer what the opening last read or wrote.
 struct DiskChange {
-    QString fileName;  // players.dat or teams.dat
+    QString fileName; // players.dat or teams.dat
     bool removed = false;
     QDateTime modified; // when it was changed, when it is there
 };

@@ -101,13 +101,13 @@ FileRead readRegularFile(const QString& path, qint64 limit) {
     read.identity = filesystem::identityOf(file);
     read.size = read.identity.exists ? read.identity.size : file.size();
     const auto tooLarge = [&](qint64 size) {
-        FileRead large = problem(FileRead::Problem::TooLarge,
-                                 QStringLiteral("%1 is %2 bytes, more than the %3 that are read "
-                                                "of such a file")
-                                     .arg(shown(path))
-                                     .arg(size)
-                                     .arg(QLocale::c().formattedDataSize(
-                                         limit, 0, QLocale::DataSizeTraditionalFormat)));
+        FileRead large = problem(
+            FileRead::Problem::TooLarge,
+            QStringLiteral("%1 is %2 bytes, more than the %3 that are read "
+                           "of such a file")
+                .arg(shown(path))
+                .arg(size)
+                .arg(QLocale::c().formattedDataSize(limit, 0, QLocale::DataSizeTraditionalFormat)));
         large.size = size;
         return large;
     };
@@ -146,9 +146,8 @@ FilesWritten writeFilesReplacing(const QList<std::pair<QString, QByteArray>>& fi
         file->setDirectWriteFallback(false);
         // The flush is checked before the commit: on a full disk Qt 6.4's commit() returns true
         // after a failed flush and leaves an empty file in place of the old one.
-        const bool ok = file->open(QIODevice::WriteOnly) &&
-                        file->write(bytes) == bytes.size() && file->flush() &&
-                        file->error() == QFileDevice::NoError;
+        const bool ok = file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size() &&
+                        file->flush() && file->error() == QFileDevice::NoError;
         written.push_back(std::move(file));
         if (!ok)
             return failure(*written.back(), path);

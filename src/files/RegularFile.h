@@ -25,7 +25,7 @@ struct FileRead {
     Problem problem = Problem::None;
     QString error; // why it was not read, for the user; empty when it was
     QByteArray bytes;
-    qint64 size = 0;                    // the file's size, also when it is too large
+    qint64 size = 0;                   // the file's size, also when it is too large
     filesystem::FileIdentity identity; // the file that was read
     bool ok() const { return problem == Problem::None; }
 };

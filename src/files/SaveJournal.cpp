@@ -45,9 +45,11 @@ QByteArray SaveJournal::toJson() const {
             {QStringLiteral("target"), file.target},
             {QStringLiteral("new"), file.newPath},
             {QStringLiteral("size"), double(file.size)},
-            {QStringLiteral("sha1"), QString::fromLatin1(file.hash.toHex())},
+            {QStringLiteral("hash"), QString::fromLatin1(file.hash.toHex())},
             {QStringLiteral("old"), file.oldPath},
-            {QStringLiteral("oldSha1"), QString::fromLatin1(file.oldHash.toHex())},
+            {QStringLiteral("oldDevice"), QString::number(file.oldDevice)},
+            {QStringLiteral("oldInode"), QString::number(file.oldInode)},
+            {QStringLiteral("oldSize"), double(file.oldSize)},
         });
     QJsonArray prunedList;
     for (const QString& name : pruned)
@@ -86,17 +88,17 @@ std::optional<SaveJournal> SaveJournal::read(const QByteArray& bytes, const QStr
         file.target = entry.value(QStringLiteral("target")).toString();
         file.newPath = entry.value(QStringLiteral("new")).toString();
         file.size = qint64(entry.value(QStringLiteral("size")).toDouble(-1));
-        file.hash = QByteArray::fromHex(entry.value(QStringLiteral("sha1")).toString().toLatin1());
+        file.hash = QByteArray::fromHex(entry.value(QStringLiteral("hash")).toString().toLatin1());
         file.oldPath = entry.value(QStringLiteral("old")).toString();
-        file.oldHash =
-            QByteArray::fromHex(entry.value(QStringLiteral("oldSha1")).toString().toLatin1());
+        file.oldDevice = entry.value(QStringLiteral("oldDevice")).toString().toULongLong();
+        file.oldInode = entry.value(QStringLiteral("oldInode")).toString().toULongLong();
+        file.oldSize = qint64(entry.value(QStringLiteral("oldSize")).toDouble(-1));
         if ((file.name != kPlayersFileName && file.name != kTeamsFileName) ||
             namesSeen.contains(file.name) ||
             file.target != filesystem::linkTarget(folder + u'/' + file.name) ||
             file.newPath != file.target + kNewFileInfix + token ||
             (!file.oldPath.isEmpty() && file.oldPath != file.target + kOldFileInfix + token) ||
-            file.size < 0 ||
-            file.hash.size() != kHashSize)
+            file.size < 0 || file.hash.size() != kHashSize)
             return std::nullopt;
         namesSeen.append(file.name);
         journal.files.append(file);

@@ -29,7 +29,11 @@ struct SaveJournal {
         qint64 size = 0;
         QByteArray hash;
         QString oldPath; // target + kOldFileInfix + token: the old file, to undo the replacement
-        QByteArray oldHash; // of the old file; empty when there was none
+        // The old file itself, of which oldPath is a second name (or a copy of that size); a file
+        // there that is not it is not the save's.
+        quint64 oldDevice = 0;
+        quint64 oldInode = 0;
+        qint64 oldSize = -1;
     };
     QString token; // 16 hexadecimal digits, new for each save
     QList<File> files;
