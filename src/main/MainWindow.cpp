@@ -669,14 +669,14 @@ MainWindow::DiskChoice MainWindow::askAboutChangesOnDisk(const QList<DiskChange>
                     "they are now; Cancel leaves both as they are.")
                      .arg(lines.join(u'\n')),
          .icon = QMessageBox::Warning,
-         .buttons = QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel,
+         .buttons = QMessageBox::Save | QMessageBox::Retry | QMessageBox::Cancel,
          .defaultButton = QMessageBox::Cancel,
          .buttonTexts = {{QMessageBox::Save, tr("&Overwrite")},
-                         {QMessageBox::Reset, tr("&Reload")}}});
+                         {QMessageBox::Retry, tr("&Reload")}}});
     switch (answer) {
     case QMessageBox::Save:
         return DiskChoice::Overwrite;
-    case QMessageBox::Reset:
+    case QMessageBox::Retry:
         return DiskChoice::Reload;
     default:
         return DiskChoice::Cancel;

@@ -74,11 +74,11 @@ private Q_SLOTS:
         QCOMPARE(question.title, QStringLiteral("Save"));
         QVERIFY2(question.text.startsWith(QStringLiteral("players.dat was changed on disk at ")),
                  qPrintable(question.text));
-        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel);
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Retry | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.buttonTexts, (QList<std::pair<QMessageBox::StandardButton, QString>>{
                                            {QMessageBox::Save, QStringLiteral("&Overwrite")},
-                                           {QMessageBox::Reset, QStringLiteral("&Reload")}}));
+                                           {QMessageBox::Retry, QStringLiteral("&Reload")}}));
         QCOMPARE(contents(players), imported);
         QVERIFY(window->isWindowModified());
 
@@ -100,14 +100,14 @@ private Q_SLOTS:
         const QByteArray imported = contents(players);
         typeBatSkill(QStringLiteral("45"));
         test::ScriptedMessageBoxes boxes;
-        boxes.answers = {QMessageBox::Reset, QMessageBox::Cancel};
+        boxes.answers = {QMessageBox::Retry, QMessageBox::Cancel};
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes[1].title, QStringLiteral("Reload"));
         QCOMPARE(boxes.boxes[1].defaultButton, QMessageBox::Cancel);
         QCOMPARE(data().players.find(1)->batSkill, i16(45)); // kept
 
-        boxes.answers = {QMessageBox::Reset, QMessageBox::Yes};
+        boxes.answers = {QMessageBox::Retry, QMessageBox::Yes};
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(boxes.boxes.size(), 4);
         QCOMPARE(data().players.find(5)->batSkill, i16(55));
