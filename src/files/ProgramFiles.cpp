@@ -1,0 +1,112 @@
+#include "ProgramFiles.h"
+
+#include "FileSystem.h"
+#include "GameFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace quilbo {
+namespace {
+
+QString tr(const char* source) {
+    return QCoreApplication::translate("quilbo::ProgramFiles", source);
+}
+
+// Beside the program (a build), then where the package puts it, relative to the bin folder.
+QStringList candidates(const QString& programDirectory, const QString& name,
+                       const QString& installedFromProgram) {
+    const QDir program(programDirectory);
+    return {program.filePath(name), QDir::cleanPath(program.filePath(installedFromProgram))};
+}
+
+bool holdsBothGameFiles(const QString& folder) {
+    const QDir directory(folder);
+    return QFileInfo(directory.filePath(kPlayersFileName)).isFile() &&
+           QFileInfo(directory.filePath(kTeamsFileName)).isFile();
+}
+
+} // namespace
+
+QString helpTextPath(const QString& programDirectory) {
+    const QString name = QStringLiteral("help.txt");
+    for (const QString& path :
+         candidates(programDirectory, name,
+                    QStringLiteral(QUILBO_DOC_FROM_PROGRAM "/") + name)) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QString sampleGameFolder(const QString& programDirectory) {
+    for (const QString& folder :
+         candidates(programDirectory, QStringLiteral("sample"),
+                    QStringLiteral(QUILBO_SAMPLE_FROM_PROGRAM))) {
+        if (holdsBothGameFiles(folder))
+            return folder;
+    }
+    return {};
+}
+
+QString sampleCopyFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/sample");
+}
+
+SampleCopyResult copySampleGame(const QString& sample, const QString& copy) {
+    SampleCopyResult result;
+    const QString shownCopy = QDir::toNativeSeparators(copy);
+    if (!holdsBothGameFiles(sample)) {
+        result.message = tr("The sample game is not installed: %1 does not hold %2 and %3. "
+                            "Nothing was changed.")
+                             .arg(QDir::toNativeSeparators(sample), kTeamsFileName,
+                                  kPlayersFileName);
+        return result;
+    }
+    if (!QDir().mkpath(copy)) {
+        result.message =
+            tr("The sample game could not be copied: the folder %1 could not be created. "
+               "Nothing was changed.")
+                .arg(shownCopy);
+        return result;
+    }
+    QStringList made;
+    for (const QString& name : {kPlayersFileName, kTeamsFileName}) {
+        const QString target = QDir(copy).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        // Copied under another name and then renamed, so that a copy cut short is never taken
+        // for the game's file.
+        const QString partial = target + QStringLiteral(".part");
+        filesystem::removeFile(partial);
+        QFile source(QDir(sample).filePath(name));
+        QString problem;
+        if (!source.copy(partial)) {
+            problem = source.errorString();
+        } else {
+            QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            problem = filesystem::replaceFile(partial, target);
+        }
+        if (!problem.isEmpty()) {
+            filesystem::removeFile(partial);
+            for (const QString& path : made)
+                filesystem::removeFile(path);
+            result.message = tr("The sample game could not be copied to %1: %2 (%3). Nothing "
+                                "was changed.")
+                                 .arg(shownCopy, name, problem);
+            return result;
+        }
+        made.append(target);
+    }
+    result.ok = true;
+    result.copied = !made.isEmpty();
+    return result;
+}
+
+} // namespace quilbo
