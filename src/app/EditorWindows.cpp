@@ -1,16 +1,20 @@
 #include "EditorWindows.h"
 
 #include "check/CheckGameWindow.h"
+#include "files/ProgramFiles.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
+#include "info/HelpContentsWindow.h"
 #include "main/MainWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
+#include "ui/Feedback.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScreen>
@@ -81,6 +85,23 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
 
 } // namespace
 
+void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory) {
+    auto* window =
+        mainWindow.findChild<info::HelpContentsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        const HelpText help = readHelpText(programDirectory);
+        if (!help.problem.isEmpty()) {
+            ui::showCritical(&mainWindow,
+                             QCoreApplication::translate("quilbo::app::EditorWindows", "Help"),
+                             help.problem);
+            return;
+        }
+        window = &ownedWindow<info::HelpContentsWindow>(
+            mainWindow, [&] { return new info::HelpContentsWindow(help.text, &mainWindow); });
+    }
+    window->showForReading();
+}
+
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
     : editor_(editor), settings_(settings), mainWindow_(mainWindow), recentGames_(userSettings) {
@@ -104,9 +125,16 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         mainWindow.menus().restoreBackup, &QAction::triggered, &mainWindow, [&editor, &mainWindow] {
             settings::RestoreBackupWindow::openFromMenu(&mainWindow, editor, mainWindow);
         });
+    QObject::connect(mainWindow.menus().openGame, &QAction::triggered, &mainWindow,
+                     [this] { chooseGameToOpen(); });
+    QObject::connect(&mainWindow, &mainwindow::MainWindow::gameFolderDropped, &mainWindow,
+                     [this](const QString& folder) { openGameFolder(folder); });
     QObject::connect(mainWindow.menus().recentGames, &QMenu::aboutToShow, &mainWindow,
                      [this] { fillRecentGamesMenu(); });
     fillRecentGamesMenu();
+    QObject::connect(
+        mainWindow.menus().helpContents, &QAction::triggered, &mainWindow,
+        [&mainWindow] { showHelpContents(mainWindow, QCoreApplication::applicationDirPath()); });
     QObject::connect(mainWindow.menus().about, &QAction::triggered, &mainWindow, [&mainWindow] {
         info::AboutWindow about(&mainWindow);
         about.exec();
@@ -132,12 +160,23 @@ void EditorWindows::fillRecentGamesMenu() {
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         item->setObjectName(QStringLiteral("recentGame%1").arg(i + 1));
-        // Opened as the Options window's OK opens a folder, asking first about unsaved changes.
-        QObject::connect(item, &QAction::triggered, &mainWindow_, [this, folder] {
-            if (settings::openAnotherGame(&mainWindow_, folder, editor_, settings_, mainWindow_))
-                recentGames_.opened(folder);
-        });
+        QObject::connect(item, &QAction::triggered, &mainWindow_,
+                         [this, folder] { openGameFolder(folder); });
     }
+}
+
+void EditorWindows::chooseGameToOpen() {
+    const QString folder = ui::chooseExistingFolder(
+        {.parent = &mainWindow_,
+         .title = QCoreApplication::translate("quilbo::app::EditorWindows", "Open Game"),
+         .startFolder = editor_.data().dataDirectory});
+    if (!folder.isEmpty())
+        openGameFolder(folder);
+}
+
+void EditorWindows::openGameFolder(const QString& folder) {
+    if (settings::openAnotherGame(&mainWindow_, folder, editor_, settings_, mainWindow_))
+        recentGames_.opened(folder);
 }
 
 } // namespace quilbo::app

@@ -14,9 +14,14 @@ class MainWindow;
 
 namespace quilbo::app {
 
+// Help > Help Contents…: help.txt, found from the program's folder, in the main window's one help
+// window; a message box when there is none to show.
+void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);
+
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player and Check Game are opened
-// once and then raised; the main window owns them.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game and Help Contents
+// are opened once and then raised; the main window owns them. A game folder is opened the same
+// way from File > Open Game…, File > Recent Games and a folder dropped on the main window.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.
@@ -27,6 +32,9 @@ public:
 
 private:
     void fillRecentGamesMenu();
+    void chooseGameToOpen();
+    // As the Options window's OK opens a folder, asking first about unsaved changes.
+    void openGameFolder(const QString& folder);
 
     GameEditor& editor_;
     const SettingsFile& settings_;

@@ -30,23 +30,44 @@ bool holdsBothGameFiles(const QString& folder) {
            QFileInfo(directory.filePath(kTeamsFileName)).isFile();
 }
 
+QStringList helpTextPlaces(const QString& programDirectory) {
+    const QString name = QStringLiteral("help.txt");
+    return candidates(programDirectory, name, QStringLiteral(QUILBO_DOC_FROM_PROGRAM "/") + name);
+}
+
 } // namespace
 
 QString helpTextPath(const QString& programDirectory) {
-    const QString name = QStringLiteral("help.txt");
-    for (const QString& path :
-         candidates(programDirectory, name,
-                    QStringLiteral(QUILBO_DOC_FROM_PROGRAM "/") + name)) {
+    for (const QString& path : helpTextPlaces(programDirectory)) {
         if (QFileInfo(path).isFile())
             return path;
     }
     return {};
 }
 
+HelpText readHelpText(const QString& programDirectory) {
+    HelpText help;
+    const QString path = helpTextPath(programDirectory);
+    if (path.isEmpty()) {
+        const QStringList places = helpTextPlaces(programDirectory);
+        help.problem =
+            tr("The help cannot be shown: there is no help.txt, neither at %1 nor at %2.")
+                .arg(QDir::toNativeSeparators(places[0]), QDir::toNativeSeparators(places[1]));
+        return help;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        help.problem = tr("The help cannot be shown: %1 could not be read (%2).")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        return help;
+    }
+    help.text = QString::fromUtf8(file.readAll());
+    return help;
+}
+
 QString sampleGameFolder(const QString& programDirectory) {
-    for (const QString& folder :
-         candidates(programDirectory, QStringLiteral("sample"),
-                    QStringLiteral(QUILBO_SAMPLE_FROM_PROGRAM))) {
+    for (const QString& folder : candidates(programDirectory, QStringLiteral("sample"),
+                                            QStringLiteral(QUILBO_SAMPLE_FROM_PROGRAM))) {
         if (holdsBothGameFiles(folder))
             return folder;
     }
@@ -62,10 +83,10 @@ SampleCopyResult copySampleGame(const QString& sample, const QString& copy) {
     SampleCopyResult result;
     const QString shownCopy = QDir::toNativeSeparators(copy);
     if (!holdsBothGameFiles(sample)) {
-        result.message = tr("The sample game is not installed: %1 does not hold %2 and %3. "
-                            "Nothing was changed.")
-                             .arg(QDir::toNativeSeparators(sample), kTeamsFileName,
-                                  kPlayersFileName);
+        result.message =
+            tr("The sample game is not installed: %1 does not hold %2 and %3. "
+               "Nothing was changed.")
+                .arg(QDir::toNativeSeparators(sample), kTeamsFileName, kPlayersFileName);
         return result;
     }
     if (!QDir().mkpath(copy)) {

@@ -9,6 +9,12 @@ namespace quilbo {
 // build, beside the program itself. Each lookup takes the program's folder and gives the path
 // found, or an empty text when neither place holds it.
 QString helpTextPath(const QString& programDirectory);
+struct HelpText {
+    QString text;
+    QString problem; // for the user, when the help cannot be shown
+};
+// The text of help.txt (UTF-8), or why it cannot be shown.
+HelpText readHelpText(const QString& programDirectory);
 // A folder that holds both game files.
 QString sampleGameFolder(const QString& programDirectory);
 

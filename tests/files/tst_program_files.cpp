@@ -50,8 +50,7 @@ private Q_SLOTS:
             << "usr/share/doc/quilbo-editor/help.txt"
             << "usr/share/quilbo-editor/sample";
         QTest::newRow("beside the program first")
-            << "usr/bin"
-            << QStringList{"usr/bin/help.txt", "usr/share/doc/quilbo-editor/help.txt"}
+            << "usr/bin" << QStringList{"usr/bin/help.txt", "usr/share/doc/quilbo-editor/help.txt"}
             << "usr/bin/help.txt"
             << "";
         QTest::newRow("a sample with one file is none")
@@ -110,8 +109,9 @@ private Q_SLOTS:
         QVERIFY2(result.ok, qPrintable(result.message));
         QCOMPARE(result.copied, copied);
         for (const QString& name : {kPlayersFileName, kTeamsFileName}) {
-            const QByteArray expected = present.contains(name) ? QByteArray("edited\r\n")
-                                                               : test::readAll(kSample + u'/' + name);
+            const QByteArray expected = present.contains(name)
+                                            ? QByteArray("edited\r\n")
+                                            : test::readAll(kSample + u'/' + name);
             QCOMPARE(test::readAll(QDir(copy).filePath(name)), expected);
         }
     }
