@@ -6,11 +6,6 @@
 
 namespace quilbo::finder {
 
-const PlayerRecord& blankPlayer() {
-    static const PlayerRecord blank;
-    return blank;
-}
-
 FinderLists::FinderLists() {
     clear();
 }
@@ -73,10 +68,6 @@ void FilterByRoles(FinderLists& lists, int batting, int bowling, int fielding) {
     else
         lists.bowling = lists.batting;
     filterStage(lists.bowling, lists.result, &PlayerRecord::fieldingPosition, fielding, scanLimit);
-}
-
-int liveCount(const FinderList& list) noexcept {
-    return static_cast<int>(std::find(list.begin(), list.end(), &blankPlayer()) - list.begin());
 }
 
 void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& lists,

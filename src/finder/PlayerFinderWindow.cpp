@@ -1,5 +1,6 @@
 #include "PlayerFinderWindow.h"
 
+#include "FinderSort.h"
 #include "PlayerFinderControls.h"
 #include "model/CodeLists.h"
 #include "ui/Feedback.h"
