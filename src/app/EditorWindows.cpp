@@ -12,37 +12,16 @@
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
 #include "ui/Feedback.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
-#include <QScreen>
-#include <algorithm>
 
 namespace quilbo::app {
 
 namespace {
-
-// Beside the main window where the screen has room for it, so that what a double-click shows
-// there stays in view; elsewhere the window opens where the desktop puts it.
-void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
-    const QScreen* screen = mainWindow.screen();
-    if (!screen || !mainWindow.isVisible())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = mainWindow.frameGeometry();
-    // The window's frame is not known before it is first shown: the main window's is near enough.
-    const QSize size = window.size() + (main.size() - mainWindow.size());
-    const int top =
-        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    if (main.right() + size.width() <= room.right())
-        window.move(main.right() + 1, top);
-    else if (main.left() - size.width() >= room.left())
-        window.move(main.left() - size.width(), top);
-    else if (main.bottom() + size.height() <= room.bottom())
-        window.move(main.left(), main.bottom() + 1);
-}
 
 // The one window of its kind that the main window owns, made at its first use.
 template <class Window, class Make>
@@ -50,7 +29,8 @@ Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
     if (auto* window = mainWindow.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly))
         return *window;
     Window* window = make();
-    placeBesideMainWindow(*window, mainWindow);
+    // Beside the main window, so that what a double-click there shows stays in view.
+    ui::placeBeside(*window, mainWindow);
     return *window;
 }
 
@@ -84,6 +64,13 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
 }
 
 } // namespace
+
+QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
+                            const QString& programDirectory) {
+    // Looked for only now: a start that knows its game folder does none of this.
+    const settings::SampleGameOffer sample{sampleGameFolder(programDirectory), sampleCopyFolder()};
+    return settings::OptionsWindow::chooseAtStartUp(owner, settings, sample);
+}
 
 void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory) {
     auto* window =

@@ -14,6 +14,12 @@ class MainWindow;
 
 namespace quilbo::app {
 
+// At start-up without a game to open: the Options window in its start-up mode, with the sample
+// game installed beside the program's folder offered beside it, to be copied into the user's data
+// folder. The accepted directory, editor.dat written; empty when the user chose none.
+QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
+                            const QString& programDirectory);
+
 // Help > Help Contents…: help.txt, found from the program's folder, in the main window's one help
 // window; a message box when there is none to show.
 void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);

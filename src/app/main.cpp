@@ -1,7 +1,6 @@
 #include "EditorWindows.h"
 #include "files/Settings.h"
 #include "main/StartUp.h"
-#include "settings/OptionsWindow.h"
 #include "ui/AppStyle.h"
 
 #include <QApplication>
@@ -114,7 +113,7 @@ int main(int argc, char* argv[]) {
     if (!arguments.directory.isEmpty())
         inputs.commandLineDirectory = QFileInfo(arguments.directory).absoluteFilePath();
     inputs.chooseDirectoryAtStartUp = [&](QWidget* owner) {
-        return settings::OptionsWindow::chooseAtStartUp(owner, settings);
+        return app::chooseGameAtStartUp(owner, settings, QCoreApplication::applicationDirPath());
     };
 
     const std::unique_ptr<mainwindow::MainWindow> window =
