@@ -104,7 +104,8 @@ int main(int argc, char* argv[]) {
     const EditorArguments arguments = readArguments(QApplication::arguments());
     if (const int status = answerWithoutWindow(arguments); status >= 0)
         return status;
-    ui::applyApplicationStyle(app);
+    ui::applyApplicationStyle(
+        app, ui::styleChosenByUser(rawArguments, qEnvironmentVariable("QT_STYLE_OVERRIDE")));
 
     auto data = std::make_unique<GameData>();
     GameEditor editor(*data);

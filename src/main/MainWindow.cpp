@@ -189,6 +189,8 @@ void MainWindow::buildMenus() {
     const auto caption = [](const char* source) {
         return QCoreApplication::translate("quilbo::mainwindow::MainWindow", source);
     };
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    menuBar()->setAccessibleName(tr("Main menu"));
     for (const MenuTable& table : kMenus) {
         QMenu* menu = menuBar()->addMenu(caption(table.menu.caption));
         menu->setObjectName(QString::fromLatin1(table.menu.name));

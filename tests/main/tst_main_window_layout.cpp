@@ -177,6 +177,9 @@ private Q_SLOTS:
             "Label2(11) \"Fields at\"",
             "Label2(12) \"Potential\"",
             "Label3 \"\"",
+            // hidden: they name the group and team lists for screen readers
+            "lblCombo1 \"Country group\"",
+            "lblCombo2 \"Team\"",
         };
         expected.sort();
         QCOMPARE(test::captionsOf(window->clientArea()), expected);
