@@ -25,8 +25,10 @@ const QString kUsage = QStringLiteral(
     "                 and asks for one at the first start.\n"
     "  -h, --help     Show this help.\n"
     "  -v, --version  Show the version.\n"
+    "  -style NAME    Draw the windows in the Qt style NAME, not in Fusion (also\n"
+    "                 QT_STYLE_OVERRIDE=NAME).\n"
     "\n"
-    "Qt's own options, such as -platform and -style, are taken as well.\n");
+    "Qt's other options, such as -platform, are taken as well.\n");
 
 struct EditorArguments {
     enum class Action { Open, ShowHelp, ShowVersion, Refuse };
