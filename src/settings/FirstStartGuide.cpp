@@ -23,8 +23,7 @@ FirstStartGuide::FirstStartGuide(bool sampleInstalled, QWidget* optionsWindow)
            "Choose the folder of your game, the one that holds both files: open it in the "
            "Options window, or find it with Browse\u2026, and press OK there.\n\n"
            "No game at hand? Use Sample Game opens a copy of the sample game that comes with "
-           "the editor, to try it on. Another game can be opened later with File > Open "
-           "Game\u2026."),
+           "the editor, to try it on. Later, File > Open Game\u2026 opens another game."),
         this);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setWordWrap(true);
