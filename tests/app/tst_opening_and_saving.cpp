@@ -139,16 +139,7 @@ private Q_SLOTS:
     }
 
     void recentGamesOpenAgain() {
-        const QString first = directory->filePath(QStringLiteral("first"));
-        const QString second = directory->filePath(QStringLiteral("second"));
-        writeGame(first);
-        writeGame(second);
-        {
-            // The second game differs from the first in one name.
-            std::unique_ptr<GameData> secondGame = openGameDirectory(second);
-            secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
-            QVERIFY(SaveGameFiles(*secondGame));
-        }
+        const auto [first, second] = writeTwoGames();
         open(first);
         QMenu* recent = window->menus().recentGames;
         Q_EMIT recent->aboutToShow();
@@ -186,16 +177,30 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
     }
 
-    void recentGameThatCannotBeReadKeepsTheGame() {
+    // A folder that holds no game is refused, and the game in use stays.
+    void aFolderWithoutAGameKeepsTheGame_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Recent Games, a folder gone") << "Recent Games";
+        QTest::newRow("File > Open Game…, an empty folder") << "Open Game";
+    }
+    void aFolderWithoutAGameKeepsTheGame() {
+        QFETCH(QString, way);
         const QString gameFolder = directory->filePath(QStringLiteral("game"));
-        const QString gone = directory->filePath(QStringLiteral("gone"));
+        const QString noGame = directory->filePath(QStringLiteral("no game"));
         writeGame(gameFolder);
         open(gameFolder);
-        windows->recentGames().opened(gone);
-        QMenu* recent = window->menus().recentGames;
-        Q_EMIT recent->aboutToShow();
+        test::ScriptedFolderDialogs folders;
         test::ScriptedMessageBoxes boxes;
-        recent->actions()[0]->trigger();
+        if (way == QLatin1String("Recent Games")) {
+            windows->recentGames().opened(noGame);
+            QMenu* recent = window->menus().recentGames;
+            Q_EMIT recent->aboutToShow();
+            recent->actions()[0]->trigger();
+        } else {
+            QVERIFY(QDir().mkpath(noGame));
+            folders.answers = {noGame};
+            window->menus().openGame->trigger();
+        }
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
         QVERIFY2(boxes.boxes[0].text.endsWith(QStringLiteral("The game in use was kept.")),
@@ -213,15 +218,7 @@ private Q_SLOTS:
     }
     void openingAnotherGame() {
         QFETCH(QString, way);
-        const QString first = directory->filePath(QStringLiteral("first"));
-        const QString second = directory->filePath(QStringLiteral("second"));
-        writeGame(first);
-        writeGame(second);
-        {
-            std::unique_ptr<GameData> secondGame = openGameDirectory(second);
-            secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
-            QVERIFY(SaveGameFiles(*secondGame));
-        }
+        const auto [first, second] = writeTwoGames();
         open(first);
         auto* teamName = ui::control<QLineEdit>(window->clientArea(), "Text1(8)");
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(10)"),
@@ -279,26 +276,8 @@ private Q_SLOTS:
         QVERIFY(windows->recentGames().folders().isEmpty());
     }
 
-    // A folder without the game files is refused as Recent Games refuses it; the game stays.
-    void openGameWithoutTheFilesKeepsTheGame() {
-        const QString gameFolder = directory->filePath(QStringLiteral("game"));
-        const QString empty = directory->filePath(QStringLiteral("empty"));
-        writeGame(gameFolder);
-        QVERIFY(QDir().mkpath(empty));
-        open(gameFolder);
-        test::ScriptedFolderDialogs folders;
-        folders.answers = {empty};
-        test::ScriptedMessageBoxes boxes;
-        window->menus().openGame->trigger();
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY2(boxes.boxes[0].text.endsWith(QStringLiteral("The game in use was kept.")),
-                 qPrintable(boxes.boxes[0].text));
-        QCOMPARE(data().dataDirectory, gameFolder);
-    }
-
     // Only one local folder is taken: files, several folders and web addresses are refused at
-    // once, and a text box keeps its own drops of text.
+    // once.
     void dropsOfAnythingElseAreRefused_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("a file") << "file";
@@ -326,6 +305,19 @@ private Q_SLOTS:
     }
 
 private:
+    // Two games, the second differing from the first in the first team's name.
+    std::pair<QString, QString> writeTwoGames() {
+        const QString first = directory->filePath(QStringLiteral("first"));
+        const QString second = directory->filePath(QStringLiteral("second"));
+        writeGame(first);
+        writeGame(second);
+        std::unique_ptr<GameData> secondGame = openGameDirectory(second);
+        secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
+        if (!SaveGameFiles(*secondGame))
+            qFatal("the second game could not be written");
+        return {first, second};
+    }
+
     // The game in `folder` opened as start-up opens it.
     void open(const QString& folder) {
         QVERIFY(showGame(std::move(*openGameDirectory(folder)), startUpWindowTitle(folder)));
