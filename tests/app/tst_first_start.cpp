@@ -59,13 +59,11 @@ private Q_SLOTS:
         installed_ = root_->filePath(QStringLiteral("usr/share/quilbo-editor/sample"));
         copy_ = home_ + QStringLiteral("/.local/share/quilbo-editor/sample");
         settings_ = std::make_unique<SettingsFile>(program_, home_ + QStringLiteral("/.config"));
-        data_ = std::make_unique<GameData>();
-        editor_ = std::make_unique<GameEditor>(*data_);
+        game_ = std::make_unique<test::Game>();
     }
     void cleanup() {
         window_.reset();
-        editor_.reset();
-        data_.reset();
+        game_.reset();
         root_.reset();
     }
 
@@ -83,7 +81,7 @@ private Q_SLOTS:
         });
         QVERIFY(guideBeside);
         QVERIFY(window_);
-        QCOMPARE(data_->dataDirectory, copy_);
+        QCOMPARE(game_->data->dataDirectory, copy_);
         QCOMPARE(window_->windowHandle()->title(), QStringLiteral("QUILBO editor (%1)").arg(copy_));
         QCOMPARE(settings_->readDataDirectory().directory, copy_);
         for (const QString& name : kGameFiles)
@@ -121,8 +119,8 @@ private Q_SLOTS:
                 Qt::LeftButton);
         });
         QVERIFY(window_);
-        QCOMPARE(data_->dataDirectory, copy_);
-        QCOMPARE(data_->teams.find(1)->name, QStringLiteral("My Own Swans"));
+        QCOMPARE(game_->data->dataDirectory, copy_);
+        QCOMPARE(game_->data->teams.find(1)->name, QStringLiteral("My Own Swans"));
     }
 
     // The guide's Browse… shows the chosen folder in the Options window, for its OK.
@@ -148,7 +146,7 @@ private Q_SLOTS:
                  QStringLiteral("Files teams.dat and players.dat found in this directory."));
         QCOMPARE(focused, QStringLiteral("Command1"));
         QVERIFY(window_);
-        QCOMPARE(data_->dataDirectory, game);
+        QCOMPARE(game_->data->dataDirectory, game);
         QVERIFY(!QFileInfo::exists(copy_));
     }
 
@@ -211,7 +209,7 @@ private:
         inputs.chooseDirectoryAtStartUp = [this](QWidget* owner) {
             return app::chooseGameAtStartUp(owner, *settings_, program_);
         };
-        window_ = mainwindow::startUp(*editor_, *settings_, inputs);
+        window_ = mainwindow::startUp(*game_->editor, *settings_, inputs);
         QVERIFY(modal.answered());
     }
 
@@ -227,8 +225,7 @@ private:
     QString installed_;
     QString copy_;
     std::unique_ptr<SettingsFile> settings_;
-    std::unique_ptr<GameData> data_;
-    std::unique_ptr<GameEditor> editor_;
+    std::unique_ptr<test::Game> game_;
     std::unique_ptr<mainwindow::MainWindow> window_;
 };
 
