@@ -166,7 +166,8 @@ installed_files() {
     local doc=$usr/share/doc/quilbo-editor
     local file
     for file in "$doc"/{help.txt,README.md,docs/patch-format.md,copyright,changelog.Debian.gz} \
-        "$usr"/share/quilbo-editor/sample/{teams,players}.dat; do
+        "$usr"/share/quilbo-editor/sample/{teams,players}.dat \
+        "$usr"/share/quilbo-editor/translations/quilbo-editor_en.qm; do
         [ -f "$file" ] || { echo "not installed: ${file#"$usr"/}" >&2; return 1; }
     done
     # The entry's icon is there in every folder of the icon theme.

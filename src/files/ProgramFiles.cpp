@@ -13,10 +13,6 @@
 namespace quilbo {
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("quilbo::ProgramFiles", source);
-}
-
 // Beside the program (a build), then where the package puts it, relative to the bin folder.
 QStringList candidates(const QString& programDirectory, const QString& name,
                        const QString& installedFromProgram) {
@@ -51,14 +47,18 @@ HelpText readHelpText(const QString& programDirectory) {
     if (path.isEmpty()) {
         const QStringList places = helpTextPlaces(programDirectory);
         help.problem =
-            tr("The help cannot be shown: there is no help.txt, neither at %1 nor at %2.")
+            QCoreApplication::translate(
+                "quilbo::ProgramFiles",
+                "The help cannot be shown: there is no help.txt, neither at %1 nor at %2.")
                 .arg(QDir::toNativeSeparators(places[0]), QDir::toNativeSeparators(places[1]));
         return help;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        help.problem = tr("The help cannot be shown: %1 could not be read (%2).")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        help.problem =
+            QCoreApplication::translate("quilbo::ProgramFiles",
+                                        "The help cannot be shown: %1 could not be read (%2).")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
         return help;
     }
     help.text = QString::fromUtf8(file.readAll());
@@ -84,15 +84,19 @@ SampleCopyResult copySampleGame(const QString& sample, const QString& copy) {
     const QString shownCopy = QDir::toNativeSeparators(copy);
     if (!holdsBothGameFiles(sample)) {
         result.message =
-            tr("The sample game is not installed: %1 does not hold %2 and %3. "
-               "Nothing was changed.")
+            QCoreApplication::translate(
+                "quilbo::ProgramFiles",
+                "The sample game is not installed: %1 does not hold %2 and %3. "
+                "Nothing was changed.")
                 .arg(QDir::toNativeSeparators(sample), kTeamsFileName, kPlayersFileName);
         return result;
     }
     if (!QDir().mkpath(copy)) {
         result.message =
-            tr("The sample game could not be copied: the folder %1 could not be created. "
-               "Nothing was changed.")
+            QCoreApplication::translate(
+                "quilbo::ProgramFiles",
+                "The sample game could not be copied: the folder %1 could not be created. "
+                "Nothing was changed.")
                 .arg(shownCopy);
         return result;
     }
@@ -118,8 +122,10 @@ SampleCopyResult copySampleGame(const QString& sample, const QString& copy) {
             filesystem::removeFile(partial);
             for (const QString& path : made)
                 filesystem::removeFile(path);
-            result.message = tr("The sample game could not be copied to %1: %2 (%3). Nothing "
-                                "was changed.")
+            result.message = QCoreApplication::translate(
+                                 "quilbo::ProgramFiles",
+                                 "The sample game could not be copied to %1: %2 (%3). Nothing "
+                                 "was changed.")
                                  .arg(shownCopy, name, problem);
             return result;
         }

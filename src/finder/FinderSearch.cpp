@@ -2,6 +2,7 @@
 
 #include "model/SquadOperations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quilbo::finder {
@@ -83,7 +84,9 @@ namespace {
 
 // How the result list shows a player's surname.
 QString hitText(const PlayerRecord& player) {
-    return player.surname.isEmpty() ? QStringLiteral("(no surname)") : player.surname;
+    return player.surname.isEmpty()
+               ? QCoreApplication::translate("quilbo::finder::PlayerFinderWindow", "(no surname)")
+               : player.surname;
 }
 
 } // namespace
@@ -107,7 +110,7 @@ QList<ClubEntry> finderClubEntries(const GameData& data) {
 QString presentClubText(const GameData& data, int playerNumber) {
     const QList<int> holders = squadsHolding(data, playerNumber);
     if (holders.isEmpty())
-        return QStringLiteral("None");
+        return QCoreApplication::translate("quilbo::finder::PlayerFinderWindow", "None");
     return data.teams.find(holders.last())->name;
 }
 

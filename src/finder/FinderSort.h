@@ -4,6 +4,7 @@
 #include "FinderList.h"
 #include "model/Records.h"
 
+#include <QtGlobal>
 #include <array>
 #include <functional>
 
@@ -38,8 +39,13 @@ enum class SortOrder {
     Potential,
 };
 inline constexpr std::array<const char*, 7> kSortOrderTexts = {
-    "Player Names (A-Z)", "Bat Skill",   "Bat Aggression", "Bowl Skill",
-    "Bowl Economy",       "Field Skill", "Potential",
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Player Names (A-Z)"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Bat Skill"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Bat Aggression"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Bowl Skill"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Bowl Economy"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Field Skill"),
+    QT_TRANSLATE_NOOP("quilbo::finder::PlayerFinderWindow", "Potential"),
 };
 
 // Sorts the live part of the list in the order at that list position; any other position (no

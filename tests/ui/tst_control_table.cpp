@@ -75,7 +75,7 @@ private Q_SLOTS:
 
     void builtControlsAreFoundByName() {
         QWidget window;
-        ui::buildControls(&window, kSmallTable);
+        ui::buildControls(&window, kSmallTable, "SmallWindow");
         QLabel* label = ui::control<QLabel>(&window, "Label1");
         QCOMPARE(label->text(), QStringLiteral("Name"));
         QCOMPARE(label->geometry(), QRect(8, 8, 81, 17));
@@ -101,7 +101,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet(kLookUpInChild)) {
             QWidget window;
             window.setObjectName(QStringLiteral("small"));
-            ui::buildControls(&window, kSmallTable);
+            ui::buildControls(&window, kSmallTable, "SmallWindow");
             const QByteArray latin1 = name.toLatin1();
             if (asButton)
                 ui::control<QPushButton>(&window, latin1.constData());
