@@ -372,7 +372,38 @@
     </message>
 </context>
 <context>
+    <name>quilbo::ProgramFiles</name>
+    <message>
+        <source>The help cannot be shown: there is no help.txt, neither at %1 nor at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: %1 could not be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game is not installed: %1 does not hold %2 and %3. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game could not be copied: the folder %1 could not be created. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game could not be copied to %1: %2 (%3). Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::app::EditorWindows</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Game in Use</source>
         <translation type="unfinished"></translation>
@@ -742,6 +773,45 @@ and to the keeper of the QUILBO web site.</source>
     </message>
 </context>
 <context>
+    <name>quilbo::info::HelpContentsWindow</name>
+    <message>
+        <source>QUILBO editor Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word or part of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>999 of 999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::info::HelpWindow</name>
     <message>
         <source>The ranges for the different player statistics are as follows:</source>
@@ -783,18 +853,6 @@ and to the keeper of the QUILBO web site.</source>
 <context>
     <name>quilbo::mainwindow::DiskWatch</name>
     <message>
-        <source>&amp;Reload…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
@@ -812,6 +870,18 @@ and to the keeper of the QUILBO web site.</source>
     </message>
     <message>
         <source>%1 were changed outside the editor —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1082,6 +1152,22 @@ Save all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;pen Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 was removed from the disk after the editor read it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1232,6 +1318,35 @@ Reload all the same?</source>
     </message>
     <message>
         <source>The player table is full: the game holds at most %1 players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::FirstStartGuide</name>
+    <message>
+        <source>Welcome to the QUILBO editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which game shall the editor open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The editor changes teams.dat and players.dat, the two data files of a QUILBO game. Choose the folder of your game, the one that holds both files: open it in the Options window, or find it with Browse…, and press OK there.
+
+No game at hand? Use Sample Game opens a copy of the sample game that comes with the editor, to try it on. Later, File &gt; Open Game… opens another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &amp;Sample Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game is not installed with this editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
