@@ -115,8 +115,8 @@ public:
 
     TableImport(GameData& result, const GameData& original, const CsvFile& file,
                 QList<ImportError>& errors, QList<ImportError>& warnings)
-        : result_(result), original_(original), file_(file), errors_(errors),
-          warnings_(warnings), columns_(Traits::columns()) {}
+        : result_(result), original_(original), file_(file), errors_(errors), warnings_(warnings),
+          columns_(Traits::columns()) {}
 
     // Adds the changed and the created records to the counts.
     void run(int& changed, int& created) {

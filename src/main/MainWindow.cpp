@@ -756,8 +756,8 @@ bool MainWindow::askToSaveInPlace() {
                            "over the two files directly, after a backup of them in %2. If the "
                            "computer or the editor stops during that save, the files can be "
                            "damaged.\n\nWrite over the files?")
-                            .arg(folder, QDir::toNativeSeparators(userDataFolderFor(
-                                             data_.dataDirectory))),
+                            .arg(folder,
+                                 QDir::toNativeSeparators(userDataFolderFor(data_.dataDirectory))),
                 .icon = QMessageBox::Warning,
                 .buttons = QMessageBox::Yes | QMessageBox::No,
                 .defaultButton = QMessageBox::No,

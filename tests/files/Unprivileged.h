@@ -29,8 +29,8 @@ public:
         groups_.resize(std::size_t(std::max(0, ::getgroups(0, nullptr))));
         if (::getgroups(int(groups_.size()), groups_.data()) < 0)
             groups_.clear();
-        switched_ = ::setgroups(0, nullptr) == 0 && ::setegid(kNobody) == 0 &&
-                    ::seteuid(kNobody) == 0;
+        switched_ =
+            ::setgroups(0, nullptr) == 0 && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
 #endif
     }
     ~Unprivileged() {

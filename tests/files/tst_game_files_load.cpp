@@ -1,8 +1,8 @@
 #include "GameFileText.h"
-#include "files/GameLoad.h"
 #include "files/GameBytes.h"
-#include "files/LoadMessages.h"
 #include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/LoadMessages.h"
 #include "model/Fields.h"
 
 #include <QDir>

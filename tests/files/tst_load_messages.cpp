@@ -1,9 +1,9 @@
 // What the user is told after a load: the warning, the reasons nothing was read, and what a save
 // would drop.
 #include "GameFileText.h"
+#include "files/GameFiles.h"
 #include "files/GameLoad.h"
 #include "files/LoadMessages.h"
-#include "files/GameFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

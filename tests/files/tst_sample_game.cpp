@@ -1,7 +1,7 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
-#include "files/GameLoad.h"
 #include "files/GameBytes.h"
+#include "files/GameLoad.h"
 #include "model/CodeLists.h"
 #include "model/SquadOperations.h"
 

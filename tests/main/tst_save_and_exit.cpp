@@ -1,6 +1,6 @@
 #include "SmallGame.h"
-#include "files/GameLoad.h"
 #include "files/GameBytes.h"
+#include "files/GameLoad.h"
 #include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"

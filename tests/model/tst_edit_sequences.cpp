@@ -1,9 +1,9 @@
 // Random sequences of every kind of edit on random games: undoing them all gives back the loaded
 // game byte for byte through a save, and redoing them all gives the state they ended in.
 #include "SampleGame.h"
+#include "files/GameBytes.h"
 #include "files/GameFileText.h"
 #include "files/GameLoad.h"
-#include "files/GameBytes.h"
 #include "files/GameSave.h"
 #include "files/Settings.h"
 #include "model/GameEditor.h"

@@ -4,8 +4,8 @@
 // write with the program's own save.
 #include "DataTool.h"
 #include "SampleGame.h"
-#include "files/GameFileText.h"
 #include "files/GameBytes.h"
+#include "files/GameFileText.h"
 #include "files/GameLoad.h"
 #include "files/GameSave.h"
 #include "files/Settings.h"
