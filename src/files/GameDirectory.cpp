@@ -222,14 +222,25 @@ std::unique_ptr<GameData> openGameDirectory(const QString& directory, OpenedGame
             // Read again once the save that replaced a file meanwhile is done, under the lock.
             if (game->loadReport.bothFilesOpened() && !heldLock && !lockForRereading &&
                 replacedSinceRead(*game, read)) {
-                lockForRereading = SaveLock::take(directory).lock;
-                if (lockForRereading) {
+                SaveLock::Taking taking = SaveLock::take(directory);
+                if (taking.lock) {
+                    lockForRereading = std::move(taking.lock);
                     const Recovery again =
                         recoverInterruptedSave(directory, lockForRereading.get());
                     if (!again.note.isEmpty())
                         recovery = again;
                     continue;
                 }
+                // The two files read may be of two saves: none of them is taken.
+                auto unread = std::make_unique<GameData>();
+                unread->dataDirectory = directory;
+                derivePaths(*unread);
+                for (LoadReport::File* file :
+                     {&unread->loadReport.players, &unread->loadReport.teams})
+                    file->openError =
+                        QStringLiteral("it was replaced by a save while it was read, and %1")
+                            .arg(taking.error);
+                return unread;
             }
             opened.onDisk = read;
         }
