@@ -204,7 +204,7 @@ bool isWordPart(QChar c) {
 }
 
 struct LexedLine {
-    std::vector<Token> tokens; // ending with an End token
+    std::vector<Token> tokens; // ending with an End token; those before it when there is an error
     qsizetype end = 0;         // where the comment starts, or the line's length
     std::optional<std::pair<qsizetype, QString>> error;
 };
@@ -361,8 +361,6 @@ public:
     // players [where CONDITION]
     bool parseHeader(Block& block) {
         const Token& start = take();
-        block.info.record =
-            start.text == QLatin1String("players") ? RecordKind::Player : RecordKind::Team;
         if (atEnd())
             return true;
         if (!isWord(peek(), "where"))
@@ -1193,41 +1191,56 @@ BatchProgram parseBatchScript(const QString& text) {
         const QString& line = lines[i];
         const int lineNumber = int(i) + 1;
         LexedLine lexed = lexLine(line);
-        if (lexed.error) {
+        const auto tellLexError = [&] {
             parsed->errors.append(
                 {lineNumber, columnAt(line, lexed.error->first), lexed.error->second});
+        };
+        if (lexed.tokens.empty() || lexed.tokens.front().kind == Token::Kind::End) {
+            if (lexed.error)
+                tellLexError();
             continue;
         }
         const Token& first = lexed.tokens.front();
-        if (first.kind == Token::Kind::End)
-            continue;
+        const auto firstIs = [&first](const char* word, Qt::CaseSensitivity sensitivity) {
+            return first.kind == Token::Kind::Word &&
+                   first.text.compare(QLatin1String(word), sensitivity) == 0;
+        };
         const bool startsBlock =
-            first.kind == Token::Kind::Word &&
-            (first.text == QLatin1String("players") || first.text == QLatin1String("teams"));
-        LineParser parser(line, lineNumber, std::move(lexed.tokens));
-        if (startsBlock) {
+            firstIs("players", Qt::CaseSensitive) || firstIs("teams", Qt::CaseSensitive);
+        // Taken as a block all the same, so that the edits after it are read as its own.
+        const bool startsBlockInCapitals =
+            firstIs("players", Qt::CaseInsensitive) || firstIs("teams", Qt::CaseInsensitive);
+        if (startsBlockInCapitals) {
             endBlock();
             block.emplace();
             block->info.line = lineNumber;
             block->info.header = line.left(lexed.end).trimmed();
-            parser.parseHeader(*block);
+            block->info.record =
+                firstIs("players", Qt::CaseInsensitive) ? RecordKind::Player : RecordKind::Team;
         } else if (!block) {
-            const bool header =
-                first.kind == Token::Kind::Word &&
-                (first.text.compare(QLatin1String("players"), Qt::CaseInsensitive) == 0 ||
-                 first.text.compare(QLatin1String("teams"), Qt::CaseInsensitive) == 0);
-            parsed->errors.append(
-                {lineNumber, columnAt(line, first.at),
-                 header ? QStringLiteral("a block starts with players or teams, in lower case")
-                        : QStringLiteral("an edit needs a block before it: start the script "
-                                         "with a line players or teams")});
+            parsed->errors.append({lineNumber, columnAt(line, first.at),
+                                   QStringLiteral("an edit needs a block before it: start the "
+                                                  "script with a line players or teams")});
             continue;
         } else {
-            EditLine edit;
-            if (parser.parseEdit(block->info.record, edit))
-                parsed->drawsRandomNumbers |= edit.operation == Operation::Random;
             // Kept when wrong too, so that the block is not also told to have no edits.
-            block->edits.push_back(std::move(edit));
+            block->edits.emplace_back();
+        }
+        if (!startsBlock && startsBlockInCapitals) {
+            parsed->errors.append({lineNumber, columnAt(line, first.at),
+                                   QStringLiteral("a block starts with players or teams, in "
+                                                  "lower case")});
+            continue;
+        }
+        if (lexed.error) {
+            tellLexError();
+            continue;
+        }
+        LineParser parser(line, lineNumber, std::move(lexed.tokens));
+        if (startsBlock) {
+            parser.parseHeader(*block);
+        } else if (parser.parseEdit(block->info.record, block->edits.back())) {
+            parsed->drawsRandomNumbers |= block->edits.back().operation == Operation::Random;
         }
         if (parser.error())
             parsed->errors.append(*parser.error());
