@@ -58,18 +58,24 @@ finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
     });
 }
 
-check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
+// How the windows that list records show one in the main window.
+ui::RecordJumps recordJumps(mainwindow::MainWindow& mainWindow) {
+    ui::RecordJumps jumps;
+    jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
+    // As a team choice by the user shows it: the team, then its first member.
+    jumps.showTeam = [&mainWindow](int team) {
+        if (!mainWindow.showTeam(team))
+            return false;
+        mainWindow.selectSquadMember(0);
+        return true;
+    };
+    return jumps;
+}
+
+check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor) {
     return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
-        check::CheckGameWindow::Jumps jumps;
-        jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
-        // As a team choice by the user shows it: the team, then its first member.
-        jumps.showTeam = [&mainWindow](int team) {
-            if (!mainWindow.showTeam(team))
-                return false;
-            mainWindow.selectSquadMember(0);
-            return true;
-        };
-        auto* window = new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+        auto* window = new check::CheckGameWindow(editor, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
         // Findings of a game no longer open would jump to records of the one that is.
         QObject::connect(&mainWindow, &mainwindow::MainWindow::gameShown, window, [window] {
             if (window->isVisible())
@@ -115,7 +121,7 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
     QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
-                     [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+                     [&mainWindow, &editor] { checkGameWindow(mainWindow, editor).showChecked(); });
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -116,7 +116,7 @@ private:
                     *game_->data, [](int) {}, main_.get());
             else if (which == QLatin1String("Check Game"))
                 opened.owned = std::make_unique<check::CheckGameWindow>(
-                    *game_->data, check::CheckGameWindow::Jumps{}, main_.get());
+                    editor, check::CheckGameWindow::Jumps{}, main_.get());
             else if (which == QLatin1String("Restore Backup"))
                 opened.owned =
                     std::make_unique<settings::RestoreBackupWindow>(editor, *main_, main_.get());
