@@ -1,5 +1,6 @@
 #include "EditorWindows.h"
 
+#include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
@@ -85,11 +86,22 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, Game
     });
 }
 
+batch::BatchEditWindow& batchEditWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor,
+                                        QSettings& userSettings) {
+    return ownedWindow<batch::BatchEditWindow>(mainWindow, [&] {
+        auto* window =
+            new batch::BatchEditWindow(editor, userSettings, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
+        return window;
+    });
+}
+
 } // namespace
 
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
-    : editor_(editor), settings_(settings), mainWindow_(mainWindow), recentGames_(userSettings) {
+    : editor_(editor), settings_(settings), userSettings_(userSettings), mainWindow_(mainWindow),
+      recentGames_(userSettings) {
     mainwindow::SquadCommands& commands = mainWindow.squadCommands();
     commands.openNewPlayerWindow = [&editor, &mainWindow] {
         newplayer::NewPlayerWindow newPlayer(&mainWindow, editor, mainWindow);
@@ -122,6 +134,13 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
                      [&mainWindow, &editor] { checkGameWindow(mainWindow, editor).showChecked(); });
+    QObject::connect(mainWindow.menus().batchEdit, &QAction::triggered, &mainWindow, [this] {
+        batchEditWindow(mainWindow_, editor_, userSettings_).showForEditing();
+    });
+}
+
+bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
+    return batchEditWindow(mainWindow_, editor_, userSettings_).openOnPlayers(players);
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -15,8 +15,8 @@ class MainWindow;
 namespace quilbo::app {
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player and Check Game are opened
-// once and then raised; the main window owns them.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game and Batch Edit
+// are made once and then raised; the main window owns them.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.
@@ -25,11 +25,16 @@ public:
 
     RecentGames& recentGames() { return recentGames_; }
 
+    // Opens Batch Edit on a block of these players, as the tables' "Batch Edit Rows Shown…"
+    // does with the rows they show; false when the user kept the script in the window.
+    bool openBatchEditOnPlayers(const QList<int>& players);
+
 private:
     void fillRecentGamesMenu();
 
     GameEditor& editor_;
     const SettingsFile& settings_;
+    QSettings& userSettings_;
     mainwindow::MainWindow& mainWindow_;
     RecentGames recentGames_;
 };
