@@ -1,7 +1,7 @@
 #include "BatchChangeModel.h"
 
 #include "exchange/FieldValues.h"
-#include "exchange/GameCheck.h"
+#include "exchange/RecordLabels.h"
 
 namespace quilbo::batch {
 

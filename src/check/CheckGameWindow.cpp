@@ -1,6 +1,7 @@
 #include "CheckGameWindow.h"
 
 #include "exchange/FieldValues.h"
+#include "exchange/RecordLabels.h"
 #include "model/Fields.h"
 #include "ui/Feedback.h"
 
@@ -25,8 +26,8 @@ namespace {
 QString recordText(const Finding& finding) {
     if (finding.subject == Finding::Subject::File)
         return {};
-    QString text = finding.subject == Finding::Subject::Player ? QStringLiteral("player %1")
-                                                               : QStringLiteral("team %1");
+    QString text = finding.subject == Finding::Subject::Player ? CheckGameWindow::tr("player %1")
+                                                               : CheckGameWindow::tr("team %1");
     text = text.arg(finding.number);
     if (!finding.name.isEmpty())
         text += QStringLiteral(" (%1)").arg(finding.name);
@@ -35,7 +36,7 @@ QString recordText(const Finding& finding) {
 
 QString fileText(const Finding& finding) {
     if (finding.line > 0)
-        return QStringLiteral("%1, line %2").arg(finding.file).arg(finding.line);
+        return CheckGameWindow::tr("%1, line %2").arg(finding.file).arg(finding.line);
     return finding.file;
 }
 
@@ -87,12 +88,14 @@ public:
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const std::array<QString, ColumnCount> captions = {
-            QStringLiteral("File"), QStringLiteral("Record"), QStringLiteral("Finding"),
-            CheckGameWindow::tr("Fix")};
+        static constexpr std::array<const char*, ColumnCount> captions = {
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "File"),
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "Record"),
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "Finding"),
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "Fix")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
             section < ColumnCount)
-            return captions[std::size_t(section)];
+            return CheckGameWindow::tr(captions[std::size_t(section)]);
         return {};
     }
 
@@ -109,7 +112,7 @@ private:
                     : name.isEmpty() ? value
                                      : QStringLiteral("%1 (%2)").arg(value, name);
         }
-        return CheckGameWindow::tr("%1 to %2").arg(QLatin1String(mend->field->label), value);
+        return CheckGameWindow::tr("%1 to %2").arg(mend->field->translatedLabel(), value);
     }
 
     const GameData& data_;
@@ -120,13 +123,13 @@ private:
 CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner)
     : QDialog(owner), editor_(editor), data_(editor.data()), jumps_(std::move(jumps)) {
     setObjectName(QStringLiteral("checkGameWindow"));
-    setWindowTitle(QStringLiteral("Check Game"));
+    setWindowTitle(tr("Check Game"));
     setModal(false);
 
     findings_ = new FindingModel(data_, this);
     findingList_ = new QTreeView(this);
     findingList_->setObjectName(QStringLiteral("findings"));
-    findingList_->setAccessibleName(QStringLiteral("Findings"));
+    findingList_->setAccessibleName(tr("Findings"));
     findingList_->setModel(findings_);
     findingList_->setRootIsDecorated(false);
     findingList_->setItemsExpandable(false);
@@ -149,8 +152,7 @@ CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner
     count_->setObjectName(QStringLiteral("count"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* refresh =
-        buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ActionRole);
+    QPushButton* refresh = buttons->addButton(tr("&Refresh"), QDialogButtonBox::ActionRole);
     refresh->setObjectName(QStringLiteral("refresh"));
     fix_ = buttons->addButton(tr("&Fix"), QDialogButtonBox::ActionRole);
     fix_->setObjectName(QStringLiteral("fix"));
@@ -211,11 +213,11 @@ void CheckGameWindow::checkAgain() {
 
     const qsizetype count = findings_->findings().size();
     if (count == 0)
-        count_->setText(QStringLiteral("No findings: the game is clean."));
+        count_->setText(tr("No findings: the game is clean."));
     else if (count == 1)
-        count_->setText(QStringLiteral("1 finding"));
+        count_->setText(tr("1 finding"));
     else
-        count_->setText(QStringLiteral("%1 findings").arg(count));
+        count_->setText(tr("%1 findings").arg(count));
     if (count > 0)
         findingList_->selectionModel()->setCurrentIndex(findings_->index(0, 0),
                                                         QItemSelectionModel::ClearAndSelect |
@@ -279,8 +281,8 @@ void CheckGameWindow::fixRows(const QList<int>& rows) {
         RecordChanges changes;
         changes.players = datatool::mendedPlayers(data_, mends);
         const int count = int(mends.size());
-        editor_.changeRecords(changes, count == 1 ? tr("Fix 1 finding")
-                                                  : tr("Fix %1 findings").arg(count));
+        editor_.changeRecords(changes,
+                              count == 1 ? tr("Fix 1 finding") : tr("Fix %1 findings").arg(count));
     }
     checkAgain();
 }

@@ -1,7 +1,7 @@
 #include "exchange/BatchScript.h"
 
-#include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"
+#include "exchange/RecordLabels.h"
 #include "model/Fields.h"
 #include "model/NumberText.h"
 #include "model/TextFolding.h"

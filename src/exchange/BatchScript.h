@@ -2,6 +2,7 @@
 
 #include "exchange/FieldValues.h"
 #include "exchange/GamePatch.h"
+#include "exchange/RecordLabels.h"
 #include "model/GameData.h"
 
 #include <QByteArrayView>

@@ -54,13 +54,6 @@ std::vector<std::optional<Mend>> soundMends(const GameData& data, const QList<Fi
 // The players as the mends leave them, each once, in number order.
 std::vector<PlayerRecord> mendedPlayers(const GameData& data, const std::vector<Mend>& mends);
 
-// "team 3 (Lions)", or "team 3" when the team has no name.
-QString teamLabel(const GameData& data, int team);
-// "player 5 (Ann Lee)", or "player 5" when the number holds no player.
-QString playerLabel(const GameData& data, int player);
-// The same without "player ", as a squad's members are listed: "5 (Ann Lee)", or "5".
-QString memberLabel(const GameData& data, int player);
-
 // "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);
 

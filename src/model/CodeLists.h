@@ -23,6 +23,7 @@ public:
     QString textOf(int code) const;
     // The code stored for a list position.
     int codeAt(int position) const noexcept { return position + firstCode_; }
+    // The game's texts, as the files and quilbo-data's exports have them.
     QStringList texts() const;
     // Every code whose entry reads `text` exactly, in list order (two nationalities read
     // "Namibia").
@@ -30,6 +31,8 @@ public:
     // The code a record gets for `text`: the code it holds when that reads so already (an empty
     // text is that of a code without an entry), else the first code that does; -1 when none.
     int codeForText(const QString& text, int heldCode) const;
+    // The texts as the windows show them, in the user's language.
+    QStringList translatedTexts() const;
 
 private:
     std::span<const char* const> texts_;

@@ -12,21 +12,19 @@ void showTeamOrTellWhy(QWidget* parent, const QString& title, const RecordJumps&
     const TeamRecord* record = data.teams.find(team);
     if (!record || jumps.showTeam(team))
         return;
+    // One argument call, so that a name holding "%1" is shown as it is.
     const QString text =
         record->name.isEmpty()
             ? QCoreApplication::translate("quilbo::ui::RecordJumps",
                                           "Team %1 cannot be shown in the team browser: its home "
                                           "country code %2 belongs to no country group. Nothing "
                                           "was changed.")
-                  .arg(team)
-                  .arg(record->homeCountry)
+                  .arg(QString::number(team), QString::number(record->homeCountry))
             : QCoreApplication::translate("quilbo::ui::RecordJumps",
                                           "Team %1 (%2) cannot be shown in the team browser: its "
                                           "home country code %3 belongs to no country group. "
                                           "Nothing was changed.")
-                  .arg(team)
-                  .arg(record->name)
-                  .arg(record->homeCountry);
+                  .arg(QString::number(team), record->name, QString::number(record->homeCountry));
     showInformation(parent, title, text);
 }
 
