@@ -868,8 +868,8 @@ template <> struct Records<PlayerRecord> {
     }
     static PlayerRecord& record(GameData& data, int number) { return *data.players.find(number); }
     static QString label(const GameData& data, int number) { return playerLabel(data, number); }
-    static i16 Record::*numberField(int index) { return kPlayerFields[std::size_t(index)].number; }
-    static QString Record::*textField(int index) { return kPlayerFields[std::size_t(index)].text; }
+    static const PlayerField& field(int index) { return kPlayerFields[std::size_t(index)]; }
+    static std::optional<StatisticRange> range(int index) { return field(index).range; }
 };
 template <> struct Records<TeamRecord> {
     using Record = TeamRecord;
@@ -881,8 +881,8 @@ template <> struct Records<TeamRecord> {
     }
     static TeamRecord& record(GameData& data, int number) { return *data.teams.find(number); }
     static QString label(const GameData& data, int number) { return teamLabel(data, number); }
-    static i16 Record::*numberField(int index) { return kTeamFields[std::size_t(index)].number; }
-    static QString Record::*textField(int index) { return kTeamFields[std::size_t(index)].text; }
+    static const TeamField& field(int index) { return kTeamFields[std::size_t(index)]; }
+    static std::optional<StatisticRange> range(int /*index*/) { return std::nullopt; }
 };
 
 int compareWith(long long value, const Rational& number) {
@@ -920,12 +920,17 @@ int drawBetween(std::mt19937_64& generator, int lowest, int highest) {
     return lowest + int(drawn % span);
 }
 
+// The hot paths of a run read the table of fields directly: no text is made per record.
 template <class Record> class BlockRunner {
     using Kind = Records<Record>;
+    static QString Record::*textField(int index) { return Kind::field(index).text; }
+    static i16 Record::*numberField(int index) { return Kind::field(index).number; }
 
 public:
-    BlockRunner(const Block& block, GameData& game, std::mt19937_64& generator)
-        : block_(block), game_(game), generator_(generator) {}
+    // `numbers`: the records a block visits; no block adds or removes one.
+    BlockRunner(const Block& block, GameData& game, const std::vector<int>& numbers,
+                std::mt19937_64& generator)
+        : block_(block), game_(game), numbers_(numbers), generator_(generator) {}
 
     // The records the block matched, or nullopt (with the errors) when it cannot run.
     std::optional<int> run(QList<BatchError>& errors) {
@@ -933,7 +938,7 @@ public:
             return std::nullopt;
         std::vector<EditFault> faults(block_.edits.size());
         int matched = 0;
-        for (const int number : Kind::numbers(game_)) {
+        for (const int number : numbers_) {
             Record& record = Kind::record(game_, number);
             if (block_.condition >= 0 && !matches(block_.condition, record, number))
                 continue;
@@ -1027,12 +1032,16 @@ private:
         default:
             break;
         }
-        const FieldFacts field = factsOf(Kind::kKind, node.field);
-        const QString* text =
-            field.kind == FieldKind::Text ? &(record.*Kind::textField(node.field)) : nullptr;
+        const QString* text = Kind::field(node.field).kind == FieldKind::Text
+                                  ? &(record.*textField(node.field))
+                                  : nullptr;
         const long long value = numberOf(record, number, node.field);
         switch (node.kind) {
         case ConditionNode::Kind::Contains:
+            // ASCII needs no decomposition: a comparison without case is the folded one, and
+            // makes no text per record.
+            if (std::all_of(text->begin(), text->end(), [](QChar c) { return c.unicode() < 0x80; }))
+                return text->contains(node.foldedText, Qt::CaseInsensitive);
             return searchFolded(*text).contains(node.foldedText);
         case ConditionNode::Kind::In:
             for (std::size_t v = 0; v < node.values.size(); ++v) {
@@ -1051,23 +1060,22 @@ private:
     }
 
     static long long numberOf(const Record& record, int number, int index) {
-        const FieldFacts field = factsOf(Kind::kKind, index);
-        if (field.kind == FieldKind::RecordNumber)
+        const FieldKind kind = Kind::field(index).kind;
+        if (kind == FieldKind::RecordNumber)
             return number; // the record's place in its table
-        if (!field.isNumeric())
+        if (kind == FieldKind::Text || kind == FieldKind::SquadSlots)
             return 0;
-        return record.*Kind::numberField(index);
+        return record.*numberField(index);
     }
 
     void apply(const EditLine& edit, Record& record, int number, EditFault& fault) {
-        const FieldFacts field = factsOf(Kind::kKind, edit.field);
+        const auto& field = Kind::field(edit.field);
         if (field.kind == FieldKind::Text) {
-            record.*Kind::textField(edit.field) = edit.operation == Operation::Copy
-                                                      ? record.*Kind::textField(edit.source)
-                                                      : edit.text;
+            record.*textField(edit.field) =
+                edit.operation == Operation::Copy ? record.*textField(edit.source) : edit.text;
             return;
         }
-        i16& target = record.*Kind::numberField(edit.field);
+        i16& target = record.*numberField(edit.field);
         const long long current = target;
         const Rational& n = edit.number;
         long long result = 0;
@@ -1095,8 +1103,9 @@ private:
             result = numberOf(record, number, edit.source);
             break;
         }
-        if (edit.withinRange && field.range)
-            result = std::clamp<long long>(result, field.range->lowest, field.range->highest);
+        if (const std::optional<StatisticRange> range = Kind::range(edit.field);
+            edit.withinRange && range)
+            result = std::clamp<long long>(result, range->lowest, range->highest);
         if (result < kLowest16 || result > kHighest16) {
             if (fault.count++ == 0) {
                 fault.firstRecord = number;
@@ -1109,6 +1118,7 @@ private:
 
     const Block& block_;
     GameData& game_;
+    const std::vector<int>& numbers_;
     std::mt19937_64& generator_;
     std::vector<std::vector<std::set<int>>> teams_; // by node, then value: a name's teams
 };
@@ -1258,10 +1268,15 @@ BatchProgram parseBatchScript(const QString& text) {
 }
 
 int BatchRun::changedRecordCount() const {
-    std::set<std::pair<RecordKind, int>> records;
-    for (const FieldChange& change : changes.changes)
-        records.insert({change.record, change.number});
-    return int(records.size());
+    // The changes come record by record.
+    int records = 0;
+    const FieldChange* previous = nullptr;
+    for (const FieldChange& change : changes.changes) {
+        if (!previous || previous->record != change.record || previous->number != change.number)
+            ++records;
+        previous = &change;
+    }
+    return records;
 }
 
 BatchRun runBatchScript(const BatchProgram& program, const GameData& game, quint64 seed) {
@@ -1274,11 +1289,13 @@ BatchRun runBatchScript(const BatchProgram& program, const GameData& game, quint
     }
     auto changed = std::make_shared<GameData>(game);
     std::mt19937_64 generator(seed);
+    const std::vector<int> players = Records<PlayerRecord>::numbers(game);
+    const std::vector<int> teams = Records<TeamRecord>::numbers(game);
     for (const Block& block : parsed.blocks) {
         const std::optional<int> matched =
             block.info.record == RecordKind::Player
-                ? BlockRunner<PlayerRecord>(block, *changed, generator).run(run.errors)
-                : BlockRunner<TeamRecord>(block, *changed, generator).run(run.errors);
+                ? BlockRunner<PlayerRecord>(block, *changed, players, generator).run(run.errors)
+                : BlockRunner<TeamRecord>(block, *changed, teams, generator).run(run.errors);
         if (!matched) {
             run.blocks.clear();
             return run;

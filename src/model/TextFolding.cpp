@@ -1,8 +1,13 @@
 #include "TextFolding.h"
 
+#include <algorithm>
+
 namespace quilbo {
 
 QString searchFolded(const QString& text) {
+    // Plain ASCII has nothing to decompose: case folding alone gives the same, much faster.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toCaseFolded();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString kept;
     kept.reserve(decomposed.size());

@@ -36,9 +36,17 @@ int failed(QIODevice& err, const QString& message) {
 
 namespace {
 
+// One write for all the lines: a batch or a diff may print thousands.
+void writeLines(QIODevice& device, const QStringList& lines) {
+    if (!lines.isEmpty())
+        write(device, lines.join(u'\n') + u'\n');
+}
+
 void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
+    QStringList lines;
     for (const Finding& finding : findings)
-        write(device, findingLine(finding) + u'\n');
+        lines.append(findingLine(finding));
+    writeLines(device, lines);
 }
 
 struct LoadedGame {
@@ -239,8 +247,7 @@ int runCheckFix(const QString& directory, const QString& destination, bool force
     }
     for (const PlayerRecord& player : mendedPlayers(before, mends))
         *game->data->players.find(player.number) = player;
-    for (const QString& line : diffLines(diffGames(before, *game->data), before, *game->data))
-        write(out, line + u'\n');
+    writeLines(out, diffLines(diffGames(before, *game->data), before, *game->data));
     const QList<Finding> remaining = game->notes + recordFindings(*game->data);
     write(out, QStringLiteral("Fixed %1 %2; %3 %4:\n")
                    .arg(mends.size())
@@ -380,8 +387,7 @@ int runDiff(const QString& first, const QString& second, bool asJson, const QStr
         out.write(
             diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
     else
-        for (const QString& line : diffLines(diff, *a->data, *b->data))
-            write(out, line + u'\n');
+        writeLines(out, diffLines(diff, *a->data, *b->data));
     return diff.isEmpty() ? kExitClean : kExitFindings;
 }
 
@@ -483,8 +489,7 @@ int runBatch(const QString& directory, const QString& scriptPath, const BatchOpt
 
     writeFindingLines(out, game->notes);
     const GameData& result = *run.result;
-    for (const QString& line : diffLines(run.changes, *game->data, result))
-        write(out, line + u'\n');
+    writeLines(out, diffLines(run.changes, *game->data, result));
     write(out, QStringLiteral("%1 in %2.\n")
                    .arg(countText(qsizetype(run.changes.changes.size()), "change", "changes"),
                         countText(run.changedRecordCount(), "record", "records")));
