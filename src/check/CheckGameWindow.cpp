@@ -145,7 +145,14 @@ CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner
                           metrics.horizontalAdvance(QStringLiteral("players.dat, line 00000")));
     header->resizeSection(FindingModel::RecordColumn, metrics.horizontalAdvance(QStringLiteral(
                                                           "player 0000 (Marlow Pencroft)")));
-    header->resizeSection(FindingModel::MessageColumn, metrics.averageCharWidth() * 70);
+    // Room for a finding about a club, among the longest, and for the mend of one.
+    header->resizeSection(FindingModel::MessageColumn,
+                          metrics.horizontalAdvance(QStringLiteral(
+                              "is held by the squad of team 100 (Larkhaven Dolphins), but club "
+                              "names team 200 (Pebbleridge United)")) +
+                              12);
+    const int mendWidth =
+        metrics.horizontalAdvance(QStringLiteral("Club to 200 (Pebbleridge United)")) + 12;
     header->setStretchLastSection(true);
 
     count_ = new QLabel(this);
@@ -174,7 +181,10 @@ CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner
     bottom->addWidget(count_, 1);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
-    resize(metrics.averageCharWidth() * 160, metrics.height() * 24);
+    resize(header->sectionSize(FindingModel::FileColumn) +
+               header->sectionSize(FindingModel::RecordColumn) +
+               header->sectionSize(FindingModel::MessageColumn) + mendWidth + 40,
+           metrics.height() * 24);
 
     connect(refresh, &QPushButton::clicked, this, &CheckGameWindow::checkAgain);
     connect(fix_, &QPushButton::clicked, this, &CheckGameWindow::fixSelected);

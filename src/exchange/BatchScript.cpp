@@ -951,13 +951,12 @@ public:
             if (fault.count == 0)
                 continue;
             const EditLine& edit = block_.edits[e];
-            QString message = QStringLiteral("%1 would be %2 for %3, which does not fit 16 bits "
-                                             "(%4 to %5)")
-                                  .arg(factsOf(Kind::kKind, edit.field).key)
-                                  .arg(fault.firstValue)
-                                  .arg(Kind::label(game_, fault.firstRecord))
-                                  .arg(kLowest16)
-                                  .arg(kHighest16);
+            QString message =
+                QStringLiteral("%1 would be %2 for %3, which does not fit 16 bits "
+                               "(%4 to %5)")
+                    .arg(factsOf(Kind::kKind, edit.field).key, QString::number(fault.firstValue),
+                         Kind::label(game_, fault.firstRecord), QString::number(kLowest16),
+                         QString::number(kHighest16));
             if (fault.count > 1)
                 message += QStringLiteral("; so would it for %1 more %2")
                                .arg(fault.count - 1)
@@ -1126,11 +1125,9 @@ private:
 } // namespace
 
 QString batchErrorLine(const QString& file, const BatchError& error) {
+    // One call: a file or a message holding "%1" is shown as it is.
     return QStringLiteral("%1:%2:%3: %4")
-        .arg(file)
-        .arg(error.line)
-        .arg(error.column)
-        .arg(error.message);
+        .arg(file, QString::number(error.line), QString::number(error.column), error.message);
 }
 
 BatchScriptText decodeBatchScript(QByteArrayView bytes) {

@@ -393,19 +393,21 @@ void BatchScriptTest::everyErrorOfAScriptIsTold() {
                           "3:16: \"x\" is not a number",
                           "6:10: name is a text, written in quotation marks, as in name = "
                           "\"Smith\""}));
-    QCOMPARE(batchErrorLine(QStringLiteral("changes.quilbo-batch"), program.errors().last()),
-             QStringLiteral("changes.quilbo-batch:6:10: name is a text, written in quotation "
+    // A file name holding "%2" is shown as it is.
+    QCOMPARE(batchErrorLine(QStringLiteral("100%2.quilbo-batch"), program.errors().last()),
+             QStringLiteral("100%2.quilbo-batch:6:10: name is a text, written in quotation "
                             "marks, as in name = \"Smith\""));
 }
 
 void BatchScriptTest::anErrorInALaterBlockChangesNothing() {
     const std::unique_ptr<GameData> game = test::batchGame();
+    game->players.find(1)->surname = QStringLiteral("Able %4"); // shown as it is
     const BatchRun done = run(*game, QStringLiteral("players\n  batSkill = 5\n"
                                                     "players where number = 1\n"
                                                     "  batSkill *= 10000\n"));
     QCOMPARE(errorTexts(done.errors),
-             QStringList{"4:12: batSkill would be 50000 for player 1 (Ann Able), which does not "
-                         "fit 16 bits (-32768 to 32767)"});
+             QStringList{"4:12: batSkill would be 50000 for player 1 (Ann Able %4), which does "
+                         "not fit 16 bits (-32768 to 32767)"});
     QVERIFY(!done.result);
     QVERIFY(done.blocks.empty());
 }

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(run.outLines().mid(0, 4),
                  (QStringList{"player 2 (Ben Baker): potential 8 -> 25", "1 change in 1 record.",
                               "warning: " + shown +
-                                  ":1: the block \"teams where wealth > 100\" matched no team",
+                                  ":1: the block matched no team: teams where wealth > 100",
                               "warning: players.dat: player 2 (Ben Baker): Potential is 25, "
                               "outside the game's range 0 - 20"}));
         QCOMPARE(loadGameFrom(game)->players.find(2)->potential, i16(25));

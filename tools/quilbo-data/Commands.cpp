@@ -498,10 +498,9 @@ int runBatch(const QString& directory, const QString& scriptPath, const BatchOpt
     QStringList warnings;
     for (const BatchBlockResult& block : run.blocks) {
         if (block.matched == 0)
-            warnings.append(QStringLiteral("%1:%2: the block \"%3\" matched no %4")
-                                .arg(shownScript)
-                                .arg(block.block.line)
-                                .arg(block.block.header, recordKindName(block.block.record)));
+            warnings.append(QStringLiteral("%1:%2: the block matched no %3: %4")
+                                .arg(shownScript, QString::number(block.block.line),
+                                     recordKindName(block.block.record), block.block.header));
     }
     for (const Finding& finding : recordFindings(result))
         warnings.append(findingLine(finding));
