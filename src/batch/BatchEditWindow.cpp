@@ -60,8 +60,7 @@ QString errorsText(int count) {
 
 QLabel* labelFor(QWidget* control, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    control->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
+    label->setBuddy(control); // which names the control for a screen reader too
     return label;
 }
 
@@ -174,11 +173,15 @@ BatchEditWindow::BatchEditWindow(GameEditor& editor, QSettings& settings, ui::Re
     auto* bottom = new QWidget(splitter);
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->addWidget(labelFor(blocks_, tr("Blocks:"), bottom));
+    // Captions of the two lists; a screen reader names the lists by their own names, since an
+    // item view takes none from a label.
+    blocks_->setAccessibleName(tr("Blocks"));
+    changeTable_->setAccessibleName(tr("Changes"));
+    bottomLayout->addWidget(new QLabel(tr("Blocks:"), bottom));
     // A few blocks a script: room for six lines, then the list scrolls.
     blocks_->setMaximumHeight(metrics.height() * 6 + 2 * blocks_->frameWidth() + 4);
     bottomLayout->addWidget(blocks_);
-    bottomLayout->addWidget(labelFor(changeTable_, tr("Changes:"), bottom));
+    bottomLayout->addWidget(new QLabel(tr("Changes:"), bottom));
     bottomLayout->addWidget(changeTable_, 1);
     splitter->addWidget(top);
     splitter->addWidget(bottom);
