@@ -5,6 +5,7 @@
 // the same changes and painted; for Apply and Undo, one typed value made an undo step and undone,
 // painted. Prints minimum and median, and the ratios. Goals: Preview under 20 ms, Apply under
 // 50 ms, Undo under 16 ms.
+#include "BatchScripts.h"
 #include "BenchFigures.h"
 #include "BenchWindows.h"
 #include "SampleGame.h"
@@ -29,18 +30,7 @@ namespace {
 
 constexpr int kRounds = 30;
 
-const QString kScript =
-    QStringLiteral("players where nationality = England and batSkill >= 40\n"
-                   "    batSkill += 3 within range\n"
-                   "players where surname contains \"son\" or forename contains \"an\"\n"
-                   "    potential = random 10..20\n"
-                   "players where bowlType in (LB, OB, SLA) and not club = 0\n"
-                   "    bowlSkill *= 1.1 within range\n"
-                   "players\n"
-                   "    fieldSkill -= 1 within range\n"
-                   "    batAggression = random 0..20\n"
-                   "players where birthDate3 >= 1990 or number in (1, 2, 3, 500, 1999)\n"
-                   "    bowlEconomy += 1 within range\n");
+const QString kScript = QString::fromUtf8(kEveryPlayerScript);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the game stays as it was. Two scripts: five blocks over every player that change three values
 // of each (some 6,000 changes, each printed), and the three blocks of the README's example (a
 // few hundred). Prints minimum and median and the ratios. Goal: batch within 1.5x resave.
+#include "BatchScripts.h"
 #include "BenchFigures.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
@@ -23,25 +24,6 @@ using namespace quilbo::bench;
 namespace {
 
 constexpr int kRounds = 15;
-
-const QByteArray kEveryPlayer =
-    "players where nationality = England and batSkill >= 40\n"
-    "    batSkill += 3 within range\n"
-    "players where surname contains \"son\" or forename contains \"an\"\n"
-    "    potential = random 10..20\n"
-    "players where bowlType in (LB, OB, SLA) and not club = 0\n"
-    "    bowlSkill *= 1.1 within range\n"
-    "players\n"
-    "    fieldSkill -= 1 within range\n"
-    "    batAggression = random 0..20\n"
-    "players where birthDate3 >= 1990 or number in (1, 2, 3, 500, 1999)\n"
-    "    bowlEconomy += 1 within range\n";
-const QByteArray kExample = "players where nationality = England and batSkill >= 40\n"
-                            "    batSkill += 3 within range\n"
-                            "teams where wealth < 20\n"
-                            "    wealth = 20\n"
-                            "players where birthDate3 >= 2005\n"
-                            "    potential = random 10..20\n";
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -77,8 +59,8 @@ int main(int argc, char* argv[]) {
     auto data = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
     data->dataDirectory = game;
     derivePaths(*data);
-    if (!SaveGameFiles(*data).ok || !writeFile(everyPlayer, kEveryPlayer) ||
-        !writeFile(example, kExample))
+    if (!SaveGameFiles(*data).ok || !writeFile(everyPlayer, kEveryPlayerScript) ||
+        !writeFile(example, kExampleScript))
         return 2;
 
     std::vector<double> heavy, typical, resaves;

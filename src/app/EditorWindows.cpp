@@ -13,6 +13,7 @@
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
 #include "ui/Feedback.h"
+#include "ui/RecentMenu.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -159,24 +160,11 @@ bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
 }
 
 void EditorWindows::fillRecentGamesMenu() {
-    QMenu* menu = mainWindow_.menus().recentGames;
-    menu->clear();
-    const QStringList folders = recentGames_.folders();
-    if (folders.isEmpty()) {
-        menu->addAction(
-                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
-            ->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < folders.size(); ++i) {
-        const QString folder = folders[i];
-        QString shown = QDir::toNativeSeparators(folder);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        item->setObjectName(QStringLiteral("recentGame%1").arg(i + 1));
-        QObject::connect(item, &QAction::triggered, &mainWindow_,
-                         [this, folder] { openGameFolder(folder); });
-    }
+    ui::fillRecentMenu(
+        *mainWindow_.menus().recentGames, recentGames_.folders(),
+        QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"),
+        QStringLiteral("recentGame"), &mainWindow_,
+        [this](const QString& folder) { openGameFolder(folder); });
 }
 
 void EditorWindows::chooseGameToOpen() {

@@ -3,6 +3,7 @@
 #include "BatchChangeModel.h"
 #include "ScriptEditor.h"
 #include "ui/Feedback.h"
+#include "ui/RecentMenu.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -478,25 +479,13 @@ bool BatchEditWindow::saveScript(const QString& path) {
 }
 
 void BatchEditWindow::fillRecentScripts() {
-    recentMenu_->clear();
-    const QStringList paths = recentScripts_.paths();
-    if (paths.isEmpty()) {
-        recentMenu_->addAction(tr("No recent scripts"))->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
-        QString shown = QDir::toNativeSeparators(path);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        item->setObjectName(QStringLiteral("recentScript%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, path] {
-            if (!maySetScriptAside())
-                return;
-            if (!openScript(path) && !QFileInfo::exists(path))
-                recentScripts_.forget(path);
-        });
-    }
+    ui::fillRecentMenu(*recentMenu_, recentScripts_.paths(), tr("No recent scripts"),
+                       QStringLiteral("recentScript"), this, [this](const QString& path) {
+                           if (!maySetScriptAside())
+                               return;
+                           if (!openScript(path) && !QFileInfo::exists(path))
+                               recentScripts_.forget(path);
+                       });
 }
 
 bool BatchEditWindow::maySetScriptAside() {

@@ -641,38 +641,30 @@ private:
         return true;
     }
 
-    bool parseOr(int depth, int& node) {
-        if (!parseAnd(depth, node))
+    // Operands joined by `word` ("or", "and"), left to right.
+    bool parseJoined(int depth, int& node, const char* word, ConditionNode::Kind kind,
+                     bool (LineParser::*operand)(int, int&)) {
+        if (!(this->*operand)(depth, node))
             return false;
-        while (isWord(peek(), "or")) {
+        while (isWord(peek(), word)) {
             take();
             int right = -1;
-            if (!parseAnd(depth, right))
+            if (!(this->*operand)(depth, right))
                 return false;
-            ConditionNode either;
-            either.kind = ConditionNode::Kind::Or;
-            either.left = node;
-            either.right = right;
-            node = addNode(std::move(either));
+            ConditionNode joined;
+            joined.kind = kind;
+            joined.left = node;
+            joined.right = right;
+            node = addNode(std::move(joined));
         }
         return true;
     }
-
+    // or binds loosest, then and, then not.
+    bool parseOr(int depth, int& node) {
+        return parseJoined(depth, node, "or", ConditionNode::Kind::Or, &LineParser::parseAnd);
+    }
     bool parseAnd(int depth, int& node) {
-        if (!parseNot(depth, node))
-            return false;
-        while (isWord(peek(), "and")) {
-            take();
-            int right = -1;
-            if (!parseNot(depth, right))
-                return false;
-            ConditionNode both;
-            both.kind = ConditionNode::Kind::And;
-            both.left = node;
-            both.right = right;
-            node = addNode(std::move(both));
-        }
-        return true;
+        return parseJoined(depth, node, "and", ConditionNode::Kind::And, &LineParser::parseNot);
     }
 
     bool parseNot(int depth, int& node) {

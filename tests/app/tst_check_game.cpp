@@ -241,10 +241,7 @@ private Q_SLOTS:
         QVERIFY(openGame(QStringLiteral("faults")));
         const GameData before = *game->data;
         // Eve Evans's bat skill: both statistics outside their ranges are mended, nothing else.
-        const int row =
-            rowWith(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60"));
-        findingList->setCurrentIndex(findingList->model()->index(row, 0));
-        QTest::mouseClick(button("fixAll"), Qt::LeftButton);
+        fixAllLike(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60"));
         QCOMPARE(data().players.find(5)->batSkill, i16(60));
         QCOMPARE(data().players.find(5)->fieldSkill, i16(10));
         for (int n = 1; n <= data().highestPlayerNumber; ++n) {
@@ -255,19 +252,13 @@ private Q_SLOTS:
         QCOMPARE(window->menus().undo->text(), QStringLiteral("&Undo Fix 2 findings"));
 
         // The clubs that disagree with the squads: Dan Dean's has a mend, Ben Baker's has none.
-        findingList->setCurrentIndex(findingList->model()->index(
-            rowWith(QStringLiteral("player 4 (Dan Dean)"), QStringLiteral("Club to 2 (Tigers)")),
-            0));
-        QTest::mouseClick(button("fixAll"), Qt::LeftButton);
+        fixAllLike(QStringLiteral("player 4 (Dan Dean)"), QStringLiteral("Club to 2 (Tigers)"));
         QCOMPARE(data().players.find(4)->club, i16(2));
         QCOMPARE(data().players.find(2)->club, before.players.find(2)->club);
         QCOMPARE(window->menus().undo->text(), QStringLiteral("&Undo Fix 1 finding"));
         // Cal Cole's and Hal Hunt's clubs name teams whose squads do not hold them, and no squad
         // does: both become 0.
-        findingList->setCurrentIndex(findingList->model()->index(
-            rowWith(QStringLiteral("player 3 (Cal Cole)"), QStringLiteral("Club to 0 (no club)")),
-            0));
-        QTest::mouseClick(button("fixAll"), Qt::LeftButton);
+        fixAllLike(QStringLiteral("player 3 (Cal Cole)"), QStringLiteral("Club to 0 (no club)"));
         QCOMPARE(data().players.find(3)->club, i16(0));
         QCOMPARE(data().players.find(9)->club, i16(0));
 
@@ -350,6 +341,13 @@ private:
                 return row;
         }
         return -1;
+    }
+    // Makes the finding current and presses Fix All Like This.
+    void fixAllLike(const QString& record, const QString& mend) {
+        const int row = rowWith(record, mend);
+        QVERIFY(row >= 0);
+        findingList->setCurrentIndex(findingList->model()->index(row, 0));
+        QTest::mouseClick(button("fixAll"), Qt::LeftButton);
     }
     void select(const QList<int>& rows) {
         findingList->clearSelection();
