@@ -90,8 +90,10 @@ using namespace batch;
 
 // Digits a number may have, so that every sum and product of the arithmetic fits 64 bits.
 constexpr int kMostDigits = 12;
-// Parentheses and nots in a row, so that parsing a condition never runs out of stack.
+// Parentheses and nots in a row, and comparisons in a condition, so that neither parsing a
+// condition nor matching a record with it runs out of stack.
 constexpr int kDeepestNesting = 64;
+constexpr int kMostComparisons = 1000;
 
 constexpr int kLowest16 = std::numeric_limits<i16>::min();
 constexpr int kHighest16 = std::numeric_limits<i16>::max();
@@ -235,15 +237,18 @@ Token numberToken(const QString& line, qsizetype at) {
         digits.chop(1);
         --fractionDigits;
     }
+    // Leading zeros of the whole part change nothing either; those of the fraction set the
+    // denominator, and count.
+    const qsizetype wholeDigits = digits.size() - fractionDigits;
     qsizetype first = 0;
-    while (first < digits.size() - 1 && digits[first] == u'0')
+    while (first < wholeDigits && digits[first] == u'0')
         ++first;
     digits = digits.mid(first);
     if (digits.size() > kMostDigits) {
         token.tooManyDigits = true;
         return token;
     }
-    token.number.numerator = digits.toLongLong() * (negative ? -1 : 1);
+    token.number.numerator = digits.isEmpty() ? 0 : digits.toLongLong() * (negative ? -1 : 1);
     for (int k = 0; k < fractionDigits; ++k)
         token.number.denominator *= 10;
     return token;
@@ -697,6 +702,10 @@ private:
 
     // FIELD OP VALUE | FIELD in (V, ...) | FIELD contains "text"
     bool parseComparison(int& node) {
+        if (++comparisons_ > kMostComparisons)
+            return fail(peek(), QStringLiteral("the condition holds more than %1 comparisons; a "
+                                               "list of values goes in one: FIELD in (...)")
+                                    .arg(kMostComparisons));
         const Token& name = take();
         const std::optional<FieldFacts> field = resolveField(name);
         if (!field)
@@ -822,6 +831,7 @@ private:
     std::size_t next_ = 0;
     RecordKind record_ = RecordKind::Player;
     std::vector<ConditionNode>* nodes_ = nullptr;
+    int comparisons_ = 0;
     std::optional<BatchError> error_;
 };
 

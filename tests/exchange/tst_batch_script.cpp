@@ -84,6 +84,11 @@ void BatchScriptTest::scriptsAndTheirChanges_data() {
                        "player 2 (Ben Baker): batSkill 39 -> 20"};
     QTest::newRow("/= by a decimal") << "players where number = 3\n    batSkill /= 0.5"
                                      << QStringList{"player 3 (Cal Cole): batSkill 59 -> 118"};
+    QTest::newRow("zeros that change nothing do not count")
+        << "players where number = 0004.000000000000000000\n    batSkill = 000.500000000000"
+        << QStringList{"player 4 (Dan Dean): batSkill 40 -> 0"};
+    QTest::newRow("twelve digits") << "players where number = 4\n    batSkill *= 0.00000000001"
+                                   << QStringList{"player 4 (Dan Dean): batSkill 40 -> 0"};
     QTest::newRow("-= a decimal, half to even")
         << "players where number = 4\n    bowlSkill -= 1.5"
         << QStringList{"player 4 (Dan Dean): bowlSkill 44 -> 42"};
@@ -270,6 +275,9 @@ void BatchScriptTest::badScripts_data() {
                                                      "field of players";
     QTest::newRow("too many digits") << "players\n  batSkill *= 1.0000000000001"
                                      << "2:15: 1.0000000000001 has more than 12 digits";
+    QTest::newRow("a fraction of too many digits")
+        << "players\n  batSkill *= 0.0000000000001"
+        << "2:15: 0.0000000000001 has more than 12 digits";
     QTest::newRow("+= on a text") << "players\n  surname += 3"
                                   << "2:11: += does arithmetic on numbers; surname is a text";
     QTest::newRow("*= on a code")
@@ -367,6 +375,11 @@ void BatchScriptTest::badScripts_data() {
                                           "line";
     QTest::newRow("a keyword as a field") << "players where and = 3\n  potential = 1"
                                           << "1:15: expected a field, not the word and";
+    QTest::newRow("too many comparisons")
+        << "players where " + QStringList(1001, QStringLiteral("number = 1")).join(" or ") +
+               "\n  potential = 1"
+        << "1:14015: the condition holds more than 1000 comparisons; a list of values goes in "
+           "one: FIELD in (...)";
     QTest::newRow("parentheses nested too deep")
         << "players where " + QString(70, u'(') + "number = 1" + QString(70, u')') +
                "\n  potential = 1"
