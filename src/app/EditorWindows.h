@@ -29,9 +29,9 @@ void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& program
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
 // File > Recent Games and the editor's presence file in the folder of the game it shows. Lives as
-// long as the main window. Find Player, Check Game and Help Contents are opened once and then
-// raised; the main window owns them. A game folder is opened the same way from File > Open Game…,
-// File > Recent Games and a folder dropped on the main window.
+// long as the main window. Find Player, Check Game, Batch Edit and Help Contents are opened once
+// and then raised; the main window owns them. A game folder is opened the same way from File >
+// Open Game…, File > Recent Games and a folder dropped on the main window.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.
@@ -46,6 +46,10 @@ public:
     // window is on the screen.
     void markGameFolderOpen();
 
+    // Opens Batch Edit on a block of these players, as the tables' "Batch Edit Rows Shown…"
+    // does with the rows they show; false when the user kept the script in the window.
+    bool openBatchEditOnPlayers(const QList<int>& players);
+
 private:
     void fillRecentGamesMenu();
     void chooseGameToOpen();
@@ -54,6 +58,7 @@ private:
 
     GameEditor& editor_;
     const SettingsFile& settings_;
+    QSettings& userSettings_;
     mainwindow::MainWindow& mainWindow_;
     RecentGames recentGames_;
     QString presenceFolder_;
