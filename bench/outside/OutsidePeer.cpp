@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -186,7 +187,12 @@ FindPlayerPeer findPlayerFrame(QWidget* owner) {
     peer.dialog = new QDialog(owner);
     peer.dialog->setAttribute(Qt::WA_DeleteOnClose);
     peer.box = new QLineEdit(peer.dialog);
-    peer.box->setClearButtonEnabled(true);
+    QAction* clear = peer.box->addAction(
+        peer.box->style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, peer.box),
+        QLineEdit::TrailingPosition);
+    clear->setVisible(false);
+    QObject::connect(peer.box, &QLineEdit::textChanged, clear,
+                     [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
     peer.layout = new QVBoxLayout(peer.dialog);
     peer.layout->addWidget(peer.box);
     return peer;

@@ -1,5 +1,6 @@
 #include "CheckGameWindow.h"
 
+#include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 
 #include <QAbstractTableModel>
@@ -122,8 +123,7 @@ CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* own
     QPushButton* refresh =
         buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ActionRole);
     refresh->setObjectName(QStringLiteral("refresh"));
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     // No default button: Enter on a row shows its record.
     for (QPushButton* button : {refresh, close})
         button->setAutoDefault(false);

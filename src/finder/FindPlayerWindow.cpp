@@ -1,5 +1,7 @@
 #include "FindPlayerWindow.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
@@ -196,7 +199,17 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("searchText"));
     searchBox_->setPlaceholderText(QStringLiteral("Forename or surname, or part of one"));
-    searchBox_->setClearButtonEnabled(true);
+    // The box's own clear button would fade in over a sixth of a second at the first key typed;
+    // this one shows at once.
+    QAction* clearText = searchBox_->addAction(
+        style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, searchBox_),
+        QLineEdit::TrailingPosition);
+    clearText->setObjectName(QStringLiteral("clearText"));
+    clearText->setToolTip(QStringLiteral("Clear"));
+    clearText->setVisible(false);
+    connect(clearText, &QAction::triggered, searchBox_, &QLineEdit::clear);
+    connect(searchBox_, &QLineEdit::textChanged, clearText,
+            [clearText](const QString& text) { clearText->setVisible(!text.isEmpty()); });
     searchBox_->setAccessibleName(QStringLiteral("Player name"));
 
     hits_ = new PlayerHitModel(this);
@@ -241,9 +254,8 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     status_->setFixedSize(metrics.horizontalAdvance(kEmptyTextStatus) + padding,
                           status_->sizeHint().height());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     // No default button: Enter shows the highlighted player.
     close->setAutoDefault(false);
     close->setDefault(false);

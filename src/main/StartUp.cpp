@@ -6,6 +6,8 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <future>
+
 namespace quilbo::mainwindow {
 namespace {
 
@@ -17,16 +19,23 @@ QString askForDirectory(const StartUpInputs& inputs, QWidget* owner) {
 
 std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& settings,
                                     const StartUpInputs& inputs) {
-    auto window = std::make_unique<MainWindow>(editor);
-
     QString directory = inputs.commandLineDirectory;
+    bool storedUnusable = false;
     if (directory.isEmpty()) {
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
-        // editor.dat naming no absolute path is told like a directory without the files.
-        if (stored.unusable)
-            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+        storedUnusable = stored.unusable;
         directory = stored.directory;
     }
+    // The files are read while the window is built; the user waits for both.
+    std::future<std::unique_ptr<GameData>> firstOpening;
+    if (!directory.isEmpty())
+        firstOpening = std::async(std::launch::async,
+                                  [directory] { return openGameDirectory(directory); });
+
+    auto window = std::make_unique<MainWindow>(editor);
+    // editor.dat naming no absolute path is told like a directory without the files.
+    if (storedUnusable)
+        ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
     if (directory.isEmpty())
         directory = askForDirectory(inputs, window.get());
 
@@ -34,7 +43,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
         if (directory.isEmpty())
             return nullptr;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        std::unique_ptr<GameData> opened = openGameDirectory(directory);
+        std::unique_ptr<GameData> opened =
+            firstOpening.valid() ? firstOpening.get() : openGameDirectory(directory);
         if (opened->loadReport.bothFilesOpened()) {
             editor.replaceGame(std::move(*opened));
             ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));

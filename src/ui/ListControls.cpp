@@ -23,6 +23,25 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void DropDown::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !popupShown_) {
+        fontOfPopupPending_ = true;
+        QWidget::changeEvent(event); // repaints and lays out with the new font
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DropDown::showPopup() {
+    if (fontOfPopupPending_) {
+        fontOfPopupPending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    popupShown_ = true;
+    QComboBox::showPopup();
+}
+
 void DropDown::wheelEvent(QWheelEvent* event) {
     if (!hasFocus()) {
         event->ignore();

@@ -23,9 +23,18 @@ class DropDown : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDown(QWidget* parent = nullptr);
+    void showPopup() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // QComboBox builds its popup list at each change of font, which the drop-downs of a window
+    // all meet as they are first shown (they take the narrow face); the list gets the font when
+    // it first opens instead.
+    bool fontOfPopupPending_ = false;
+    bool popupShown_ = false;
 };
 
 } // namespace quilbo::ui
