@@ -91,7 +91,7 @@ QDialog* tableDialog(QWidget* owner, std::span<const ui::ControlEntry> controls,
     auto* dialog = new QDialog(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFixedSize(ui::twipsSize(width, height));
-    ui::buildControls(dialog, controls);
+    ui::buildControls(dialog, controls, "bench");
     return dialog;
 }
 
@@ -350,7 +350,7 @@ public:
         auto* client = new QWidget(this);
         client->setFixedSize(
             ui::twipsSize(mainwindow::kMainWindowWidth, mainwindow::kMainWindowHeight));
-        ui::buildControls(client, mainwindow::kMainWindowControls);
+        ui::buildControls(client, mainwindow::kMainWindowControls, "bench");
         ui::control<QLineEdit>(client, "Text1(1)")->setText(QStringLiteral("45"));
         ui::control<QWidget>(client, "Label3")->hide();
         setCentralWidget(client);

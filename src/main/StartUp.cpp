@@ -6,6 +6,7 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <QCoreApplication>
 #include <future>
 
 namespace quilbo::mainwindow {
@@ -35,7 +36,9 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
     auto window = std::make_unique<MainWindow>(editor);
     // editor.dat naming no absolute path is told like a directory without the files.
     if (storedUnusable)
-        ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
+                         missingGameFilesMessage());
     if (directory.isEmpty())
         directory = askForDirectory(inputs, window.get());
 
@@ -50,7 +53,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
             ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));
             break;
         }
-        ui::showCritical(window.get(), QStringLiteral("Error"),
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
                          gameNotReadMessage(opened->loadReport));
         directory = askForDirectory(inputs, window.get());
     }
