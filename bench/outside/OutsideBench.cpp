@@ -44,7 +44,7 @@ struct Options {
     int quietMs = 150;
     std::string only;
     bool markdown = false;
-    std::string shots; // a folder for a picture of the screen at the end of each path's first run
+    std::string shots;  // a folder for a picture of the screen at the end of each path's first run
     bool trace = false; // prints when and where each timed path painted
 };
 
@@ -194,7 +194,8 @@ private:
                 if (controlName != control.name)
                     continue;
                 return {geometry.x + ui::twipsToPixels(control.left + control.width / 2),
-                        geometry.y + clientTop + ui::twipsToPixels(control.top + control.height / 2)};
+                        geometry.y + clientTop +
+                            ui::twipsToPixels(control.top + control.height / 2)};
             }
             giveUp("no control " + controlName + " in the " + windowName + " window's table");
         }
@@ -277,8 +278,8 @@ void printTable(const std::vector<Row>& rows, const Options& options) {
             std::snprintf(goal, sizeof goal, "within %.1fx: %s", ratioGoal, met ? "met" : "MISSED");
         if (options.markdown)
             std::printf("| %s | %.1f / %.1f | %.1f / %.1f | %.2fx / %.2fx | %s |\n",
-                        row.measure->name, editor.minimum, editor.median, peer.minimum,
-                        peer.median, byMinimum, byMedian, goal);
+                        row.measure->name, editor.minimum, editor.median, peer.minimum, peer.median,
+                        byMinimum, byMedian, goal);
         else
             std::printf("%-50s %8.1f %8.1f %8.1f %8.1f %6.2fx %5.2fx  %s\n", row.measure->name,
                         editor.minimum, editor.median, peer.minimum, peer.median, byMinimum,
@@ -297,7 +298,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<Row> rows;
     for (const Measure& measure : kMeasures)
-        if (options.only.empty() || std::string(measure.name).find(options.only) != std::string::npos)
+        if (options.only.empty() ||
+            std::string(measure.name).find(options.only) != std::string::npos)
             rows.push_back({&measure, {}, {}});
     if (rows.empty())
         giveUp("no path's name holds '" + options.only + "'");
@@ -313,8 +315,8 @@ int main(int argc, char* argv[]) {
             const auto shotOf = [&](bool editor) {
                 if (options.shots.empty() || round != 0)
                     return std::string();
-                return options.shots + "/" + std::to_string(i + 1) + (editor ? "-editor" : "-peer") +
-                       ".png";
+                return options.shots + "/" + std::to_string(i + 1) +
+                       (editor ? "-editor" : "-peer") + ".png";
             };
             const double first = run.measure(*rows[i].measure, editorFirst, shotOf(editorFirst));
             const double second = run.measure(*rows[i].measure, !editorFirst, shotOf(!editorFirst));

@@ -54,10 +54,10 @@ namespace {
 // What the peers show, read from the game before the main window appears.
 struct PeerData {
     std::unique_ptr<GameData> game;
-    QStringList hitTexts;         // "Forename Surname (number)", one per player, for Find Player
-    QStringList finderNames;      // "Surname, Forename", sorted, as the finder lists them
-    QList<QStringList> findings;  // file and line, record, message
-    QList<QStringList> backups;   // saved, players, teams
+    QStringList hitTexts;        // "Forename Surname (number)", one per player, for Find Player
+    QStringList finderNames;     // "Surname, Forename", sorted, as the finder lists them
+    QList<QStringList> findings; // file and line, record, message
+    QList<QStringList> backups;  // saved, players, teams
     QString gameDirectory;
 };
 
@@ -68,18 +68,18 @@ PeerData readPeerData(const QString& directory) {
     const GameData& game = *data.game;
     for (int number = 1; number <= game.highestPlayerNumber; ++number) {
         const PlayerRecord* player = game.players.find(number);
-        data.hitTexts.append(QStringLiteral("%1 %2 (%3)")
-                                 .arg(player->forename, player->surname)
-                                 .arg(number));
+        data.hitTexts.append(
+            QStringLiteral("%1 %2 (%3)").arg(player->forename, player->surname).arg(number));
         data.finderNames.append(player->surname + QStringLiteral(", ") + player->forename);
     }
     data.finderNames.sort();
     QList<datatool::Finding> findings = datatool::loadReportFindings(game.loadReport, game);
     findings += datatool::recordFindings(game);
     for (const datatool::Finding& finding : findings)
-        data.findings.append({QStringLiteral("%1, line %2").arg(finding.file).arg(finding.line),
-                              QStringLiteral("player %1 (%2)").arg(finding.number).arg(finding.name),
-                              finding.message});
+        data.findings.append(
+            {QStringLiteral("%1, line %2").arg(finding.file).arg(finding.line),
+             QStringLiteral("player %1 (%2)").arg(finding.number).arg(finding.name),
+             finding.message});
     for (const BackupSummary& backup : summariseBackups(directory))
         data.backups.append({backup.folder.time().toString(), QString::number(backup.players),
                              QString::number(backup.teams)});
@@ -105,9 +105,8 @@ void fillWith(QComboBox* box, const QString& first, const QStringList& texts) {
 }
 
 QDialog* finderPeer(QWidget* owner, const PeerData& data) {
-    QDialog* dialog =
-        tableDialog(owner, finder::kPlayerFinderControls, finder::kPlayerFinderWidth,
-                    finder::kPlayerFinderHeight);
+    QDialog* dialog = tableDialog(owner, finder::kPlayerFinderControls, finder::kPlayerFinderWidth,
+                                  finder::kPlayerFinderHeight);
     fillWith(dropDown(dialog, "Combo3(1)"), QStringLiteral("All Nationalities"),
              CountryList.texts());
     fillWith(dropDown(dialog, "Combo4(5)"), QStringLiteral("All Batting Types"),
@@ -129,9 +128,9 @@ QDialog* finderPeer(QWidget* owner, const PeerData& data) {
 }
 
 QDialog* newPlayerPeer(QWidget* owner) {
-    QDialog* dialog = tableDialog(owner, newplayer::kNewPlayerWindowControls,
-                                  newplayer::kNewPlayerWindowWidth,
-                                  newplayer::kNewPlayerWindowHeight);
+    QDialog* dialog =
+        tableDialog(owner, newplayer::kNewPlayerWindowControls, newplayer::kNewPlayerWindowWidth,
+                    newplayer::kNewPlayerWindowHeight);
     const ui::PlayerFieldBoxes fields = ui::PlayerFieldBoxes::find(dialog);
     fields.fillLists();
     for (QComboBox* list : fields.lists)
@@ -264,12 +263,11 @@ QDialog* listAndButtons(QWidget* owner, const QStringList& headers, const QList<
 
 QDialog* checkGamePeer(QWidget* owner, const PeerData& data) {
     const QFontMetrics metrics = owner->fontMetrics();
-    return listAndButtons(owner,
-                          {QStringLiteral("File"), QStringLiteral("Record"),
-                           QStringLiteral("Finding")},
-                          data.findings, QStringLiteral("%1 findings").arg(data.findings.size()),
-                          {QStringLiteral("&Refresh"), QStringLiteral("Close")},
-                          QSize(metrics.averageCharWidth() * 130, metrics.height() * 24));
+    return listAndButtons(
+        owner, {QStringLiteral("File"), QStringLiteral("Record"), QStringLiteral("Finding")},
+        data.findings, QStringLiteral("%1 findings").arg(data.findings.size()),
+        {QStringLiteral("&Refresh"), QStringLiteral("Close")},
+        QSize(metrics.averageCharWidth() * 130, metrics.height() * 24));
 }
 
 QDialog* restoreBackupPeer(QWidget* owner, const PeerData& data) {
@@ -301,22 +299,17 @@ struct Peer {
 
 const std::vector<Peer>& peers() {
     static const std::vector<Peer> table = {
-        {"find-player", "findPlayer", [](QWidget* o, const PeerData&) {
-             open(findPlayerPeer(o), false);
-         }},
-        {"find-player-keystroke", "findPlayer", [](QWidget* o, const PeerData& d) {
-             open(findPlayerKeystrokePeer(o, d), false);
-         }},
-        {"check-game", "checkGame", [](QWidget* o, const PeerData& d) {
-             open(checkGamePeer(o, d), false);
-         }},
-        {"restore-backup", "restoreBackup", [](QWidget* o, const PeerData& d) {
-             open(restoreBackupPeer(o, d), true);
-         }},
-        {"finder", "Command1", [](QWidget* o, const PeerData& d) {
-             open(finderPeer(o, d), true);
-         }},
-        {"finder-search", "Command1", [](QWidget* o, const PeerData& d) {
+        {"find-player", "findPlayer",
+         [](QWidget* o, const PeerData&) { open(findPlayerPeer(o), false); }},
+        {"find-player-keystroke", "findPlayer",
+         [](QWidget* o, const PeerData& d) { open(findPlayerKeystrokePeer(o, d), false); }},
+        {"check-game", "checkGame",
+         [](QWidget* o, const PeerData& d) { open(checkGamePeer(o, d), false); }},
+        {"restore-backup", "restoreBackup",
+         [](QWidget* o, const PeerData& d) { open(restoreBackupPeer(o, d), true); }},
+        {"finder", "Command1", [](QWidget* o, const PeerData& d) { open(finderPeer(o, d), true); }},
+        {"finder-search", "Command1",
+         [](QWidget* o, const PeerData& d) {
              QDialog* dialog = finderPeer(o, d);
              auto* results = ui::control<QListWidget>(dialog, "List1");
              results->setUniformItemSizes(true);
@@ -327,10 +320,10 @@ const std::vector<Peer>& peers() {
                               });
              open(dialog, true);
          }},
-        {"new-player", "Command3", [](QWidget* o, const PeerData&) {
-             open(newPlayerPeer(o), true);
-         }},
-        {"help", "Command3", [](QWidget* o, const PeerData&) {
+        {"new-player", "Command3",
+         [](QWidget* o, const PeerData&) { open(newPlayerPeer(o), true); }},
+        {"help", "Command3",
+         [](QWidget* o, const PeerData&) {
              QDialog* dialog = newPlayerPeer(o);
              QObject::connect(ui::control<QPushButton>(dialog, "Command3"), &QPushButton::clicked,
                               dialog, [dialog] { open(helpPeer(dialog), true); });

@@ -20,13 +20,14 @@ namespace {
 // The keysyms of the named keys; a single letter or digit is its own keysym.
 unsigned keysymOf(const std::string& name) {
     static const std::map<std::string, unsigned> named = {
-        {"ctrl", 0xffe3},   {"alt", 0xffe9},    {"shift", 0xffe1}, {"Return", 0xff0d},
-        {"Escape", 0xff1b}, {"Tab", 0xff09},    {"Down", 0xff54},  {"Up", 0xff52},
+        {"ctrl", 0xffe3},   {"alt", 0xffe9},       {"shift", 0xffe1}, {"Return", 0xff0d},
+        {"Escape", 0xff1b}, {"Tab", 0xff09},       {"Down", 0xff54},  {"Up", 0xff52},
         {"F1", 0xffbe},     {"BackSpace", 0xff08}, {"space", 0x20},
     };
     if (const auto found = named.find(name); found != named.end())
         return found->second;
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+    if (name.size() == 1 &&
+        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return static_cast<unsigned char>(name[0]);
     std::fprintf(stderr, "bench_outside: no key named '%s'\n", name.c_str());
     std::exit(2);
@@ -52,8 +53,8 @@ XScreen::XScreen() {
     if (!test || !test->present)
         giveUp("the X server has no XTEST extension");
     free(xcb_damage_query_version_reply(
-        connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION,
-                                              XCB_DAMAGE_MINOR_VERSION),
+        connection_,
+        xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
 
     // Every drawing on the screen, whichever window it lands in, as one rectangle an event.
@@ -89,8 +90,8 @@ void XScreen::takeEvent(xcb_generic_event_t* event, Clock::time_point when, Sett
         settled.lastDamage = when;
         if (keepDamages_) {
             const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
-            damages_.push_back({when, damage->area.x, damage->area.y, damage->area.width,
-                                damage->area.height});
+            damages_.push_back(
+                {when, damage->area.x, damage->area.y, damage->area.width, damage->area.height});
         }
     } else if (type == XCB_MAP_NOTIFY) {
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);

@@ -30,8 +30,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
     // The files are read while the window is built; the user waits for both.
     std::future<std::unique_ptr<GameData>> firstOpening;
     if (!directory.isEmpty())
-        firstOpening = std::async(std::launch::async,
-                                  [directory] { return openGameDirectory(directory); });
+        firstOpening =
+            std::async(std::launch::async, [directory] { return openGameDirectory(directory); });
 
     auto window = std::make_unique<MainWindow>(editor);
     // editor.dat naming no absolute path is told like a directory without the files.

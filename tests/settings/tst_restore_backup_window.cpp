@@ -53,7 +53,7 @@ QPushButton* button(QWidget* window, QDialogButtonBox::StandardButton which) {
     const QDialogButtonBox::ButtonRole role =
         which == QDialogButtonBox::Ok ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
     return found && window->findChild<QDialogButtonBox*>()->buttonRole(found) == role ? found
-                                                                                     : nullptr;
+                                                                                      : nullptr;
 }
 
 } // namespace
