@@ -82,9 +82,13 @@ public:
         screen_.movePointer(screen_.screenWidth() - 1, screen_.screenHeight() - 1);
         settleAfterEnd();
         const std::vector<std::string> steps = stepsOf(measure.steps);
+        screen_.keepDamages(steps.empty() && options_.trace);
+        step_ = "launch";
         const Clock::time_point launched = Clock::now();
         launch(measure, editor);
         const Settled shown = settle("the launch");
+        if (steps.empty() && options_.trace)
+            printDamages(launched);
         double result = millisecondsBetween(launched, shown.lastDamage);
         mainWindow_ = screen_.newestWindow();
         if (!steps.empty()) {

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 #include <optional>
 
 namespace quilbo::ui {
@@ -54,12 +56,26 @@ private:
     std::optional<QIcon> fetched_;
 };
 
+// The standard icons the windows show at their first opening: the folders of Options, the clear
+// button of Find Player, the message boxes' icons.
+constexpr QStyle::StandardPixmap kIconsShownSoon[] = {
+    QStyle::SP_DirOpenIcon,           QStyle::SP_DirClosedIcon,     QStyle::SP_LineEditClearButton,
+    QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+    QStyle::SP_MessageBoxQuestion,
+};
+
 } // namespace
 
 AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                              const QWidget* widget) const {
+    const Qt::LayoutDirection direction = option   ? option->direction
+                                          : widget ? widget->layoutDirection()
+                                                   : QGuiApplication::layoutDirection();
+    const auto key = std::make_pair(icon, direction);
+    if (const auto found = fetched_.constFind(key); found != fetched_.constEnd())
+        return *found;
     switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:
     case SP_ToolBarVerticalExtensionButton:
@@ -68,6 +84,20 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+void AppStyle::fetchIconsShownSoon() {
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    for (const StandardPixmap icon : kIconsShownSoon) {
+        QIcon fetched = baseStyle()->standardIcon(icon);
+        fetched.pixmap(16); // reads the picture, not only its name
+        fetched_.insert(std::make_pair(icon, direction), fetched);
+    }
+}
+
+void fetchIconsShownSoon() {
+    if (auto* style = qobject_cast<AppStyle*>(QApplication::style()))
+        style->fetchIconsShownSoon();
 }
 
 void applyApplicationStyle(QApplication& app) {

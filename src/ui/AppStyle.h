@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
+#include <utility>
 
 class QApplication;
 
@@ -20,6 +23,15 @@ public:
     AppStyle();
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    void fetchIconsShownSoon();
+
+private:
+    QHash<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> fetched_;
 };
+
+// Looks up the standard icons that windows show at their first opening (the folders of Options,
+// message boxes), so that no first opening waits for the icon theme: for a moment after the main
+// window is on the screen, before the user can ask for a window.
+void fetchIconsShownSoon();
 
 } // namespace quilbo::ui

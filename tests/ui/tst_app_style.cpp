@@ -46,6 +46,18 @@ private Q_SLOTS:
         }
     }
 
+    // Icons fetched ahead are the ones handed out later, drawn as Fusion draws them.
+    void iconsFetchedAheadAreKept() {
+        ui::fetchIconsShownSoon();
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const QStyle::StandardPixmap icon :
+             {QStyle::SP_DirOpenIcon, QStyle::SP_MessageBoxWarning}) {
+            const QIcon first = QApplication::style()->standardIcon(icon);
+            QCOMPARE(QApplication::style()->standardIcon(icon).cacheKey(), first.cacheKey());
+            QCOMPARE(first.pixmap(16).toImage(), fusion->standardIcon(icon).pixmap(16).toImage());
+        }
+    }
+
     // The narrow face reaches the popup list when it first opens, and later changes of font
     // reach it at once.
     void dropDownPopupTakesTheListFont() {
