@@ -41,6 +41,10 @@ inline constexpr auto kMeasures = std::to_array<Measure>({
      1.5},
     {"undo of a typed statistic (Ctrl+Z)",
      "click main Text1(1); key ctrl+a; key 5; pause 300; key ctrl+z", "undo", kOneFrameMs, 1.5},
+    // Against a floor that saves the pair as safely as a crash demands (bench_outside_peer's
+    // "save"), each to its "Info" message on the screen.
+    {"first save, with its backup (Ctrl+S)", "key ctrl+s", "save", 0, 1.3},
+    {"later save (Ctrl+S)", "key ctrl+s; key Return; key ctrl+s", "save", 0, 1.2},
 });
 
 } // namespace quilbo::bench::outside

@@ -78,6 +78,7 @@ public:
     // One process from its launch to its end; returns the milliseconds of the timed path. With
     // `shot`, the screen is saved there as it is at the end of the path.
     double measure(const Measure& measure, bool editor, const std::string& shot = {}) {
+        who_ = editor ? "the editor" : std::string("the peer ") + measure.peer;
         screen_.forgetWindows();
         screen_.movePointer(screen_.screenWidth() - 1, screen_.screenHeight() - 1);
         settleAfterEnd();
@@ -140,10 +141,10 @@ private:
     Settled settle(const std::string& after) {
         const Settled settled = screen_.waitUntilSettled(options_.quietMs, 10000);
         if (!settled.painted)
-            giveUp("nothing was painted within 10 s after " + after);
+            giveUp(who_ + " painted nothing within 10 s after " + after);
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_)
-            giveUp("the program ended after " + after);
+            giveUp(who_ + " ended after " + after);
         return settled;
     }
     void settleIfPainting() { screen_.waitUntilSettled(options_.quietMs, options_.quietMs); }
@@ -163,7 +164,12 @@ private:
             const auto [x, y] = placeOf(first, second);
             screen_.movePointer(x, y);
             settleIfPainting(); // a control under the pointer may light up
-        } else if (verb != "key") {
+        } else if (verb == "key") {
+            // The keys go to the window on top, as a desktop gives them; a closed window leaves
+            // the focus nowhere without one.
+            screen_.focus(screen_.newestWindow());
+            settleIfPainting();
+        } else {
             giveUp("unknown step '" + step + "'");
         }
         screen_.keepDamages(timed && options_.trace);
@@ -217,6 +223,7 @@ private:
     const Options& options_;
     pid_t pid_ = 0;
     std::string step_;
+    std::string who_;
     xcb_window_t mainWindow_ = 0;
 };
 

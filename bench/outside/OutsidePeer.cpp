@@ -6,7 +6,8 @@
 // button that opens the editor's. What a peer shows (names, findings, backups) is read before
 // its main window is shown, so that its opening only builds and shows. Peers, by name:
 //   find-player, find-player-keystroke, check-game, restore-backup, finder, finder-search,
-//   new-player, help, options, about, undo (the line edit's own undo of what was typed)
+//   new-player, help, options, about, undo (the line edit's own undo of what was typed),
+//   save (the floor of a crash-safe save of the pair, then the editor's message)
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -44,8 +47,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
+#include <utility>
 
 using namespace quilbo;
 
@@ -59,11 +65,18 @@ struct PeerData {
     QList<QStringList> findings; // file and line, record, message
     QList<QStringList> backups;  // saved, players, teams
     QString gameDirectory;
+    QByteArray playersBytes, teamsBytes; // the two files as they are
 };
 
 PeerData readPeerData(const QString& directory) {
     PeerData data;
     data.gameDirectory = directory;
+    for (auto [name, bytes] : {std::pair{"/players.dat", &data.playersBytes},
+                               std::pair{"/teams.dat", &data.teamsBytes}}) {
+        QFile file(directory + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            *bytes = file.readAll();
+    }
     data.game = openGameDirectory(directory);
     const GameData& game = *data.game;
     for (int number = 1; number <= game.highestPlayerNumber; ++number) {
@@ -281,6 +294,44 @@ QDialog* restoreBackupPeer(QWidget* owner, const PeerData& data) {
         {QStringLiteral("OK"), QStringLiteral("Cancel")}, QSize(460, 320));
 }
 
+// What a save of the pair must do to be safe against a crash, and no more: both files written
+// beside the originals and synced, a marker that both are complete, the folder synced, both put in
+// place, the folder synced, the marker removed. The bytes are those the game holds now, which the
+// editor writes back unchanged.
+bool writeSafely(const QString& folder, const QByteArray& bytes, const QString& name) {
+    const QByteArray path = QFile::encodeName(folder + u'/' + name);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+    const bool written =
+        ::write(file, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    const bool synced = ::fsync(file) == 0;
+    return ::close(file) == 0 && written && synced;
+}
+bool syncFolder(const QString& folder) {
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    return handle >= 0 && ::close(handle) == 0 && synced;
+}
+bool renameIn(const QString& folder, const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(folder + u'/' + from).constData(),
+                    QFile::encodeName(folder + u'/' + to).constData()) == 0;
+}
+void saveFloor(QWidget* owner, const PeerData& data) {
+    const QString& folder = data.gameDirectory;
+    const bool saved =
+        writeSafely(folder, data.playersBytes, QStringLiteral("players.dat.floor")) &&
+        writeSafely(folder, data.teamsBytes, QStringLiteral("teams.dat.floor")) &&
+        writeSafely(folder, {}, QStringLiteral("floor.marker")) && syncFolder(folder) &&
+        renameIn(folder, QStringLiteral("players.dat.floor"), QStringLiteral("players.dat")) &&
+        renameIn(folder, QStringLiteral("teams.dat.floor"), QStringLiteral("teams.dat")) &&
+        syncFolder(folder) &&
+        ::unlink(QFile::encodeName(folder + QStringLiteral("/floor.marker")).constData()) == 0;
+    QMessageBox::information(owner, QStringLiteral("Info"),
+                             saved ? QStringLiteral("Updated Player and Team data successfully")
+                                   : QStringLiteral("The floor's save failed"));
+}
+
 // Shows the dialog as the editor shows its window of that kind: modal or beside the main window.
 void open(QDialog* dialog, bool modal) {
     if (modal) {
@@ -332,6 +383,7 @@ const std::vector<Peer>& peers() {
         {"options", "opt", [](QWidget* o, const PeerData& d) { open(optionsPeer(o, d), true); }},
         {"about", "abt", [](QWidget* o, const PeerData&) { open(aboutPeer(o), true); }},
         {"undo", "", nullptr},
+        {"save", "updf", saveFloor},
     };
     return table;
 }
@@ -394,6 +446,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ui::applyApplicationStyle(app);
+    ui::fetchIconsShownSoon(); // as the editor does once its window is shown
     const PeerData data = readPeerData(QString::fromLocal8Bit(argv[1]));
     PeerMainWindow window;
     if (peer->open)

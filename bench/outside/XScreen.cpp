@@ -1,5 +1,6 @@
 #include "XScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +97,10 @@ void XScreen::takeEvent(xcb_generic_event_t* event, Clock::time_point when, Sett
     } else if (type == XCB_MAP_NOTIFY) {
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         mapped_.push_back({map->window, map->override_redirect != 0});
+    } else if (type == XCB_UNMAP_NOTIFY) {
+        const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        std::erase_if(mapped_,
+                      [unmap](const MappedWindow& window) { return window.id == unmap->window; });
     }
     free(event);
 }

@@ -47,7 +47,7 @@ public:
     // Takes in what the server has sent, without waiting.
     void drainEvents();
 
-    // The windows mapped since the last forgetWindows(), oldest first.
+    // The windows mapped since the last forgetWindows() and still mapped, oldest first.
     const std::vector<MappedWindow>& mappedWindows() const { return mapped_; }
     void forgetWindows() { mapped_.clear(); }
     // The newest mapped window that is not a menu or tooltip; 0 when there is none.
