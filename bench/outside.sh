@@ -30,10 +30,9 @@ trap cleanup EXIT
 mkdir "$work/game"
 "$build/tools/sample-generator/quilbo-sample-generator" "$work/game" --teams 500 --players 2000 \
     >/dev/null
-# Backups for Restore Backup to list: each resave over the game keeps one.
-for _ in 1 2 3; do
+# As many backups as the editor keeps, for Restore Backup to list: each resave keeps one.
+for _ in $(seq 10); do
     "$build/tools/quilbo-data/quilbo-data" resave "$work/game" >/dev/null
-    sleep 1
 done
 
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
