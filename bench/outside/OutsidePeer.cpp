@@ -7,7 +7,7 @@
 // its main window is shown, so that its opening only builds and shows. Peers, by name:
 //   find-player, find-player-keystroke, check-game, restore-backup, finder, finder-search,
 //   new-player, help, options, about, undo (the line edit's own undo of what was typed),
-//   save (the floor of a crash-safe save of the pair, then the editor's message)
+//   help-contents, save (the floor of a crash-safe save of the pair, then the editor's message)
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,6 +41,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -332,6 +334,37 @@ void saveFloor(QWidget* owner, const PeerData& data) {
                                    : QStringLiteral("The floor's save failed"));
 }
 
+// The help file beside the layout of Help Contents: a search row, the text, Close.
+QDialog* helpContentsPeer(QWidget* owner) {
+    QFile file(QStringLiteral(QUILBO_HELP_FILE));
+    const QString text =
+        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    auto* dialog = new QDialog(owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* box = new QLineEdit;
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("&Search:")));
+    row->addWidget(box, 1);
+    row->addWidget(new QPushButton(QStringLiteral("&Previous")));
+    row->addWidget(new QPushButton(QStringLiteral("&Next")));
+    row->addWidget(new QLabel);
+    auto* view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setPlainText(text);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(row);
+    layout->addWidget(view, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(new QPushButton(QStringLiteral("Close")));
+    layout->addLayout(bottom);
+    const QFontMetrics metrics(view->font());
+    dialog->resize(metrics.horizontalAdvance(QString(80, u'x')) + 40, metrics.lineSpacing() * 40);
+    box->setFocus();
+    return dialog;
+}
+
 // Shows the dialog as the editor shows its window of that kind: modal or beside the main window.
 void open(QDialog* dialog, bool modal) {
     if (modal) {
@@ -384,6 +417,8 @@ const std::vector<Peer>& peers() {
         {"about", "abt", [](QWidget* o, const PeerData&) { open(aboutPeer(o), true); }},
         {"undo", "", nullptr},
         {"save", "updf", saveFloor},
+        {"help-contents", "helpContents",
+         [](QWidget* o, const PeerData&) { open(helpContentsPeer(o), false); }},
     };
     return table;
 }

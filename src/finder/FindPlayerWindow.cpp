@@ -202,17 +202,7 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("searchText"));
     searchBox_->setPlaceholderText(tr("Forename or surname, or part of one"));
-    // The box's own clear button would fade in over a sixth of a second at the first key typed;
-    // this one shows at once.
-    QAction* clearText = searchBox_->addAction(
-        style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, searchBox_),
-        QLineEdit::TrailingPosition);
-    clearText->setObjectName(QStringLiteral("clearText"));
-    clearText->setToolTip(tr("Clear"));
-    clearText->setVisible(false);
-    connect(clearText, &QAction::triggered, searchBox_, &QLineEdit::clear);
-    connect(searchBox_, &QLineEdit::textChanged, clearText,
-            [clearText](const QString& text) { clearText->setVisible(!text.isEmpty()); });
+    ui::addClearButton(*searchBox_);
     searchBox_->setAccessibleName(tr("Player name"));
 
     hits_ = new PlayerHitModel(this);

@@ -66,7 +66,7 @@ constexpr QStyle::StandardPixmap kIconsShownSoon[] = {
 
 } // namespace
 
-AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+AppStyle::AppStyle(QStyle* base) : QProxyStyle(base) {}
 
 QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                              const QWidget* widget) const {
@@ -100,8 +100,34 @@ void fetchIconsShownSoon() {
         style->fetchIconsShownSoon();
 }
 
-void applyApplicationStyle(QApplication& app) {
-    app.setStyle(new AppStyle);
+bool styleChosenByUser(const QStringList& arguments, const QString& styleOverride) {
+    if (!styleOverride.isEmpty())
+        return true;
+    const QString option = QStringLiteral("-style");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // Qt reads "--style" as "-style".
+        const QStringView named = argument.startsWith(QLatin1String("--"))
+                                      ? QStringView(argument).mid(1)
+                                      : QStringView(argument);
+        if ((named == option && i + 1 < arguments.size()) ||
+            (named.startsWith(option + u'=') && named.size() > option.size() + 1))
+            return true;
+    }
+    return false;
+}
+
+QString drawnStyleName() {
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+void applyApplicationStyle(QApplication& app, bool keepChosenStyle) {
+    const QString base = keepChosenStyle ? drawnStyleName() : QStringLiteral("Fusion");
+    if (QStyle* style = QStyleFactory::create(base))
+        app.setStyle(new AppStyle(style));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);

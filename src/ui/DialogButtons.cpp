@@ -1,7 +1,10 @@
 #include "DialogButtons.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <array>
 
 namespace quilbo::ui {
@@ -35,6 +38,18 @@ QPushButton* addPlainButton(QDialogButtonBox& buttons, QDialogButtonBox::Standar
         return button;
     }
     qFatal("addPlainButton: no plain button for the standard button %d", int(which));
+}
+
+void addClearButton(QLineEdit& box) {
+    QAction* clear =
+        box.addAction(box.style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, &box),
+                      QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("clearText"));
+    clear->setToolTip(QCoreApplication::translate("quilbo::ui::DialogButtons", "Clear"));
+    clear->setVisible(false);
+    QObject::connect(clear, &QAction::triggered, &box, &QLineEdit::clear);
+    QObject::connect(&box, &QLineEdit::textChanged, clear,
+                     [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
 }
 
 } // namespace quilbo::ui
