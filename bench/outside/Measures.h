@@ -35,6 +35,7 @@ inline constexpr auto kMeasures = std::to_array<Measure>({
      "help", kOneFrameMs, 1.5},
     {"Options, first opening", "key alt+f; key o", "options", kOneFrameMs, 1.5},
     {"About, first opening", "key alt+h; key a", "about", kOneFrameMs, 1.5},
+    {"Batch Edit, first opening", "key alt+t; key b", "batch-edit", kOneFrameMs, 1.5},
     {"Help Contents, first opening", "key alt+h; key c", "help-contents", kOneFrameMs, 1.5},
     {"finder search (All Clubs, by name)", "click main Command1; click finder Command3",
      "finder-search", kOneFrameMs, 1.5},

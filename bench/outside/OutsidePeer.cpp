@@ -7,7 +7,8 @@
 // its main window is shown, so that its opening only builds and shows. Peers, by name:
 //   find-player, find-player-keystroke, check-game, restore-backup, finder, finder-search,
 //   new-player, help, options, about, undo (the line edit's own undo of what was typed),
-//   help-contents, save (the floor of a crash-safe save of the pair, then the editor's message)
+//   help-contents, batch-edit, save (the floor of a crash-safe save of the pair, then the editor's
+//   message)
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
@@ -365,6 +366,43 @@ QDialog* helpContentsPeer(QWidget* owner) {
     return dialog;
 }
 
+// Batch Edit's layout: file buttons and the seed, the script and its errors, the blocks and the
+// changes, a status line and three buttons.
+QDialog* batchEditPeer(QWidget* owner) {
+    auto* dialog = new QDialog(owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* files = new QHBoxLayout;
+    for (const char* caption : {"&Open Script\u2026", "&Recent Scripts", "&Save Script\u2026"})
+        files->addWidget(new QPushButton(QString::fromUtf8(caption)));
+    files->addStretch(1);
+    files->addWidget(new QLabel(QStringLiteral("S&eed:")));
+    files->addWidget(new QLineEdit);
+    files->addWidget(new QPushButton(QStringLiteral("&New Seed")));
+    layout->addLayout(files);
+    auto* script = new QPlainTextEdit;
+    script->setPlaceholderText(QStringLiteral("# every England batsman of 40 or more gets 3 more"));
+    layout->addWidget(new QLabel(QStringLiteral("Scrip&t:")));
+    layout->addWidget(script, 3);
+    layout->addWidget(new QListWidget, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Blocks:")));
+    layout->addWidget(new QListWidget, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Changes:")));
+    auto* changes = new QTableWidget(0, 4);
+    changes->setHorizontalHeaderLabels({QStringLiteral("Record"), QStringLiteral("Field"),
+                                        QStringLiteral("Old"), QStringLiteral("New")});
+    layout->addWidget(changes, 3);
+    auto* end = new QHBoxLayout;
+    end->addWidget(new QLabel, 1);
+    for (const char* caption : {"&Preview", "&Apply", "Close"})
+        end->addWidget(new QPushButton(QString::fromLatin1(caption)));
+    layout->addLayout(end);
+    const QFontMetrics metrics = dialog->fontMetrics();
+    dialog->resize(metrics.averageCharWidth() * 125, metrics.height() * 52);
+    script->setFocus();
+    return dialog;
+}
+
 // Shows the dialog as the editor shows its window of that kind: modal or beside the main window.
 void open(QDialog* dialog, bool modal) {
     if (modal) {
@@ -417,6 +455,8 @@ const std::vector<Peer>& peers() {
         {"about", "abt", [](QWidget* o, const PeerData&) { open(aboutPeer(o), true); }},
         {"undo", "", nullptr},
         {"save", "updf", saveFloor},
+        {"batch-edit", "batchEdit",
+         [](QWidget* o, const PeerData&) { open(batchEditPeer(o), false); }},
         {"help-contents", "helpContents",
          [](QWidget* o, const PeerData&) { open(helpContentsPeer(o), false); }},
     };
