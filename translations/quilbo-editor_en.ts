@@ -1750,6 +1750,25 @@ No game at hand? Use Sample Game opens a copy of the sample game that comes with
     </message>
 </context>
 <context>
+    <name>quilbo::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::ui::GameMessages</name>
     <message>
         <source>Warning</source>

@@ -7,6 +7,8 @@
 #include "ui/GameMessages.h"
 
 #include <QCoreApplication>
+#include <future>
+#include <utility>
 
 namespace quilbo::mainwindow {
 namespace {
@@ -15,22 +17,39 @@ QString askForDirectory(const StartUpInputs& inputs, QWidget* owner) {
     return inputs.chooseDirectoryAtStartUp ? inputs.chooseDirectoryAtStartUp(owner) : QString();
 }
 
+// A game read from its folder, with what the files layer keeps about that opening.
+using Opening = std::pair<std::unique_ptr<GameData>, OpenedGame>;
+
+Opening openFolder(const QString& directory) {
+    Opening opening;
+    opening.first = openGameDirectory(directory, opening.second);
+    return opening;
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& settings,
                                     const StartUpInputs& inputs) {
-    auto window = std::make_unique<MainWindow>(editor);
-
     QString directory = inputs.commandLineDirectory;
+    QString storedProblem;
     if (directory.isEmpty()) {
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
-        // editor.dat that names no usable directory is told, and then a directory is asked for.
         if (stored.unusable)
-            ui::showCritical(window.get(),
-                             QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
-                             stored.problem);
+            storedProblem = stored.problem;
         directory = stored.directory;
     }
+    // The files are read while the window is built; the user waits for both.
+    std::future<Opening> firstOpening;
+    if (!directory.isEmpty())
+        firstOpening =
+            std::async(std::launch::async, [directory] { return openFolder(directory); });
+
+    auto window = std::make_unique<MainWindow>(editor);
+    // editor.dat that names no usable directory is told, and then a directory is asked for.
+    if (!storedProblem.isEmpty())
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
+                         storedProblem);
     if (directory.isEmpty())
         directory = askForDirectory(inputs, window.get());
 
@@ -41,8 +60,7 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
         if (directory.isEmpty())
             return nullptr;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        OpenedGame opening;
-        std::unique_ptr<GameData> opened = openGameDirectory(directory, opening);
+        auto [opened, opening] = firstOpening.valid() ? firstOpening.get() : openFolder(directory);
         if (opened->loadReport.bothFilesOpened()) {
             editor.replaceGame(std::move(*opened));
             window->gameOpened(std::move(opening));
