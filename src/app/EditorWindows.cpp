@@ -9,6 +9,7 @@
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
+#include "tables/RecordTableWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -50,6 +51,14 @@ Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
     return *window;
 }
 
+// As a team choice by the user shows it: the team, then its first member.
+bool showTeamAndFirstMember(mainwindow::MainWindow& mainWindow, int team) {
+    if (!mainWindow.showTeam(team))
+        return false;
+    mainWindow.selectSquadMember(0);
+    return true;
+}
+
 finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
                                            const GameData& data) {
     return ownedWindow<finder::FindPlayerWindow>(mainWindow, [&] {
@@ -62,12 +71,8 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
     return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
         check::CheckGameWindow::Jumps jumps;
         jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
-        // As a team choice by the user shows it: the team, then its first member.
         jumps.showTeam = [&mainWindow](int team) {
-            if (!mainWindow.showTeam(team))
-                return false;
-            mainWindow.selectSquadMember(0);
-            return true;
+            return showTeamAndFirstMember(mainWindow, team);
         };
         auto* window = new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
         // Findings of a game no longer open would jump to records of the one that is.
@@ -79,11 +84,22 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
     });
 }
 
+template <class Window>
+Window& tableWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor, QSettings& settings,
+                    std::function<void(int)> showRecord) {
+    return ownedWindow<Window>(mainWindow, [&] {
+        auto* window = new Window(editor, settings, std::move(showRecord), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
+        return window;
+    });
+}
+
 } // namespace
 
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
-    : editor_(editor), settings_(settings), mainWindow_(mainWindow), recentGames_(userSettings) {
+    : editor_(editor), settings_(settings), userSettings_(userSettings), mainWindow_(mainWindow),
+      recentGames_(userSettings) {
     mainwindow::SquadCommands& commands = mainWindow.squadCommands();
     commands.openNewPlayerWindow = [&editor, &mainWindow] {
         newplayer::NewPlayerWindow newPlayer(&mainWindow, editor, mainWindow);
@@ -116,6 +132,17 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+    QObject::connect(mainWindow.menus().allPlayers, &QAction::triggered, &mainWindow, [this] {
+        tableWindow<tables::AllPlayersWindow>(
+            mainWindow_, editor_, userSettings_,
+            [this](int player) { mainWindow_.showPlayer(player); })
+            .showOpened();
+    });
+    QObject::connect(mainWindow.menus().allTeams, &QAction::triggered, &mainWindow, [this] {
+        tableWindow<tables::AllTeamsWindow>(mainWindow_, editor_, userSettings_, [this](int team) {
+            showTeamAndFirstMember(mainWindow_, team);
+        }).showOpened();
+    });
 }
 
 void EditorWindows::fillRecentGamesMenu() {

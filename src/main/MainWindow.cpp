@@ -6,6 +6,7 @@
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
+#include "ui/AppStyle.h"
 #include "ui/ClickablePicture.h"
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
@@ -80,11 +81,10 @@ void showRangeMark(QLineEdit* box, const PlayerField& field) {
     if (box->property("outOfRange").toBool() == outside)
         return;
     box->setProperty("outOfRange", outside);
-    box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid #c8102e; }")
+    box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid %1; }")
+                                     .arg(ui::outOfRangeColour().name())
                                : QString());
-    box->setToolTip(outside ? QStringLiteral("Outside the game's range for %1: %2")
-                                  .arg(QLatin1String(field.label), field.range->text())
-                            : QString());
+    box->setToolTip(outside ? outsideRangeText(field) : QString());
 }
 
 // A list without a selection only arises from a code without an entry: the field keeps that code.

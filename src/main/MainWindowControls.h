@@ -132,6 +132,8 @@ struct MenuActions {
     QAction* findPlayer = nullptr;
     QMenu* tools = nullptr;
     QAction* checkGame = nullptr;
+    QAction* allPlayers = nullptr;
+    QAction* allTeams = nullptr;
     QMenu* help = nullptr;
     QAction* helpOnEditor = nullptr;
     QAction* about = nullptr;
@@ -178,6 +180,10 @@ inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
 inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
     {"checkGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Check Game\u2026"), "",
      &MenuActions::checkGame},
+    {"allPlayers", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Players\u2026"),
+     "Ctrl+T", &MenuActions::allPlayers},
+    {"allTeams", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Teams\u2026"),
+     "Ctrl+Shift+T", &MenuActions::allTeams},
 });
 inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
     {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",

@@ -3,6 +3,7 @@
 #include "CodeLists.h"
 #include "Records.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -131,6 +132,13 @@ constexpr const TeamField& teamField(QString TeamRecord::*member) {
             return field;
     }
     throw "no such team field";
+}
+
+// What a statistic outside the game's range shows in its tooltip, on the sheet and in the tables.
+inline QString outsideRangeText(const PlayerField& field) {
+    return QCoreApplication::translate("quilbo::PlayerField", "Outside the game's range for %1: %2")
+        .arg(QCoreApplication::translate("quilbo::PlayerField", field.label),
+             field.range ? field.range->text() : QString());
 }
 
 // The statistics, in table order: the fields that have a range.

@@ -21,4 +21,8 @@ void applyApplicationStyle(QApplication& app) {
     app.setFont(listFont, "QComboBox");
 }
 
+QColor outOfRangeColour() {
+    return QColor(0xc8, 0x10, 0x2e);
+}
+
 } // namespace quilbo::ui
