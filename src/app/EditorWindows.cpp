@@ -12,6 +12,7 @@
 #include "tables/RecordTableWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScreen>
@@ -150,7 +151,9 @@ void EditorWindows::fillRecentGamesMenu() {
     menu->clear();
     const QStringList folders = recentGames_.folders();
     if (folders.isEmpty()) {
-        menu->addAction(QStringLiteral("No recent games"))->setEnabled(false);
+        menu->addAction(
+                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
+            ->setEnabled(false);
         return;
     }
     for (int i = 0; i < folders.size(); ++i) {

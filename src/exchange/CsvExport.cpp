@@ -1,12 +1,12 @@
 #include "exchange/CsvExport.h"
 
-#include "exchange/FieldValues.h"
-#include "model/Fields.h"
+#include "exchange/CsvColumns.h"
+#include "exchange/RecordLabels.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace quilbo::datatool {
 namespace {
@@ -32,9 +32,40 @@ private:
     QByteArray out_;
 };
 
-void addCode(CsvWriter& csv, int code, const CodeList& list) {
-    csv.add(code);
-    csv.add(list.textOf(code));
+void addHeader(CsvWriter& csv, const auto& columns) {
+    for (const auto& column : columns)
+        csv.add(column.name);
+    csv.endRow();
+}
+
+template <class Record>
+void addRow(CsvWriter& csv, const GameData& data, int number, const Record& record,
+            const std::vector<CsvColumn<Record>>& columns) {
+    for (const CsvColumn<Record>& column : columns) {
+        switch (column.role) {
+        case CsvRole::RecordNumber:
+            csv.add(number); // a number never loaded is still this row's, as a save writes it
+            break;
+        case CsvRole::Text:
+            csv.add(record.*column.text);
+            break;
+        case CsvRole::Number:
+        case CsvRole::Code:
+            csv.add(record.*column.number);
+            break;
+        case CsvRole::CodeText:
+            csv.add(column.codes->textOf(record.*column.number));
+            break;
+        case CsvRole::ClubName:
+            csv.add(teamName(data, record.*column.number));
+            break;
+        case CsvRole::SquadSlot:
+            if constexpr (std::is_same_v<Record, TeamRecord>)
+                csv.add(record.squad[std::size_t(column.slot)]);
+            break;
+        }
+    }
+    csv.endRow();
 }
 
 } // namespace
@@ -59,33 +90,50 @@ QString spreadsheetText(const QString& text) {
 
 namespace {
 
-// The fields of the selection in its order, `number` first when it is not among them; unknown
-// keys are left out.
-template <class Field, std::size_t N>
-std::vector<const Field*> chosenFields(const std::array<Field, N>& fields,
-                                       const QStringList& keys) {
-    std::vector<const Field*> chosen;
+// The field a column belongs to: its own name, the name of the code or club it is the text of,
+// or "squad" for the twenty slots.
+template <class Record>
+QString fieldKeyOf(const std::vector<CsvColumn<Record>>& columns, const CsvColumn<Record>& column) {
+    if (column.role == CsvRole::SquadSlot)
+        return QStringLiteral("squad");
+    if (column.partner >= 0)
+        return columns[std::size_t(column.partner)].name;
+    return column.name;
+}
+
+// The columns of the chosen fields in the order of the fields, the record's number first when it
+// is not among them.
+template <class Record>
+std::vector<CsvColumn<Record>> chosenColumns(const std::vector<CsvColumn<Record>>& columns,
+                                             const QStringList& keys) {
+    std::vector<CsvColumn<Record>> chosen;
+    const int numberColumn = csvColumnWithRole(columns, CsvRole::RecordNumber);
+    if (!keys.contains(columns[std::size_t(numberColumn)].name))
+        chosen.push_back(columns[std::size_t(numberColumn)]);
     for (const QString& key : keys) {
-        for (const Field& field : fields) {
-            if (key == QLatin1String(field.key))
-                chosen.push_back(&field);
+        for (const CsvColumn<Record>& column : columns) {
+            if (fieldKeyOf(columns, column) == key)
+                chosen.push_back(column);
         }
     }
-    if (std::none_of(chosen.begin(), chosen.end(),
-                     [](const Field* field) { return field->kind == FieldKind::RecordNumber; })) {
-        for (const Field& field : fields) {
-            if (field.kind == FieldKind::RecordNumber)
-                chosen.insert(chosen.begin(), &field);
-        }
+    // A text column names its partner by place: the place in the chosen list.
+    for (CsvColumn<Record>& column : chosen) {
+        if (column.partner >= 0)
+            column.partner = csvColumnNamed(chosen, columns[std::size_t(column.partner)].name);
     }
     return chosen;
 }
 
-template <class Field, std::size_t N> QStringList allKeys(const std::array<Field, N>& fields) {
-    QStringList keys;
-    for (const Field& field : fields)
-        keys.append(QLatin1String(field.key));
-    return keys;
+template <class Record, class Find>
+QByteArray csvOf(const GameData& data, const std::vector<CsvColumn<Record>>& columns,
+                 const std::vector<int>& numbers, CsvText text, Find find) {
+    CsvWriter csv(text);
+    addHeader(csv, columns);
+    for (const int number : numbers) {
+        if (const Record* record = find(number))
+            addRow(csv, data, number, *record, columns);
+    }
+    return csv.take();
 }
 
 std::vector<int> numbersUpTo(int last) {
@@ -99,97 +147,23 @@ std::vector<int> numbersUpTo(int last) {
 
 QByteArray playersCsv(const GameData& data, CsvText text) {
     const int last = std::min<int>(data.highestPlayerNumber, PlayerTable::kHighestNumber);
-    return playersCsv(data, CsvSelection{numbersUpTo(last), allKeys(kPlayerFields)}, text);
+    return csvOf(data, playerCsvColumns(), numbersUpTo(last), text,
+                 [&data](int number) { return data.players.find(number); });
 }
 
 QByteArray teamsCsv(const GameData& data, CsvText text) {
-    return teamsCsv(data, CsvSelection{numbersUpTo(data.loadedTeamCount()), allKeys(kTeamFields)},
-                    text);
+    return csvOf(data, teamCsvColumns(), numbersUpTo(data.loadedTeamCount()), text,
+                 [&data](int number) { return data.teams.find(number); });
 }
 
 QByteArray playersCsv(const GameData& data, const CsvSelection& selection, CsvText text) {
-    const std::vector<const PlayerField*> fields = chosenFields(kPlayerFields, selection.fields);
-    CsvWriter csv(text);
-    for (const PlayerField* field : fields) {
-        csv.add(QLatin1String(field->key));
-        if (field->kind == FieldKind::Code)
-            csv.add(QLatin1String(field->key) + QLatin1String("Text"));
-        if (field->kind == FieldKind::Club)
-            csv.add(QStringLiteral("clubName"));
-    }
-    csv.endRow();
-
-    for (const int number : selection.numbers) {
-        const PlayerRecord* player = data.players.find(number);
-        if (!player || number < 1)
-            continue;
-        for (const PlayerField* field : fields) {
-            switch (field->kind) {
-            case FieldKind::RecordNumber:
-                csv.add(number); // a number never loaded is still this row's, as a save writes it
-                break;
-            case FieldKind::Text:
-                csv.add(player->*field->text);
-                break;
-            case FieldKind::Code:
-                addCode(csv, player->*field->number, *field->codes);
-                break;
-            case FieldKind::Club:
-                csv.add(player->club);
-                csv.add(teamName(data, player->club));
-                break;
-            default:
-                csv.add(player->*field->number);
-                break;
-            }
-        }
-        csv.endRow();
-    }
-    return csv.take();
+    return csvOf(data, chosenColumns(playerCsvColumns(), selection.fields), selection.numbers, text,
+                 [&data](int number) { return number >= 1 ? data.players.find(number) : nullptr; });
 }
 
 QByteArray teamsCsv(const GameData& data, const CsvSelection& selection, CsvText text) {
-    const std::vector<const TeamField*> fields = chosenFields(kTeamFields, selection.fields);
-    CsvWriter csv(text);
-    for (const TeamField* field : fields) {
-        if (field->kind == FieldKind::SquadSlots) {
-            for (int slot = 1; slot <= kSquadSlots; ++slot)
-                csv.add(QStringLiteral("squad%1").arg(slot));
-            continue;
-        }
-        csv.add(QLatin1String(field->key));
-        if (field->kind == FieldKind::Code)
-            csv.add(QLatin1String(field->key) + QLatin1String("Text"));
-    }
-    csv.endRow();
-
-    for (const int number : selection.numbers) {
-        const TeamRecord* team = data.teams.find(number);
-        if (!team)
-            continue;
-        for (const TeamField* field : fields) {
-            switch (field->kind) {
-            case FieldKind::RecordNumber:
-                csv.add(number);
-                break;
-            case FieldKind::Text:
-                csv.add(team->*field->text);
-                break;
-            case FieldKind::Code:
-                addCode(csv, team->*field->number, *field->codes);
-                break;
-            case FieldKind::SquadSlots:
-                for (i16 player : team->squad)
-                    csv.add(player);
-                break;
-            default:
-                csv.add(team->*field->number);
-                break;
-            }
-        }
-        csv.endRow();
-    }
-    return csv.take();
+    return csvOf(data, chosenColumns(teamCsvColumns(), selection.fields), selection.numbers, text,
+                 [&data](int number) { return data.teams.find(number); });
 }
 
 } // namespace quilbo::datatool

@@ -1,6 +1,6 @@
 #include "exchange/GamePatch.h"
 
-#include "exchange/GameCheck.h"
+#include "exchange/RecordLabels.h"
 #include "model/SquadOperations.h"
 
 #include <QJsonArray>
@@ -215,10 +215,10 @@ private:
 
     std::optional<RecordKind> recordKind(const QJsonObject& entry, const QString& where) {
         const QString kind = entry.value(QStringLiteral("record")).toString();
-        if (kind == QLatin1String("player"))
-            return RecordKind::Player;
-        if (kind == QLatin1String("team"))
-            return RecordKind::Team;
+        for (const RecordKind known : {RecordKind::Player, RecordKind::Team}) {
+            if (kind == recordKindName(known))
+                return known;
+        }
         fail(where, QStringLiteral("\"record\" must be \"player\" or \"team\""));
         return std::nullopt;
     }
@@ -349,7 +349,7 @@ private:
                 integer(*entry, QStringLiteral("number"), lowest, highest, where);
             if (!number)
                 return false;
-            where += QStringLiteral(" (%1 %2)").arg(recordKindName(*kind)).arg(*number);
+            where += QStringLiteral(" (%1)").arg(recordLabel(*kind, *number));
             if (!seen.insert({*kind, *number}).second)
                 return fail(where, QStringLiteral("the record is listed twice"));
             const std::optional<QJsonObject> fields =
@@ -405,10 +405,7 @@ private:
                 return false;
             change.number = *number;
             change.field = entry->value(QStringLiteral("field")).toString();
-            where += QStringLiteral(" (%1 %2, %3)")
-                         .arg(recordKindName(*kind))
-                         .arg(*number)
-                         .arg(change.field);
+            where += QStringLiteral(" (%1, %2)").arg(recordLabel(*kind, *number), change.field);
             if (!isPlayer && change.isSquad()) {
                 if (!readSquadChange(*entry, change, where))
                     return false;
@@ -509,7 +506,6 @@ struct Players {
     static constexpr std::span<const PlayerField> kFields{kPlayerFields};
     static int held(const GameData& data) { return data.highestPlayerNumber; }
     static Record& at(GameData& data, int number) { return *data.players.find(number); }
-    static QString label(const GameData& data, int number) { return playerLabel(data, number); }
     static bool holdsBlank(const GameData& data, int number) { return holdsNoPlayer(data, number); }
     static Record blank(int) { return {}; } // as the loader leaves a gap
     static void setHeld(GameData& data, int count) {
@@ -523,7 +519,6 @@ struct Teams {
     static constexpr std::span<const TeamField> kFields{kTeamFields};
     static int held(const GameData& data) { return data.loadedTeamCount(); }
     static Record& at(GameData& data, int number) { return *data.teams.find(number); }
-    static QString label(const GameData& data, int number) { return teamLabel(data, number); }
     static bool holdsBlank(const GameData& data, int number) {
         return sameFields(blank(number), *data.teams.find(number));
     }
@@ -559,14 +554,12 @@ private:
     void applyChange(const FieldChange& change) {
         const bool isPlayer = change.record == RecordKind::Player;
         const int held = isPlayer ? Players::held(work_) : Teams::held(work_);
-        const QString label =
-            isPlayer ? Players::label(work_, change.number) : Teams::label(work_, change.number);
+        const QString label = recordLabel(work_, change.record, change.number);
         if (change.number > held) {
             const QString expected =
                 change.isSquad() ? slotsText(change.oldSquad) : valueText(change.oldValue);
-            conflict(
-                change.record, change.number, label, change.field, expected,
-                QStringLiteral("no %1 %2").arg(recordKindName(change.record)).arg(change.number));
+            conflict(change.record, change.number, label, change.field, expected,
+                     QStringLiteral("no ") + recordLabel(change.record, change.number));
             return;
         }
         if (change.isSquad())
@@ -635,11 +628,11 @@ private:
         std::set<int> removed;
         for (const auto& record : records) {
             const int number = record.number;
-            const QString label = Table::label(work_, number);
+            const QString label = recordLabel(work_, Table::kKind, number);
             if (number > Table::held(work_)) {
                 conflict(Table::kKind, number, label, QStringLiteral("remove"),
-                         QStringLiteral("%1 %2").arg(recordKindName(Table::kKind)).arg(number),
-                         QStringLiteral("no %1 %2").arg(recordKindName(Table::kKind)).arg(number));
+                         recordLabel(Table::kKind, number),
+                         QStringLiteral("no ") + recordLabel(Table::kKind, number));
                 continue;
             }
             typename Table::Record& found = Table::at(work_, number);
@@ -664,10 +657,9 @@ private:
             const int number = record.number;
             const int held = Table::held(work_);
             if (number <= held && !Table::holdsBlank(work_, number)) {
-                conflict(Table::kKind, number, Table::label(work_, number),
-                         QStringLiteral("create"),
-                         QStringLiteral("no %1 %2").arg(recordKindName(Table::kKind)).arg(number),
-                         Table::label(work_, number));
+                const QString label = recordLabel(work_, Table::kKind, number);
+                conflict(Table::kKind, number, label, QStringLiteral("create"),
+                         QStringLiteral("no ") + recordLabel(Table::kKind, number), label);
                 continue;
             }
             for (int between = held + 1; between < number; ++between)

@@ -8,9 +8,10 @@
 namespace quilbo::tables {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("quilbo::tables::CellBlocks", text);
-}
+// The context of this file's texts.
+struct CellBlocks {
+    Q_DECLARE_TR_FUNCTIONS(quilbo::tables::CellBlocks)
+};
 
 bool isLineEnd(QChar c) {
     return c == u'\r' || c == u'\n';
@@ -41,14 +42,6 @@ std::optional<std::pair<QString, qsizetype>> quotedCell(const QString& text, qsi
 bool needsQuotes(const QString& cell) {
     return cell.startsWith(u'"') || cell.contains(u'\t') || cell.contains(u'\r') ||
            cell.contains(u'\n');
-}
-
-// "the 3 rows of the text": counts for messages.
-QString rowsOfText(qsizetype count) {
-    return count == 1 ? tr("the row of the text") : tr("the %1 rows of the text").arg(count);
-}
-QString columnsOfText(qsizetype count) {
-    return count == 1 ? tr("the column of the text") : tr("the %1 columns of the text").arg(count);
 }
 
 } // namespace
@@ -182,19 +175,22 @@ CellPlan planPaste(const RecordTableModel& records, const CellGrid& grid, GridCe
     const int fromNumber = records.recordNumber(grid.rows[std::size_t(from.row)]);
     const int fromColumn = grid.columns[std::size_t(from.column)];
     if (from.row + block.size() > qsizetype(grid.rows.size())) {
+        // Two rows at least, since the first fits.
         plan.refusal = CellRefusal{
             CellRefusal::Reason::Unreadable,
-            tr("%1, from %2 on, run past the last row of the table (%3 rows from there)")
-                .arg(rowsOfText(block.size()), records.recordName(fromNumber))
-                .arg(qsizetype(grid.rows.size()) - from.row)};
+            CellBlocks::tr("The text holds %1 rows, and the table shows only %2 from %3 on")
+                .arg(block.size())
+                .arg(qsizetype(grid.rows.size()) - from.row)
+                .arg(records.recordName(fromNumber))};
         return plan;
     }
     if (from.column + width > qsizetype(grid.columns.size())) {
-        plan.refusal =
-            CellRefusal{CellRefusal::Reason::Unreadable,
-                        tr("%1, from %2 on, run past the last column shown (%3 columns from there)")
-                            .arg(columnsOfText(width), records.caption(fromColumn))
-                            .arg(qsizetype(grid.columns.size()) - from.column)};
+        plan.refusal = CellRefusal{
+            CellRefusal::Reason::Unreadable,
+            CellBlocks::tr("The text holds %1 columns, and the table shows only %2 from %3 on")
+                .arg(width)
+                .arg(qsizetype(grid.columns.size()) - from.column)
+                .arg(records.caption(fromColumn))};
         return plan;
     }
     for (qsizetype r = 0; r < block.size(); ++r) {

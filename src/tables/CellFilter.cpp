@@ -4,16 +4,11 @@
 #include "finder/PlayerSearch.h"
 #include "model/NumberText.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <utility>
 
 namespace quilbo::tables {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("quilbo::tables::CellFilter", text);
-}
 
 // `="text"` and `="text` alike: the marks around an exact text are optional.
 QString unquoted(QString text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quilbo::tables {
@@ -13,6 +14,8 @@ class RecordTableModel;
 // character (the quotation marks may be left out, and keep blanks at the ends); !part the rows
 // whose text does not hold the part; !="exact" those whose text is not exactly it.
 class CellFilter {
+    Q_DECLARE_TR_FUNCTIONS(quilbo::tables::CellFilter)
+
 public:
     enum class Kind { Numbers, Texts };
 

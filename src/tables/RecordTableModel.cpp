@@ -1,6 +1,7 @@
 #include "RecordTableModel.h"
 
 #include "exchange/CsvExport.h"
+#include "exchange/RecordLabels.h"
 #include "finder/PlayerSearch.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
@@ -13,10 +14,12 @@
 namespace quilbo::tables {
 namespace {
 
-// The texts of a code list as the table shows them and as its filters fold them, made once.
+// The texts of a code list as the table shows them (in the user's language), as its filters fold
+// them, and as the game's files have them, made once.
 struct CodeTexts {
     QStringList shown;
     QStringList folded;
+    QStringList game;
 };
 const CodeTexts& codeTextsOf(const CodeList& list) {
     static std::vector<std::pair<const CodeList*, CodeTexts>> made;
@@ -25,7 +28,8 @@ const CodeTexts& codeTextsOf(const CodeList& list) {
             return texts;
     }
     CodeTexts texts;
-    texts.shown = list.texts();
+    texts.shown = list.translatedTexts();
+    texts.game = list.texts();
     for (const QString& text : texts.shown)
         texts.folded.append(finder::searchFolded(text));
     made.emplace_back(&list, std::move(texts));
@@ -267,7 +271,10 @@ std::optional<datatool::FieldValue> RecordTableModel::readText(int number, int c
             return value(number, columnIndex);
         if (read.kind == CellKind::Club && text.isEmpty())
             return i16{0};
-        const int position = positionOfText(choices(columnIndex), text);
+        int position = positionOfText(choices(columnIndex), text);
+        // A code's text as quilbo-data's files have it, where the windows translate it.
+        if (position < 0 && read.kind == CellKind::Code)
+            position = int(codeTextsOf(*read.codes()).game.indexOf(text));
         if (position < 0)
             return refuse(
                 unreadable(read.kind == CellKind::Club

@@ -9,8 +9,8 @@ QString columnCaption(std::span<const TableColumn> columns, int column) {
     const TableColumn& captioned = columns[std::size_t(column)];
     if (captioned.kind == CellKind::MemberCount)
         return QCoreApplication::translate("quilbo::tables::TableColumns", "Squad members");
-    const char* context = captioned.playerField ? "quilbo::PlayerField" : "quilbo::TeamField";
-    const QString label = QCoreApplication::translate(context, captioned.label());
+    const QString label = captioned.playerField ? captioned.playerField->translatedLabel()
+                                                : captioned.teamField->translatedLabel();
     int sharing = 0;
     int place = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {

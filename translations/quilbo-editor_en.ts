@@ -1,0 +1,1541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>quilbo::CodeList</name>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sri Lanka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Indies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;C Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papau New Guinea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Indies and Mics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Rounder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Ender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boundary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::Fields</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fielding position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wealth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the game&apos;s range for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::GameEditor</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>An undo step: a field of a player or team, &quot;Bat skill of Marlow Pencroft&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::check::CheckGameWindow</name>
+    <message>
+        <source>player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings: the game is clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown in the team browser: its home country code %2 belongs to no country group. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::finder::FindPlayerWindow</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type part of a name to find the player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forename or surname, or part of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No player matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::finder::PlayerFinderWindow</name>
+    <message>
+        <source>(no surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Names (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Sort by :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present Club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add This Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with this player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting position filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling type filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fielding position filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Nationalities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Batting Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Bowling Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Fielding Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace player..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player already in team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been added to the %2 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been added to the %2 squad and removed from %3 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has replaced %2 in the %3 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2 has replaced %3 in the %4 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::info::AboutWindow</name>
+    <message>
+        <source>QUILBO Team Editor  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version  1.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks to the author of QUILBO for the game,
+and to the keeper of the QUILBO web site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks also to everyone who tested the editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::info::HelpWindow</name>
+    <message>
+        <source>The ranges for the different player statistics are as follows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Econ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mainwindow::MainWindow</name>
+    <message>
+        <source>No recent games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO editor (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO Editor (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated Player and Team data successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving now replaces what the editor could not read when it opened the game:
+
+%1
+
+Save all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please read help.txt file for help on QUILBO editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to update the files teams.dat and players.dat?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the current game before opening another?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wealth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Existing Player (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First banner, opens a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second banner, opens a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent &amp;Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update Player &amp;&amp; Team data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Player…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help On Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 %2 from %3 Squad ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All &amp;Players…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All &amp;Teams…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::newplayer::NewPlayerWindow</name>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not in correct range.Please see help for correct range of data values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player table is full: the game holds at most %1 players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::GameOpening</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The game in use was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::OptionsWindow</name>
+    <message>
+        <source>Set your Default QUILBO directory :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that the files Players.dat and teams.dat must be present in the directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO ed will exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Game Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files teams.dat and players.dat found in this directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files teams.dat and players.dat NOT found in current directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::RestoreBackupWindow</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no backups of the game in %1 yet. A backup is kept each time a save replaces the game&apos;s files for the first time after the game was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups of the game in %1, newest first. The chosen one is loaded into the editor in place of the game there; nothing is written to disk until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of %1 could not be read. %2 The game in use was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::AllPlayersWindow</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::AllTeamsWindow</name>
+    <message>
+        <source>All Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::CellBlocks</name>
+    <message>
+        <source>The text holds %1 rows, and the table shows only %2 from %3 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text holds %1 columns, and the table shows only %2 from %3 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::CellFilter</name>
+    <message>
+        <source>Type the text to leave out after the !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number filter is a number, or one of &gt;40, &gt;=40, &lt;20, &lt;=20, =5, !=0 or a range such as 10-30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; after %2 is not a number. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number filter. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::FilterHeader</name>
+    <message>
+        <source>Filter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::PlayerTableModel</name>
+    <message>
+        <source>player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: its squad holds the maximum of %3 players already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take team %2: the game holds no such team</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::RecordTableModel</name>
+    <message>
+        <source>Code %1 has no entry in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club %1 is no team of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change: a record&apos;s number is its place in the game&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change here: a squad changes through the squad commands of the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: the game&apos;s numbers go from -32768 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: it is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: no team of the game has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: the list of %3 has no such entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no club)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::RecordTableWindow</name>
+    <message>
+        <source>Search all text columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of a name, a code&apos;s text or a club; =&quot;exact&quot;, !part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Rows…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show in Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy with &amp;Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill down %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Nothing has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows could not be written to %1: %2.
+
+No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::TableColumns</name>
+    <message>
+        <source>Squad members</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::TeamTableModel</name>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::ui::GameMessages</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::ui::SquadMessages</name>
+    <message>
+        <source>Maximum Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have the maximum of %1 players in the squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Player Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
