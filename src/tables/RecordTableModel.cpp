@@ -73,6 +73,11 @@ CellRefusal unreadable(QString text) {
 
 } // namespace
 
+bool RecordTableModel::holdsCell(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && index.row() < rowCount() &&
+           index.column() < columnCount();
+}
+
 RecordTableModel::RecordTableModel(GameEditor& editor, std::span<const TableColumn> columns,
                                    QObject* parent)
     : QAbstractTableModel(parent), editor_(editor), columns_(columns) {}
@@ -102,7 +107,7 @@ int RecordTableModel::rowOfRecord(int number) const {
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!holdsCell(index))
         return {};
     const int number = recordNumber(index.row());
     const int columnIndex = index.column();
@@ -157,7 +162,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!holdsCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (column(index.column()).isEditable())
@@ -166,8 +171,7 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
 }
 
 bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::EditRole || !holdsCell(index))
         return false;
     const TableColumn& edited = column(index.column());
     if (value.typeId() == QMetaType::QString)
@@ -205,14 +209,11 @@ int RecordTableModel::numberOf(int number, int columnIndex) const {
 
 int RecordTableModel::compare(int first, int second, int columnIndex) const {
     const TableColumn& compared = column(columnIndex);
-    if (compared.isText()) {
-        // Character codes, no case folding, no locale: the finder's name order.
-        if (const int byText = QString::compare(shownText(first, columnIndex),
-                                                shownText(second, columnIndex), Qt::CaseSensitive))
-            return byText;
-        if (compared.kind == CellKind::Text)
-            return 0;
-    }
+    // Character codes, no case folding, no locale: the finder's name order. Two codes or clubs
+    // that read alike are a tie.
+    if (compared.isText())
+        return QString::compare(shownText(first, columnIndex), shownText(second, columnIndex),
+                                Qt::CaseSensitive);
     const int a = numberOf(first, columnIndex);
     const int b = numberOf(second, columnIndex);
     return a < b ? -1 : a > b ? 1 : 0;

@@ -75,7 +75,7 @@ public:
     // The number of a number column.
     int numberOf(int number, int column) const;
     // Orders two records by the column: numbers as numbers, names by their character codes as the
-    // finder compares them, codes and clubs by their text, then by their number. <0, 0 or >0.
+    // finder compares them, codes and clubs by their text. <0, 0 or >0.
     int compare(int first, int second, int column) const;
     // True when the statistic lies outside the game's range.
     bool isOutOfRange(int number, int column) const;
@@ -135,6 +135,7 @@ protected:
     QStringList teamNames() const;
 
 private:
+    bool holdsCell(const QModelIndex& index) const;
     void followEdit(const Edit& edit);
     void followNewGame();
     // Rows removed and inserted so that they are the records held now, in number order.
