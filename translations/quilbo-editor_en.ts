@@ -1390,15 +1390,7 @@ Save all the same?</source>
 <context>
     <name>quilbo::tables::RecordTableWindow</name>
     <message>
-        <source>Search all text columns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Part of a name, a code&apos;s text or a club; =&quot;exact&quot;, !part</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Search:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1487,6 +1479,30 @@ No file was written.</source>
     </message>
     <message>
         <source>%1 written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searches every text column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort D&amp;escending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport Rows…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

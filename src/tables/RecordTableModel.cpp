@@ -149,6 +149,8 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return caption(section);
+    case Qt::InitialSortOrderRole:
+        return QVariant::fromValue(Qt::AscendingOrder);
     case Qt::ToolTipRole:
         // The name of the column in quilbo-data's files.
         return QString::fromLatin1(column(section).key());

@@ -76,12 +76,13 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
 
     rows_ = new RecordFilterProxy(*records_, this);
 
+    // Named by its label; Ctrl+F goes to it.
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
-    search_->setAccessibleName(tr("Search all text columns"));
+    search_->setAccessibleDescription(tr("Searches every text column"));
     search_->setPlaceholderText(tr("Part of a name, a code's text or a club; =\"exact\", !part"));
     search_->setClearButtonEnabled(true);
-    auto* searchLabel = new QLabel(tr("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("Search:"), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     searchLabel->setBuddy(search_);
     status_ = new QLabel(this);
@@ -169,8 +170,23 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
     command(tr("Fill &Down"), "fillDown", QKeySequence(Qt::CTRL | Qt::Key_D),
             [this] { fillDown(); });
     rowMenu_->addSeparator();
-    command(tr("&Export Rows\u2026"), "exportRowsItem", {}, [this] { exportRows(); });
+    // The sorts of a header click, for the keyboard: by the current cell's column.
+    command(tr("Sort &Ascending"), "sortAscending", {},
+            [this] { sortByCurrentColumn(Qt::AscendingOrder); });
+    command(tr("Sort D&escending"), "sortDescending", {},
+            [this] { sortByCurrentColumn(Qt::DescendingOrder); });
+    command(tr("&Number Order"), "numberOrder", {},
+            [this] { header_->setSortIndicator(-1, Qt::AscendingOrder); });
+    rowMenu_->addSeparator();
+    command(tr("E&xport Rows\u2026"), "exportRowsItem", {}, [this] { exportRows(); });
     buildColumnsMenu();
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
 
     connect(search_, &QLineEdit::textChanged, this,
             [this](const QString& text) { markFilterBox(search_, rows_->setSearchText(text)); });
@@ -186,13 +202,20 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
             [this](const QPoint& place) { columnsMenu_->popup(header_->mapToGlobal(place)); });
     connect(exportButton_, &QPushButton::clicked, this, &RecordTableWindow::exportRows);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
-    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(rows_, signal, this, &RecordTableWindow::updateStatus);
-    connect(rows_, &QAbstractItemModel::modelReset, this, &RecordTableWindow::updateStatus);
+    // The proxy takes its rows away before the records do: both are followed.
+    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(rows_),
+                                      static_cast<QAbstractItemModel*>(records_.get())}) {
+        for (const auto signal :
+             {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &RecordTableWindow::updateStatus);
+        connect(model, &QAbstractItemModel::modelReset, this, &RecordTableWindow::updateStatus);
+    }
     connect(rows_, &QAbstractItemModel::layoutChanged, this, &RecordTableWindow::updateStatus);
     // The layout is kept before the program's settings go, also when the window is still open.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RecordTableWindow::saveLayout);
     search_->installEventFilter(this);
+    for (QLineEdit* box : header_->boxes())
+        box->installEventFilter(this);
 
     sizeColumns();
     restoreLayout();
@@ -442,6 +465,11 @@ void RecordTableWindow::exportRows() {
             .arg(records_->recordCount(int(numbers.size())), QFileInfo(path).fileName()));
 }
 
+void RecordTableWindow::sortByCurrentColumn(Qt::SortOrder order) {
+    if (const QModelIndex current = table_->currentIndex(); current.isValid())
+        table_->sortByColumn(current.column(), order);
+}
+
 void RecordTableWindow::showCurrentRecord() {
     const QModelIndex current = table_->currentIndex();
     if (!current.isValid() || !showRecord_)
@@ -455,8 +483,10 @@ void RecordTableWindow::hideEvent(QHideEvent* event) {
 }
 
 bool RecordTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Down or Enter in the search box goes on to the rows found.
-    if (watched == search_ && event->type() == QEvent::KeyPress) {
+    // Down or Enter in the search box or a filter box goes on to the rows found.
+    const bool isFilterBox =
+        watched == search_ || header_->boxes().contains(qobject_cast<QLineEdit*>(watched));
+    if (isFilterBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
             table_->setFocus(Qt::OtherFocusReason);

@@ -52,6 +52,8 @@ public:
     void paste();
     void exportRows();
     void showCurrentRecord();
+    // The rows sorted by the current cell's column, as a click on its header sorts them.
+    void sortByCurrentColumn(Qt::SortOrder order);
 
 protected:
     // `title` as the window's caption, `settingsGroup` where it keeps its layout; `showRecord`

@@ -14,6 +14,7 @@
 #include "settings/RestoreBackupWindow.h"
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
+#include "tables/RecordTableWindow.h"
 #include "ui/AppStyle.h"
 #include "ui/ClickablePicture.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -76,6 +78,7 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<test::Game> game_;
     std::unique_ptr<SettingsFile> settings_;
+    std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<MainWindow> main_;
 
     struct OpenedWindow {
@@ -120,6 +123,12 @@ private:
             else if (which == QLatin1String("Restore Backup"))
                 opened.owned =
                     std::make_unique<settings::RestoreBackupWindow>(editor, *main_, main_.get());
+            else if (which == QLatin1String("All Players"))
+                opened.owned = std::make_unique<tables::AllPlayersWindow>(
+                    editor, *userSettings_, [](int) {}, main_.get());
+            else if (which == QLatin1String("All Teams"))
+                opened.owned = std::make_unique<tables::AllTeamsWindow>(
+                    editor, *userSettings_, [](int) {}, main_.get());
             opened.window = opened.controls = opened.owned.get();
         }
         if (opened.window) {
@@ -132,9 +141,9 @@ private:
 
     static void addWindowColumn() {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"main", "playeradd, add", "playeradd, replace", "nplayer", "opt1, start-up",
-              "opt1, menu", "abt1", "Help1", "Find Player", "Check Game", "Restore Backup"})
+        for (const char* window : {"main", "playeradd, add", "playeradd, replace", "nplayer",
+                                   "opt1, start-up", "opt1, menu", "abt1", "Help1", "Find Player",
+                                   "Check Game", "Restore Backup", "All Players", "All Teams"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -153,6 +162,8 @@ private Q_SLOTS:
         QVERIFY(SaveGameFiles(*game_->data));
         settings_ = std::make_unique<SettingsFile>(folder_.filePath(QStringLiteral("program")),
                                                    folder_.filePath(QStringLiteral("config")));
+        userSettings_ = std::make_unique<QSettings>(folder_.filePath(QStringLiteral("user.ini")),
+                                                    QSettings::IniFormat);
         main_ = std::make_unique<MainWindow>(*game_->editor);
         main_->showFirstGroupAfterReload();
         main_->show();
@@ -223,6 +234,10 @@ private Q_SLOTS:
         row("Find Player", "searchText", "Player name");
         row("Check Game", "findings", "Findings");
         row("Restore Backup", "backups", "Backups");
+        row("All Players", "table", "All Players");
+        row("All Players", "search", "Search:");
+        row("All Teams", "table", "All Teams");
+        row("All Teams", "exportRows", "Export Rows\u2026");
     }
     void namesOfSomeControls() {
         QFETCH(QString, window);

@@ -16,9 +16,11 @@
 namespace quilbo::test {
 namespace {
 
-// Where a label paints its text, in the window's coordinates.
+// Where a label paints its text, in the window's coordinates; the ampersand of an access key
+// (a label with a buddy) is not painted.
 QRect textRectOf(const QLabel* label) {
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label->buddy() ? Qt::TextShowMnemonic : 0);
     return label->fontMetrics()
         .boundingRect(label->contentsRect(), flags, label->text())
         .translated(label->pos());
@@ -103,7 +105,7 @@ QStringList unreadableCaptions(const QWidget* window) {
                         << QStringLiteral("%1: text runs under %2").arg(name, other->objectName());
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-            if (metrics.horizontalAdvance(button->text()) + 8 > button->width() ||
+            if (metrics.size(Qt::TextShowMnemonic, button->text()).width() + 8 > button->width() ||
                 metrics.height() > button->height())
                 problems << QStringLiteral("%1: caption wider than the button").arg(name);
         } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
