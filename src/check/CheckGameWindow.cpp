@@ -201,8 +201,7 @@ void CheckGameWindow::showRecordOfRow(int row) {
                             tr("%1 cannot be shown in the team browser: its home "
                                "country code %2 belongs to no country group. Nothing "
                                "was changed.")
-                                .arg(record)
-                                .arg(team->homeCountry));
+                                .arg(record, QString::number(team->homeCountry)));
         return;
     }
     }
