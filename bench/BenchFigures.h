@@ -1,11 +1,18 @@
 #pragma once
 
-// Minimum and median of repeated timings, and their ratio to a peer timed in turn in the same run.
+// Minimum and median of repeated timings, and their ratio to a peer timed in turn in the same run;
+// the heap in use.
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace quilbo::bench {
+
+// The bytes the heap hands out now, for the memory a structure takes.
+inline std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 struct Figures {
     double minimum = 0;

@@ -55,10 +55,6 @@ namespace {
 
 constexpr int kRounds = 15;
 
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 double timedMs(const std::function<void()>& action) {
     QElapsedTimer clock;
     clock.start();

@@ -1310,33 +1310,6 @@ Save all the same?</source>
     </message>
 </context>
 <context>
-    <name>quilbo::tables::PlayerTableModel</name>
-    <message>
-        <source>player %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot take %2: its squad holds the maximum of %3 players already</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot take team %2: the game holds no such team</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>quilbo::tables::RecordTableModel</name>
     <message>
         <source>Code %1 has no entry in the list</source>
@@ -1384,6 +1357,42 @@ Save all the same?</source>
     </message>
     <message>
         <source>(no club)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: its squad holds the maximum of %3 players already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take team %2: the game holds no such team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1510,25 +1519,6 @@ No file was written.</source>
     <name>quilbo::tables::TableColumns</name>
     <message>
         <source>Squad members</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quilbo::tables::TeamTableModel</name>
-    <message>
-        <source>team %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 team</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 teams</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 
 namespace quilbo::tables {
 namespace {
@@ -466,228 +468,244 @@ void RecordTableModel::showChangedRows(std::vector<int> rows, int firstColumn, i
         Q_EMIT dataChanged(index(first, firstColumn), index(last, lastColumn));
 }
 
-// Players
+// The records of each table.
 
-PlayerTableModel::PlayerTableModel(GameEditor& editor, QObject* parent)
-    : RecordTableModel(editor, kPlayerColumns, parent),
-      foldedNames_(std::size_t(PlayerTable::kSize)),
-      foldedTeamNames_(std::size_t(TeamTable::kSize + 1)) {
-    for (std::size_t i = 0; i < kPlayerColumns.size(); ++i) {
-        if (kPlayerColumns[i].kind == CellKind::Club)
-            clubColumn_ = int(i);
+namespace {
+
+template <class Record> constexpr bool kIsPlayer = std::is_same_v<Record, PlayerRecord>;
+
+template <class Record> const Record& recordOf(const GameData& data, int number) {
+    if constexpr (kIsPlayer<Record>)
+        return *data.players.find(number);
+    else
+        return *data.teams.find(number);
+}
+template <class Record> Record& recordOf(GameData& data, int number) {
+    return const_cast<Record&>(recordOf<Record>(std::as_const(data), number));
+}
+
+// The record's two names, as they are folded for the filters.
+std::array<const QString*, 2> namesOf(const PlayerRecord& player) {
+    return {&player.forename, &player.surname};
+}
+std::array<const QString*, 2> namesOf(const TeamRecord& team) {
+    return {&team.name, &team.abbreviation};
+}
+
+template <class Record> const auto& changesOf(const Edit& edit) {
+    if constexpr (kIsPlayer<Record>)
+        return edit.players;
+    else
+        return edit.teams;
+}
+
+} // namespace
+
+template <class Record>
+RecordRows<Record>::RecordRows(GameEditor& editor, QObject* parent)
+    : RecordTableModel(editor,
+                       kIsPlayer<Record> ? std::span<const TableColumn>(kPlayerColumns)
+                                         : std::span<const TableColumn>(kTeamColumns),
+                       parent),
+      foldedNames_(std::size_t(PlayerTable::kSize + 1)),
+      foldedTeamNames_(std::size_t(kIsPlayer<Record> ? TeamTable::kSize + 1 : 0)) {
+    for (int column = 0; column < columnCount(); ++column) {
+        if (this->column(column).kind == CellKind::Club)
+            clubColumn_ = column;
     }
     start();
 }
 
-datatool::FieldValue PlayerTableModel::value(int number, int columnIndex) const {
-    const PlayerRecord& player = *game().players.find(number);
-    const PlayerField& field = *column(columnIndex).playerField;
-    return datatool::valueOf(player, field);
+template <class Record>
+datatool::FieldValue RecordRows<Record>::value(int number, int columnIndex) const {
+    const Record& record = recordOf<Record>(game(), number);
+    const TableColumn& shown = column(columnIndex);
+    if constexpr (kIsPlayer<Record>) {
+        return datatool::valueOf(record, *shown.playerField);
+    } else {
+        if (shown.kind == CellKind::MemberCount)
+            return static_cast<i16>(memberCount(record.squad));
+        return datatool::valueOf(record, *shown.teamField);
+    }
 }
 
-const QString& PlayerTableModel::foldedText(int number, int columnIndex) const {
+template <class Record>
+const QString& RecordRows<Record>::foldedText(int number, int columnIndex) const {
     const TableColumn& folded = column(columnIndex);
-    const PlayerRecord& player = *game().players.find(number);
+    const Record& record = recordOf<Record>(game(), number);
     switch (folded.kind) {
-    case CellKind::Text:
-        return folded.playerField->text == &PlayerRecord::forename
-                   ? foldedNames_[std::size_t(number)].forename
-                   : foldedNames_[std::size_t(number)].surname;
+    case CellKind::Text: {
+        // The first of the two names or the second.
+        const bool first = folded.playerField ? folded.playerField->text == &PlayerRecord::forename
+                                              : folded.teamField->text == &TeamRecord::name;
+        return foldedNames_[std::size_t(number)][first ? 0 : 1];
+    }
     case CellKind::Code:
-        return codeText(*folded.codes(), player.*folded.playerField->number, true);
+        return codeText(*folded.codes(), numberOf(number, columnIndex), true);
     case CellKind::Club:
-        return player.club >= 1 && player.club <= game().loadedTeamCount()
-                   ? foldedTeamNames_[std::size_t(player.club)]
-                   : emptyText();
+        if constexpr (kIsPlayer<Record>) {
+            if (record.club >= 1 && record.club <= game().loadedTeamCount())
+                return foldedTeamNames_[std::size_t(record.club)];
+        }
+        return emptyText();
     default:
         return emptyText();
     }
 }
 
-QString PlayerTableModel::recordName(int number) const {
-    const QString name = playerName(*game().players.find(number));
-    return name.isEmpty() ? tr("player %1").arg(number) : tr("%1 (%2)").arg(name).arg(number);
+template <class Record> QString RecordRows<Record>::recordName(int number) const {
+    if constexpr (kIsPlayer<Record>) {
+        const QString name = playerName(recordOf<Record>(game(), number));
+        return name.isEmpty()
+                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "player %1")
+                         .arg(number)
+                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 (%2)")
+                         .arg(name)
+                         .arg(number);
+    } else {
+        const QString& name = recordOf<Record>(game(), number).name;
+        return name.isEmpty()
+                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "team %1")
+                         .arg(number)
+                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 (%2)")
+                         .arg(name)
+                         .arg(number);
+    }
 }
 
-QString PlayerTableModel::recordCount(int count) const {
-    return count == 1 ? tr("1 player") : tr("%1 players").arg(count);
+template <class Record> QString RecordRows<Record>::recordCount(int count) const {
+    if constexpr (kIsPlayer<Record>)
+        return count == 1
+                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "1 player")
+                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 players")
+                         .arg(count);
+    else
+        return count == 1
+                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "1 team")
+                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 teams")
+                         .arg(count);
 }
 
-QByteArray PlayerTableModel::csvOf(const std::vector<int>& numbers, const QStringList& keys) const {
-    return datatool::playersCsv(game(), datatool::CsvSelection{numbers, keys});
+template <class Record>
+QByteArray RecordRows<Record>::csvOf(const std::vector<int>& numbers,
+                                     const QStringList& keys) const {
+    const datatool::CsvSelection selection{numbers, keys};
+    if constexpr (kIsPlayer<Record>)
+        return datatool::playersCsv(game(), selection);
+    else
+        return datatool::teamsCsv(game(), selection);
 }
 
-std::vector<int> PlayerTableModel::numbersHeld() const {
+template <class Record> std::vector<int> RecordRows<Record>::numbersHeld() const {
     std::vector<int> numbers;
-    const int highest = std::min<int>(game().highestPlayerNumber, PlayerTable::kHighestNumber);
-    numbers.reserve(std::size_t(std::max(highest, 0)));
-    for (int number = 1; number <= highest; ++number) {
-        if (!holdsNoPlayer(game(), number))
-            numbers.push_back(number);
+    if constexpr (kIsPlayer<Record>) {
+        const int highest = std::min<int>(game().highestPlayerNumber, PlayerTable::kHighestNumber);
+        for (int number = 1; number <= highest; ++number) {
+            if (!holdsNoPlayer(game(), number))
+                numbers.push_back(number);
+        }
+    } else {
+        numbers.resize(std::size_t(game().loadedTeamCount()));
+        std::iota(numbers.begin(), numbers.end(), 1);
     }
     return numbers;
 }
 
-void PlayerTableModel::foldAgain(const Edit* edit) {
-    const auto foldPlayer = [this](int number) {
-        const PlayerRecord& player = *game().players.find(number);
-        foldedNames_[std::size_t(number)] = {finder::searchFolded(player.forename),
-                                             finder::searchFolded(player.surname)};
-    };
-    const auto foldTeam = [this](int number) {
-        foldedTeamNames_[std::size_t(number)] =
-            finder::searchFolded(game().teams.find(number)->name);
+template <class Record> void RecordRows<Record>::fold(int number) {
+    const auto names = namesOf(recordOf<Record>(game(), number));
+    foldedNames_[std::size_t(number)] = {finder::searchFolded(*names[0]),
+                                         finder::searchFolded(*names[1])};
+}
+
+template <class Record> void RecordRows<Record>::foldAgain(const Edit* edit) {
+    constexpr int kLastNumber = kIsPlayer<Record> ? PlayerTable::kHighestNumber : TeamTable::kSize;
+    const auto foldTeamName = [this](int team) {
+        if constexpr (kIsPlayer<Record>)
+            foldedTeamNames_[std::size_t(team)] =
+                finder::searchFolded(game().teams.find(team)->name);
     };
     if (!edit) {
-        for (int number = 1; number < PlayerTable::kSize; ++number)
-            foldPlayer(number);
-        for (int number = 1; number <= TeamTable::kSize; ++number)
-            foldTeam(number);
+        for (int number = 1; number <= kLastNumber; ++number)
+            fold(number);
+        for (int team = 1; team <= TeamTable::kSize; ++team)
+            foldTeamName(team);
         return;
     }
-    for (const auto& change : edit->players) {
-        if (change.before.forename != change.after.forename ||
-            change.before.surname != change.after.surname)
-            foldPlayer(change.number);
+    for (const auto& change : changesOf<Record>(*edit)) {
+        const auto before = namesOf(change.before);
+        const auto after = namesOf(change.after);
+        if (*before[0] != *after[0] || *before[1] != *after[1])
+            fold(change.number);
     }
     for (const auto& change : edit->teams) {
         if (change.before.name != change.after.name)
-            foldTeam(change.number);
+            foldTeamName(change.number);
     }
 }
 
-std::optional<CellRefusal> PlayerTableModel::assign(GameData& copy, GameEditor& copyEditor,
-                                                    const CellAssignment& cell) const {
+template <class Record>
+std::optional<CellRefusal> RecordRows<Record>::assign(GameData& copy, GameEditor& copyEditor,
+                                                      const CellAssignment& cell) const {
     const TableColumn& assigned = column(cell.column);
-    PlayerRecord& player = *copy.players.find(cell.number);
-    if (assigned.kind != CellKind::Club) {
-        datatool::setValue(player, *assigned.playerField, cell.value);
+    Record& record = recordOf<Record>(copy, cell.number);
+    if constexpr (!kIsPlayer<Record>) {
+        datatool::setValue(record, *assigned.teamField, cell.value);
         return std::nullopt;
-    }
-    // A club as Add Existing Player gives one: the player leaves every squad for the club's.
-    const int team = numberIn(cell.value);
-    if (team == 0) {
-        takeOutOfEverySquad(copy, cell.number);
-        player.club = 0;
-        return std::nullopt;
-    }
-    switch (copyEditor.refusalToAdd(team, cell.number)) {
-    case GameEditor::Refusal::None:
-        copyEditor.addMember(team, cell.number);
-        return std::nullopt;
-    case GameEditor::Refusal::AlreadyInSquad:
-        player.club = static_cast<i16>(team); // his squad's already; the club follows it
-        return std::nullopt;
-    case GameEditor::Refusal::SquadFull:
-        return CellRefusal{
-            CellRefusal::Reason::SquadFull,
-            tr("%1 cannot take %2: its squad holds the maximum of %3 players already")
-                .arg(cellName(cell.number, cell.column),
-                     datatool::quotedText(copy.teams.find(team)->name))
-                .arg(kSquadSlots)};
-    default:
-        return unreadable(tr("%1 cannot take team %2: the game holds no such team")
-                              .arg(cellName(cell.number, cell.column))
-                              .arg(team));
+    } else {
+        if (assigned.kind != CellKind::Club) {
+            datatool::setValue(record, *assigned.playerField, cell.value);
+            return std::nullopt;
+        }
+        // A club as Add Existing Player gives one: the player leaves every squad for the club's.
+        const int team = numberIn(cell.value);
+        if (team == 0) {
+            takeOutOfEverySquad(copy, cell.number);
+            record.club = 0;
+            return std::nullopt;
+        }
+        switch (copyEditor.refusalToAdd(team, cell.number)) {
+        case GameEditor::Refusal::None:
+            copyEditor.addMember(team, cell.number);
+            return std::nullopt;
+        case GameEditor::Refusal::AlreadyInSquad:
+            record.club = static_cast<i16>(team); // his squad's already; the club follows it
+            return std::nullopt;
+        case GameEditor::Refusal::SquadFull:
+            return CellRefusal{
+                CellRefusal::Reason::SquadFull,
+                QCoreApplication::translate(
+                    "quilbo::tables::RecordTableModel",
+                    "%1 cannot take %2: its squad holds the maximum of %3 players already")
+                    .arg(cellName(cell.number, cell.column),
+                         datatool::quotedText(copy.teams.find(team)->name))
+                    .arg(kSquadSlots)};
+        default:
+            return unreadable(
+                QCoreApplication::translate("quilbo::tables::RecordTableModel",
+                                            "%1 cannot take team %2: the game holds no such team")
+                    .arg(cellName(cell.number, cell.column))
+                    .arg(team));
+        }
     }
 }
 
-std::vector<int> PlayerTableModel::numbersShowing(const Edit& edit) const {
+template <class Record>
+std::vector<int> RecordRows<Record>::numbersShowing(const Edit& edit) const {
     std::vector<int> numbers;
-    numbers.reserve(edit.players.size());
-    for (const auto& change : edit.players)
+    for (const auto& change : changesOf<Record>(edit))
         numbers.push_back(change.number);
     return numbers;
 }
 
-int PlayerTableModel::columnShowingTeams(const Edit& edit) const {
+template <class Record> int RecordRows<Record>::columnShowingTeams(const Edit& edit) const {
+    // The club column shows the teams' names, and which numbers are teams.
     const bool renamed = std::any_of(edit.teams.begin(), edit.teams.end(), [](const auto& change) {
         return change.before.name != change.after.name;
     });
     return renamed || edit.teamCounterBefore != edit.teamCounterAfter ? clubColumn_ : -1;
 }
 
-// Teams
-
-TeamTableModel::TeamTableModel(GameEditor& editor, QObject* parent)
-    : RecordTableModel(editor, kTeamColumns, parent),
-      foldedNames_(std::size_t(TeamTable::kSize + 1)) {
-    start();
-}
-
-datatool::FieldValue TeamTableModel::value(int number, int columnIndex) const {
-    const TeamRecord& team = *game().teams.find(number);
-    const TableColumn& shown = column(columnIndex);
-    if (shown.kind == CellKind::MemberCount)
-        return static_cast<i16>(memberCount(team.squad));
-    return datatool::valueOf(team, *shown.teamField);
-}
-
-const QString& TeamTableModel::foldedText(int number, int columnIndex) const {
-    const TableColumn& folded = column(columnIndex);
-    switch (folded.kind) {
-    case CellKind::Text:
-        return folded.teamField->text == &TeamRecord::name
-                   ? foldedNames_[std::size_t(number)].name
-                   : foldedNames_[std::size_t(number)].abbreviation;
-    case CellKind::Code:
-        return codeText(*folded.codes(), game().teams.find(number)->*folded.teamField->number,
-                        true);
-    default:
-        return emptyText();
-    }
-}
-
-QString TeamTableModel::recordName(int number) const {
-    const QString& name = game().teams.find(number)->name;
-    return name.isEmpty() ? tr("team %1").arg(number) : tr("%1 (%2)").arg(name).arg(number);
-}
-
-QString TeamTableModel::recordCount(int count) const {
-    return count == 1 ? tr("1 team") : tr("%1 teams").arg(count);
-}
-
-QByteArray TeamTableModel::csvOf(const std::vector<int>& numbers, const QStringList& keys) const {
-    return datatool::teamsCsv(game(), datatool::CsvSelection{numbers, keys});
-}
-
-std::vector<int> TeamTableModel::numbersHeld() const {
-    std::vector<int> numbers(std::size_t(game().loadedTeamCount()));
-    std::iota(numbers.begin(), numbers.end(), 1);
-    return numbers;
-}
-
-void TeamTableModel::foldAgain(const Edit* edit) {
-    const auto foldTeam = [this](int number) {
-        const TeamRecord& team = *game().teams.find(number);
-        foldedNames_[std::size_t(number)] = {finder::searchFolded(team.name),
-                                             finder::searchFolded(team.abbreviation)};
-    };
-    if (!edit) {
-        for (int number = 1; number <= TeamTable::kSize; ++number)
-            foldTeam(number);
-        return;
-    }
-    for (const auto& change : edit->teams)
-        foldTeam(change.number);
-}
-
-std::optional<CellRefusal> TeamTableModel::assign(GameData& copy, GameEditor& /*copyEditor*/,
-                                                  const CellAssignment& cell) const {
-    datatool::setValue(*copy.teams.find(cell.number), *column(cell.column).teamField, cell.value);
-    return std::nullopt;
-}
-
-std::vector<int> TeamTableModel::numbersShowing(const Edit& edit) const {
-    std::vector<int> numbers;
-    numbers.reserve(edit.teams.size());
-    for (const auto& change : edit.teams)
-        numbers.push_back(change.number);
-    return numbers;
-}
-
-int TeamTableModel::columnShowingTeams(const Edit& /*edit*/) const {
-    return -1;
-}
+template class RecordRows<PlayerRecord>;
+template class RecordRows<TeamRecord>;
 
 } // namespace quilbo::tables

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -148,11 +149,11 @@ private:
     std::vector<int> rowOfRecord_; // by record number, -1 for none
 };
 
-// Every player the finder lists (numbers 1 to the highest that hold a player), one a row.
-class PlayerTableModel : public RecordTableModel {
-    Q_OBJECT
+// The rows of one kind of record: every player the finder lists (numbers 1 to the highest that
+// hold a player), or every team loaded.
+template <class Record> class RecordRows final : public RecordTableModel {
 public:
-    explicit PlayerTableModel(GameEditor& editor, QObject* parent = nullptr);
+    explicit RecordRows(GameEditor& editor, QObject* parent = nullptr);
 
     datatool::FieldValue value(int number, int column) const override;
     const QString& foldedText(int number, int column) const override;
@@ -169,41 +170,19 @@ protected:
     int columnShowingTeams(const Edit& edit) const override;
 
 private:
-    struct FoldedNames {
-        QString forename;
-        QString surname;
-    };
-    std::vector<FoldedNames> foldedNames_; // by player number
-    std::vector<QString> foldedTeamNames_; // by team number, 0 for no club
+    void fold(int number);
+
+    // The two names of each record folded, by number: a player's forename and surname, a
+    // team's name and abbreviation.
+    std::vector<std::array<QString, 2>> foldedNames_;
+    // Players: the name of each team folded, by team number, for the club column.
+    std::vector<QString> foldedTeamNames_;
     int clubColumn_ = -1;
 };
 
-// Every team loaded, one a row.
-class TeamTableModel : public RecordTableModel {
-    Q_OBJECT
-public:
-    explicit TeamTableModel(GameEditor& editor, QObject* parent = nullptr);
-
-    datatool::FieldValue value(int number, int column) const override;
-    const QString& foldedText(int number, int column) const override;
-    QString recordName(int number) const override;
-    QString recordCount(int count) const override;
-    QByteArray csvOf(const std::vector<int>& numbers, const QStringList& keys) const override;
-
-protected:
-    std::vector<int> numbersHeld() const override;
-    void foldAgain(const Edit* edit) override;
-    std::optional<CellRefusal> assign(GameData& copy, GameEditor& copyEditor,
-                                      const CellAssignment& cell) const override;
-    std::vector<int> numbersShowing(const Edit& edit) const override;
-    int columnShowingTeams(const Edit& edit) const override;
-
-private:
-    struct FoldedNames {
-        QString name;
-        QString abbreviation;
-    };
-    std::vector<FoldedNames> foldedNames_; // by team number
-};
+extern template class RecordRows<PlayerRecord>;
+extern template class RecordRows<TeamRecord>;
+using PlayerTableModel = RecordRows<PlayerRecord>;
+using TeamTableModel = RecordRows<TeamRecord>;
 
 } // namespace quilbo::tables

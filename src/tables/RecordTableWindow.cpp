@@ -369,21 +369,12 @@ std::vector<GridCell> RecordTableWindow::selectedCells(const CellGrid& cells) co
 
 void RecordTableWindow::fillDown() {
     const CellGrid cells = grid();
-    const std::vector<GridCell> selected = selectedCells(cells);
-    const CellPlan plan = planFillDown(*records_, cells, selected);
+    const CellPlan plan = planFillDown(*records_, cells, selectedCells(cells));
     if (plan.cells.empty() && !plan.refusal) {
         ui::beep(); // one row selected: nothing to fill
         return;
     }
-    if (plan.refusal) {
-        refuse(tr("Fill Down"), *plan.refusal);
-        return;
-    }
-    if (std::optional<CellRefusal> refusal = records_->storeCells(
-            plan.cells, tr("Fill down %1")
-                            .arg(plan.cells.size() == 1 ? tr("1 cell")
-                                                        : tr("%1 cells").arg(plan.cells.size()))))
-        refuse(tr("Fill Down"), *refusal);
+    carryOut(plan, tr("Fill Down"), tr("Fill down %1"));
 }
 
 void RecordTableWindow::copyCells(bool withHeaders) {
@@ -410,16 +401,20 @@ void RecordTableWindow::paste() {
         from.row = std::min(from.row, cell.row);
         from.column = std::min(from.column, cell.column);
     }
-    const CellPlan plan = planPaste(*records_, cells, from, selected, text);
+    carryOut(planPaste(*records_, cells, from, selected, text), tr("Paste"), tr("Paste into %1"));
+}
+
+void RecordTableWindow::carryOut(const CellPlan& plan, const QString& title,
+                                 const QString& description) {
     if (plan.refusal) {
-        refuse(tr("Paste"), *plan.refusal);
+        refuse(title, *plan.refusal);
         return;
     }
-    if (std::optional<CellRefusal> refusal = records_->storeCells(
-            plan.cells, tr("Paste into %1")
-                            .arg(plan.cells.size() == 1 ? tr("1 cell")
-                                                        : tr("%1 cells").arg(plan.cells.size()))))
-        refuse(tr("Paste"), *refusal);
+    const QString cells =
+        plan.cells.size() == 1 ? tr("1 cell") : tr("%1 cells").arg(plan.cells.size());
+    if (std::optional<CellRefusal> refusal =
+            records_->storeCells(plan.cells, description.arg(cells)))
+        refuse(title, *refusal);
 }
 
 void RecordTableWindow::refuse(const QString& title, const CellRefusal& refusal) {

@@ -75,7 +75,8 @@ private:
     // The table's cells as shown, the selected ones and the current one in it.
     CellGrid grid() const;
     std::vector<GridCell> selectedCells(const CellGrid& grid) const;
-    // Stores the plan as one edit, or says why nothing was stored.
+    // Stores the plan as one edit (its description names the cells: "Paste into %1"), or says
+    // why nothing was stored.
     void carryOut(const CellPlan& plan, const QString& title, const QString& description);
     void refuse(const QString& title, const CellRefusal& refusal);
     void restoreLayout();

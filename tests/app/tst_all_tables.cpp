@@ -12,7 +12,6 @@
 #include "tables/RecordFilterProxy.h"
 #include "tables/RecordTableWindow.h"
 #include "tables/TableGame.h"
-#include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
 
 #include <QAccessible>
@@ -96,10 +95,7 @@ class AllTablesTest : public QObject, private test::ProgramFixture {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        ui::applyApplicationStyle(*qApp);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    }
+    void initTestCase() { prepareApplication(); }
     void init() {
         QVERIFY(startProgram());
         GameData made;

@@ -2,9 +2,11 @@
 
 #include "main/SmallGame.h"
 #include "support/GameFixture.h"
+#include "tables/CellBlocks.h"
 #include "tables/RecordTableModel.h"
 
 #include <QList>
+#include <numeric>
 
 namespace quilbo::test {
 
@@ -55,6 +57,24 @@ inline void fillTableGame(GameData& data) {
 // The record numbers of the rows, in their order.
 inline QList<int> numbersOf(const std::vector<int>& numbers) {
     return QList<int>(numbers.begin(), numbers.end());
+}
+
+// The record numbers of the model's rows, in their order.
+inline QList<int> rowNumbers(const tables::RecordTableModel& records) {
+    QList<int> numbers;
+    for (int row = 0; row < records.rowCount(); ++row)
+        numbers.append(records.recordNumber(row));
+    return numbers;
+}
+
+// Every row and every column of the model, in its own order.
+inline tables::CellGrid fullGrid(const tables::RecordTableModel& records) {
+    tables::CellGrid grid;
+    grid.rows.resize(std::size_t(records.rowCount()));
+    std::iota(grid.rows.begin(), grid.rows.end(), 0);
+    grid.columns.resize(std::size_t(records.columnCount()));
+    std::iota(grid.columns.begin(), grid.columns.end(), 0);
+    return grid;
 }
 
 // The model's column of that field key; -1 for none.

@@ -16,20 +16,6 @@ using tables::GridCell;
 using tables::PlayerTableModel;
 using Cells = std::vector<GridCell>;
 
-namespace {
-
-// Every column, the rows in number order.
-CellGrid fullGrid(const tables::RecordTableModel& records) {
-    CellGrid grid;
-    for (int row = 0; row < records.rowCount(); ++row)
-        grid.rows.push_back(row);
-    for (int column = 0; column < records.columnCount(); ++column)
-        grid.columns.push_back(column);
-    return grid;
-}
-
-} // namespace
-
 class CellBlocksTest : public QObject {
     Q_OBJECT
 
@@ -46,7 +32,7 @@ class CellBlocksTest : public QObject {
     CellPlan paste(GridCell from, const QString& text, std::vector<GridCell> selected = {}) {
         if (selected.empty())
             selected.push_back(from);
-        return tables::planPaste(*players, fullGrid(*players), from, selected, text);
+        return tables::planPaste(*players, test::fullGrid(*players), from, selected, text);
     }
     // Plans and stores; the refusal's text, empty when stored.
     QString pasteAndStore(GridCell from, const QString& text, std::vector<GridCell> selected = {}) {
@@ -109,7 +95,7 @@ private Q_SLOTS:
     }
 
     void selectedCellsAreCopiedAsShown() {
-        const CellGrid grid = fullGrid(*players);
+        const CellGrid grid = test::fullGrid(*players);
         // Two rows, two columns, one cell between them not selected.
         const std::vector<GridCell> selected{cell(1, "surname"), cell(1, "nationality"),
                                              cell(4, "nationality")};
@@ -238,7 +224,7 @@ private Q_SLOTS:
                                              cell(4, "batSkill"),    cell(4, "nationality"),
                                              cell(1, "nationality"), cell(5, "club"),
                                              cell(1, "club")};
-        const CellPlan plan = tables::planFillDown(*players, fullGrid(*players), selected);
+        const CellPlan plan = tables::planFillDown(*players, test::fullGrid(*players), selected);
         QVERIFY(!plan.refusal);
         QCOMPARE(plan.cells.size(), std::size_t(4));
         QVERIFY(!players->storeCells(plan.cells, QStringLiteral("Fill down")));
@@ -250,9 +236,9 @@ private Q_SLOTS:
         QCOMPARE(test::squadOf(data(), 1).mid(0, 5), (QList<int>{1, 2, 3, 5, 0}));
 
         // One row: nothing to fill. The number column: refused.
-        QVERIFY(tables::planFillDown(*players, fullGrid(*players), Cells{cell(2, "batSkill")})
+        QVERIFY(tables::planFillDown(*players, test::fullGrid(*players), Cells{cell(2, "batSkill")})
                     .cells.empty());
-        const CellPlan numbers = tables::planFillDown(*players, fullGrid(*players),
+        const CellPlan numbers = tables::planFillDown(*players, test::fullGrid(*players),
                                                       Cells{cell(2, "number"), cell(3, "number")});
         QVERIFY(numbers.refusal);
         QCOMPARE(numbers.refusal->text,
@@ -273,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(!players0.isEmpty() && !teams0.isEmpty());
         if (fill) {
             const CellPlan plan = tables::planFillDown(
-                *players, fullGrid(*players),
+                *players, test::fullGrid(*players),
                 Cells{cell(1, "club"), cell(4, "club"), cell(9, "club"), cell(1, "surname"),
                       cell(4, "surname"), cell(1, "batSkill"), cell(10, "batSkill")});
             QVERIFY(!plan.refusal);

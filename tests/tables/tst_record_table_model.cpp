@@ -17,17 +17,6 @@ using tables::PlayerTableModel;
 using tables::RecordTableModel;
 using tables::TeamTableModel;
 
-namespace {
-
-QList<int> rowNumbers(const RecordTableModel& records) {
-    QList<int> numbers;
-    for (int row = 0; row < records.rowCount(); ++row)
-        numbers.append(records.recordNumber(row));
-    return numbers;
-}
-
-} // namespace
-
 class RecordTableModelTest : public QObject {
     Q_OBJECT
 
@@ -75,8 +64,8 @@ private Q_SLOTS:
 
     void rowsAreEveryPlayerAndTeamInNumberOrder() {
         // Player 7 is a gap; numbers past the highest hold no player.
-        QCOMPARE(rowNumbers(*players), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
-        QCOMPARE(rowNumbers(*teams), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(test::rowNumbers(*players), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QCOMPARE(test::rowNumbers(*teams), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(players->rowOfRecord(7), -1);
         QCOMPARE(players->rowOfRecord(8), 6);
     }
@@ -373,11 +362,11 @@ private Q_SLOTS:
         PlayerRecord values = test::makePlayer(0, QStringLiteral("New"), QStringLiteral("Comer"));
         const GameEditor::Result created = editor().createPlayer(2, values);
         QVERIFY(created);
-        QCOMPARE(rowNumbers(*players).last(), 11);
+        QCOMPARE(test::rowNumbers(*players).last(), 11);
         QCOMPARE(playerText(11, "club"), QStringLiteral("Perth Hawks"));
         QCOMPARE(teams->index(1, teamColumn("squad")).data().toString(), QStringLiteral("3"));
         editor().undo(created.edit);
-        QCOMPARE(rowNumbers(*players), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+        QCOMPARE(test::rowNumbers(*players), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
 
         // A gap filled, a player blanked: the rows follow.
         RecordChanges changes;
@@ -386,13 +375,13 @@ private Q_SLOTS:
         blank.number = 3;
         changes.players.push_back(blank);
         editor().changeRecords(changes, QStringLiteral("test"));
-        QCOMPARE(rowNumbers(*players), (QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(test::rowNumbers(*players), (QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
 
         // Another game in place of this one.
         auto other = makeSmallerGame();
         editor().replaceGame(std::move(*other));
-        QCOMPARE(rowNumbers(*players), (QList<int>{2, 3, 5}));
-        QCOMPARE(rowNumbers(*teams), (QList<int>{1}));
+        QCOMPARE(test::rowNumbers(*players), (QList<int>{2, 3, 5}));
+        QCOMPARE(test::rowNumbers(*teams), (QList<int>{1}));
         QCOMPARE(playerText(2, "surname"), QStringLiteral("Other2"));
         QCOMPARE(sortedPlayers->rowCount(), 3);
     }
