@@ -190,6 +190,8 @@ int main(int argc, char* argv[]) {
     std::vector<double> peerOpenings;
     std::size_t heapWithout = 0;
     std::size_t heapWith = 0;
+    std::size_t residentWithout = 0; // at the first opening, which also touches Qt's table code
+    std::size_t residentWith = 0;
     QSize windowSize;
     const auto openAllPlayers = [&] {
         return timedMs([&] {
@@ -204,8 +206,12 @@ int main(int argc, char* argv[]) {
         settle();
         malloc_trim(0);
         heapWithout = heapInUse();
+        if (round == 0)
+            residentWithout = residentBytes();
         openings.push_back(openAllPlayers());
         heapWith = heapInUse();
+        if (round == 0)
+            residentWith = residentBytes();
         auto* opened = mainWindow.findChild<tables::AllPlayersWindow*>();
         windowSize = opened->size();
         peerOpenings.push_back(timedMs([&] {
@@ -385,8 +391,10 @@ int main(int argc, char* argv[]) {
          "the same edit of the peer"},
     };
     printRows(rows);
-    std::printf("memory of the open window beyond the editor without it: %.2f MB (heap)\n",
-                double(heapWith - heapWithout) / (1024.0 * 1024.0));
+    std::printf("memory of the open window beyond the editor without it: %.2f MB of heap; the "
+                "first opening %.2f MB resident\n",
+                double(heapWith - heapWithout) / (1024.0 * 1024.0),
+                double(residentWith - residentWithout) / (1024.0 * 1024.0));
     const auto goal = [](const char* what, double value, double limit) {
         std::printf("goal %s under %.0f ms: %s (median %.3f)\n", what, limit,
                     value < limit ? "met" : "NOT MET", value);

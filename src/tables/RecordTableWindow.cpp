@@ -97,6 +97,8 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
     table_->setHorizontalHeader(header_);
     // No column is sorted until a header is clicked; a third click goes back to number order.
     header_->setSortIndicatorClearable(true);
+    // The last column shown takes the width that the others leave.
+    header_->setStretchLastSection(true);
     header_->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setModel(rows_);
     table_->setSortingEnabled(true);
