@@ -226,6 +226,10 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
 }
 
 RecordTableWindow::~RecordTableWindow() {
+    // The boxes' events while they go are no more this window's.
+    search_->removeEventFilter(this);
+    for (QLineEdit* box : header_->boxes())
+        box->removeEventFilter(this);
     // The view and the proxy go before the records they show.
     delete table_;
     delete rows_;
@@ -481,9 +485,8 @@ void RecordTableWindow::hideEvent(QHideEvent* event) {
 
 bool RecordTableWindow::eventFilter(QObject* watched, QEvent* event) {
     // Down or Enter in the search box or a filter box goes on to the rows found.
-    const bool isFilterBox =
-        watched == search_ || header_->boxes().contains(qobject_cast<QLineEdit*>(watched));
-    if (isFilterBox && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == search_ || header_->boxes().contains(qobject_cast<QLineEdit*>(watched)))) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
             table_->setFocus(Qt::OtherFocusReason);

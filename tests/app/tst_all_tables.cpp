@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,8 +338,14 @@ private Q_SLOTS:
         QCOMPARE(test::numbersOf(tableWindow->shownNumbers()),
                  (QList<int>{6, 8, 4, 5, 2, 3, 10, 9, 1}));
 
+        // The menu key opens the row menu; its access key sorts by the current cell's column.
         goTo(0, "surname");
-        rowCommand("sortAscending")->trigger();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                  table->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(table, &menuKey);
+        QTRY_VERIFY(tableWindow->rowMenu().isVisible());
+        QTest::keyClick(&tableWindow->rowMenu(), Qt::Key_A);
+        QTRY_VERIFY(!tableWindow->rowMenu().isVisible());
         // By surname, the bat skill's descending order for ties (none here but the order holds).
         QCOMPARE(test::numbersOf(tableWindow->shownNumbers()),
                  (QList<int>{1, 4, 5, 8, 9, 2, 3, 10, 6}));
