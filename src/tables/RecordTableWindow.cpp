@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace quilbo::tables {
 namespace {
@@ -263,6 +264,8 @@ void RecordTableWindow::showOpened() {
     const QModelIndex first = rows_->index(0, firstColumn);
     table_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
     table_->scrollToTop();
+    if (!geometryToRestore_.isEmpty())
+        restoreGeometry(std::exchange(geometryToRestore_, {}));
     show();
     raise();
     activateWindow();
@@ -504,7 +507,10 @@ void RecordTableWindow::restoreLayout() {
     const QByteArray columns = settings_.value(QStringLiteral("columns")).toByteArray();
     const int columnCount = settings_.value(QStringLiteral("columnCount")).toInt();
     settings_.endGroup();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+    // The place and size kept are taken back as the window opens, after the program has put it
+    // beside the main window for a first opening.
+    geometryToRestore_ = geometry;
+    if (geometry.isEmpty()) {
         int width = 0;
         for (int column = 0; column < header_->count(); ++column) {
             if (!header_->isSectionHidden(column))

@@ -85,6 +85,7 @@ private:
     std::unique_ptr<RecordTableModel> records_;
     QString settingsGroup_;
     QSettings& settings_;
+    QByteArray geometryToRestore_; // the kept place and size, until the first opening
     std::function<void(int)> showRecord_;
     RecordFilterProxy* rows_ = nullptr;
     QTableView* table_ = nullptr;
