@@ -554,23 +554,17 @@ const QString& RecordRows<Record>::foldedText(int number, int columnIndex) const
 }
 
 template <class Record> QString RecordRows<Record>::recordName(int number) const {
-    if constexpr (kIsPlayer<Record>) {
-        const QString name = playerName(recordOf<Record>(game(), number));
-        return name.isEmpty()
-                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "player %1")
-                         .arg(number)
-                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 (%2)")
-                         .arg(name)
-                         .arg(number);
-    } else {
-        const QString& name = recordOf<Record>(game(), number).name;
-        return name.isEmpty()
-                   ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "team %1")
-                         .arg(number)
-                   : QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 (%2)")
-                         .arg(name)
-                         .arg(number);
-    }
+    const QString name = kIsPlayer<Record> ? datatool::playerNameOf(game(), number)
+                                           : datatool::teamName(game(), number);
+    if (!name.isEmpty())
+        return QCoreApplication::translate("quilbo::tables::RecordTableModel", "%1 (%2)")
+            .arg(name)
+            .arg(number);
+    return kIsPlayer<Record>
+               ? QCoreApplication::translate("quilbo::tables::RecordTableModel", "player %1")
+                     .arg(number)
+               : QCoreApplication::translate("quilbo::tables::RecordTableModel", "team %1")
+                     .arg(number);
 }
 
 template <class Record> QString RecordRows<Record>::recordCount(int count) const {
