@@ -1,5 +1,6 @@
 #include "EditorWindows.h"
 
+#include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "files/ProgramFiles.h"
 #include "finder/FindPlayerWindow.h"
@@ -13,6 +14,7 @@
 #include "settings/RestoreBackupWindow.h"
 #include "tables/RecordTableWindow.h"
 #include "ui/Feedback.h"
+#include "ui/RecentMenu.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -35,14 +37,6 @@ Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
     return *window;
 }
 
-// As a team choice by the user shows it: the team, then its first member.
-bool showTeamAndFirstMember(mainwindow::MainWindow& mainWindow, int team) {
-    if (!mainWindow.showTeam(team))
-        return false;
-    mainWindow.selectSquadMember(0);
-    return true;
-}
-
 finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
                                            const GameData& data) {
     return ownedWindow<finder::FindPlayerWindow>(mainWindow, [&] {
@@ -51,14 +45,24 @@ finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
     });
 }
 
-check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
+// How the windows that list records show one in the main window.
+ui::RecordJumps recordJumps(mainwindow::MainWindow& mainWindow) {
+    ui::RecordJumps jumps;
+    jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
+    // As a team choice by the user shows it: the team, then its first member.
+    jumps.showTeam = [&mainWindow](int team) {
+        if (!mainWindow.showTeam(team))
+            return false;
+        mainWindow.selectSquadMember(0);
+        return true;
+    };
+    return jumps;
+}
+
+check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor) {
     return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
-        check::CheckGameWindow::Jumps jumps;
-        jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
-        jumps.showTeam = [&mainWindow](int team) {
-            return showTeamAndFirstMember(mainWindow, team);
-        };
-        auto* window = new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+        auto* window = new check::CheckGameWindow(editor, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
         // Findings of a game no longer open would jump to records of the one that is.
         QObject::connect(&mainWindow, &mainwindow::MainWindow::gameShown, window, [window] {
             if (window->isVisible())
@@ -68,12 +72,26 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
     });
 }
 
+batch::BatchEditWindow& batchEditWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor,
+                                        QSettings& userSettings) {
+    return ownedWindow<batch::BatchEditWindow>(mainWindow, [&] {
+        auto* window =
+            new batch::BatchEditWindow(editor, userSettings, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
+        return window;
+    });
+}
+
+// All Players or All Teams; `furnish` adds to the window once it is made.
 template <class Window>
 Window& tableWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor, QSettings& settings,
-                    std::function<void(int)> showRecord) {
+                    std::function<void(int)> showRecord,
+                    const std::function<void(Window&)>& furnish = {}) {
     return ownedWindow<Window>(mainWindow, [&] {
         auto* window = new Window(editor, settings, std::move(showRecord), &mainWindow);
         mainWindow.addHistoryKeysTo(*window);
+        if (furnish)
+            furnish(*window);
         return window;
     });
 }
@@ -146,39 +164,45 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
     QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
-                     [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+                     [&mainWindow, &editor] { checkGameWindow(mainWindow, editor).showChecked(); });
+    QObject::connect(mainWindow.menus().batchEdit, &QAction::triggered, &mainWindow, [this] {
+        batchEditWindow(mainWindow_, editor_, userSettings_).showForEditing();
+    });
     QObject::connect(mainWindow.menus().allPlayers, &QAction::triggered, &mainWindow, [this] {
-        tableWindow<tables::AllPlayersWindow>(
-            mainWindow_, editor_, userSettings_,
-            [this](int player) { mainWindow_.showPlayer(player); })
+        // The rows shown, in Batch Edit as the players of a block.
+        const auto addBatchEdit = [this](tables::AllPlayersWindow& window) {
+            QMenu& rows = window.rowMenu();
+            rows.addSeparator();
+            QAction* batchEdit = rows.addAction(QCoreApplication::translate(
+                "quilbo::app::EditorWindows", "&Batch Edit Rows Shown\u2026"));
+            batchEdit->setObjectName(QStringLiteral("batchEditRowsShown"));
+            QObject::connect(batchEdit, &QAction::triggered, &window, [this, &window] {
+                const std::vector<int> shown = window.shownNumbers();
+                openBatchEditOnPlayers(QList<int>(shown.begin(), shown.end()));
+            });
+        };
+        tableWindow<tables::AllPlayersWindow>(mainWindow_, editor_, userSettings_,
+                                              recordJumps(mainWindow_).showPlayer, addBatchEdit)
             .showOpened();
     });
     QObject::connect(mainWindow.menus().allTeams, &QAction::triggered, &mainWindow, [this] {
-        tableWindow<tables::AllTeamsWindow>(mainWindow_, editor_, userSettings_, [this](int team) {
-            showTeamAndFirstMember(mainWindow_, team);
-        }).showOpened();
+        tableWindow<tables::AllTeamsWindow>(
+            mainWindow_, editor_, userSettings_,
+            [showTeam = recordJumps(mainWindow_).showTeam](int team) { showTeam(team); })
+            .showOpened();
     });
 }
 
+bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
+    return batchEditWindow(mainWindow_, editor_, userSettings_).openOnPlayers(players);
+}
+
 void EditorWindows::fillRecentGamesMenu() {
-    QMenu* menu = mainWindow_.menus().recentGames;
-    menu->clear();
-    const QStringList folders = recentGames_.folders();
-    if (folders.isEmpty()) {
-        menu->addAction(
-                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
-            ->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < folders.size(); ++i) {
-        const QString folder = folders[i];
-        QString shown = QDir::toNativeSeparators(folder);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        item->setObjectName(QStringLiteral("recentGame%1").arg(i + 1));
-        QObject::connect(item, &QAction::triggered, &mainWindow_,
-                         [this, folder] { openGameFolder(folder); });
-    }
+    ui::fillRecentMenu(
+        *mainWindow_.menus().recentGames, recentGames_.folders(),
+        QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"),
+        QStringLiteral("recentGame"), &mainWindow_,
+        [this](const QString& folder) { openGameFolder(folder); });
 }
 
 void EditorWindows::chooseGameToOpen() {

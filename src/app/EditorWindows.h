@@ -25,10 +25,10 @@ QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
 void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player, Check Game, Help Contents,
-// All Players and All Teams are opened once and then raised; the main window owns them. A game
-// folder is opened the same way from File > Open Game…, File > Recent Games and a folder dropped
-// on the main window.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game, Batch Edit, Help
+// Contents, All Players and All Teams are opened once and then raised; the main window owns them.
+// A game folder is opened the same way from File > Open Game…, File > Recent Games and a folder
+// dropped on the main window.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games and the layout of the table windows.
@@ -36,6 +36,10 @@ public:
                   mainwindow::MainWindow& mainWindow);
 
     RecentGames& recentGames() { return recentGames_; }
+
+    // Opens Batch Edit on a block of these players, as the tables' "Batch Edit Rows Shown…"
+    // does with the rows they show; false when the user kept the script in the window.
+    bool openBatchEditOnPlayers(const QList<int>& players);
 
 private:
     void fillRecentGamesMenu();

@@ -11,18 +11,17 @@
 namespace quilbo::datatool {
 namespace {
 
-// The record's label in B, or in A when B holds nothing there.
-QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
-    const QString first = recordLabel(preferred, kind, number);
-    return first == recordLabel(kind, number) ? recordLabel(other, kind, number) : first;
-}
-
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto name = [kind, number](const GameData& data) {
         return kind == RecordKind::Team ? teamName(data, number) : playerNameOf(data, number);
     };
     const QString first = name(preferred);
     return first.isEmpty() ? name(other) : first;
+}
+
+// The record's label in B, or in A when B holds no name there.
+QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
+    return recordLabel(kind, number, nameIn(kind, number, preferred, other));
 }
 
 const CodeList* codesOf(const FieldChange& change) {
@@ -46,19 +45,26 @@ QString clubText(const GameData& data, i16 club) {
     return numberedName(club, teamName(data, club));
 }
 
-QStringList changeLines(const FieldChange& change, const GameData& a, const GameData& b) {
-    const QString label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
+// The lines of one change after `label` ("player 12 (Marlow Pencroft): "), added to `lines`.
+void addChangeLines(const FieldChange& change, const QString& label, const GameData& a,
+                    const GameData& b, QStringList& lines) {
     if (!change.isSquad()) {
         const bool club = isClub(change);
-        const QString before = club ? clubText(a, std::get<i16>(change.oldValue))
-                                    : valueText(change.oldValue, codesOf(change));
-        const QString after = club ? clubText(b, std::get<i16>(change.newValue))
-                                   : valueText(change.newValue, codesOf(change));
-        return {label + QStringLiteral("%1 %2 -> %3").arg(change.field, before, after)};
+        const CodeList* codes = club ? nullptr : codesOf(change);
+        const QString before =
+            club ? clubText(a, std::get<i16>(change.oldValue)) : valueText(change.oldValue, codes);
+        const QString after =
+            club ? clubText(b, std::get<i16>(change.newValue)) : valueText(change.newValue, codes);
+        // Built piece by piece: a batch may print thousands of these.
+        QString line;
+        line.reserve(label.size() + change.field.size() + before.size() + after.size() + 5);
+        line.append(label).append(change.field).append(u' ').append(before);
+        line.append(QLatin1String(" -> ")).append(after);
+        lines.append(std::move(line));
+        return;
     }
     const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
     const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
-    QStringList lines;
     if (!added.isEmpty() || !removed.isEmpty()) {
         QStringList members;
         for (int player : added)
@@ -70,12 +76,23 @@ QStringList changeLines(const FieldChange& change, const GameData& a, const Game
     if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad)
         lines.append(label + QStringLiteral("squad slots %1 -> %2")
                                  .arg(slotList(change.oldSquad), slotList(change.newSquad)));
-    return lines;
 }
 
-template <class Record, class Field>
+// The key of a field of the table as a text, made once for all the changes that name it.
+template <class Field, std::size_t size>
+const QString& keyOf(const std::array<Field, size>& fields, const Field& field) {
+    static const std::array<QString, size> keys = [&fields] {
+        std::array<QString, size> texts;
+        for (std::size_t i = 0; i < size; ++i)
+            texts[i] = QLatin1String(fields[i].key);
+        return texts;
+    }();
+    return keys[std::size_t(&field - fields.data())];
+}
+
+template <class Record, class Field, std::size_t size>
 void addFieldChanges(RecordKind kind, int number, const Record& before, const Record& after,
-                     std::span<const Field> fields, std::vector<FieldChange>& changes) {
+                     const std::array<Field, size>& fields, std::vector<FieldChange>& changes) {
     for (const Field& field : fields) {
         if constexpr (std::is_same_v<Record, TeamRecord>) {
             if (field.kind == FieldKind::SquadSlots) {
@@ -86,11 +103,17 @@ void addFieldChanges(RecordKind kind, int number, const Record& before, const Re
         }
         if (field.kind == FieldKind::RecordNumber)
             continue;
-        FieldValue old = valueOf(before, field);
-        FieldValue now = valueOf(after, field);
-        if (old != now)
-            changes.push_back(
-                {kind, number, QLatin1String(field.key), std::move(old), std::move(now), {}, {}});
+        const bool same = field.kind == FieldKind::Text
+                              ? before.*field.text == after.*field.text
+                              : before.*field.number == after.*field.number;
+        if (!same)
+            changes.push_back({kind,
+                               number,
+                               keyOf(fields, field),
+                               valueOf(before, field),
+                               valueOf(after, field),
+                               {},
+                               {}});
     }
 }
 
@@ -143,67 +166,89 @@ GamePatch diffGames(const GameData& a, const GameData& b) {
     diff.teamCounterBefore = a.teamCounter;
     diff.teamCounterAfter = b.teamCounter;
 
+    // A record carries its place in the table as its number, whatever its number field holds.
+    const auto numbered = [](auto record, int number) {
+        record.number = static_cast<i16>(number);
+        return record;
+    };
     const int players = std::max<int>(a.highestPlayerNumber, b.highestPlayerNumber);
     for (int n = 1; n <= players; ++n) {
-        PlayerRecord before = *a.players.find(n);
-        PlayerRecord after = *b.players.find(n);
-        before.number = after.number = static_cast<i16>(n);
+        const PlayerRecord& before = *a.players.find(n);
+        const PlayerRecord& after = *b.players.find(n);
         if (n > b.highestPlayerNumber)
-            diff.removedPlayers.push_back(before);
+            diff.removedPlayers.push_back(numbered(before, n));
         else if (n > a.highestPlayerNumber)
-            diff.createdPlayers.push_back(after);
-        else
-            addFieldChanges(RecordKind::Player, n, before, after,
-                            std::span<const PlayerField>(kPlayerFields), diff.changes);
+            diff.createdPlayers.push_back(numbered(after, n));
+        else if (!(before == after))
+            addFieldChanges(RecordKind::Player, n, before, after, kPlayerFields, diff.changes);
     }
     const int teams = std::max(a.loadedTeamCount(), b.loadedTeamCount());
     for (int t = 1; t <= teams; ++t) {
-        TeamRecord before = *a.teams.find(t);
-        TeamRecord after = *b.teams.find(t);
-        before.number = after.number = static_cast<i16>(t);
-        if (t > b.loadedTeamCount()) {
-            diff.removedTeams.push_back(before);
-        } else if (t > a.loadedTeamCount()) {
-            diff.createdTeams.push_back(after);
-        } else {
-            addFieldChanges(RecordKind::Team, t, before, after,
-                            std::span<const TeamField>(kTeamFields), diff.changes);
-        }
+        const TeamRecord& before = *a.teams.find(t);
+        const TeamRecord& after = *b.teams.find(t);
+        if (t > b.loadedTeamCount())
+            diff.removedTeams.push_back(numbered(before, t));
+        else if (t > a.loadedTeamCount())
+            diff.createdTeams.push_back(numbered(after, t));
+        else if (!(before == after))
+            addFieldChanges(RecordKind::Team, t, before, after, kTeamFields, diff.changes);
     }
     return diff;
 }
 
 QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
+    // Each record's lines in one list, in the order they are made; the entries put the records
+    // in order, players first, each in number order.
     struct Entry {
         RecordKind kind;
         int number;
-        QStringList lines;
+        qsizetype first; // of the record's lines in `made`
+        qsizetype count;
     };
     std::vector<Entry> entries;
+    entries.reserve(diff.changes.size());
+    QStringList made;
+    made.reserve(qsizetype(diff.changes.size()));
+    const auto add = [&](RecordKind kind, int number, const QString& line) {
+        entries.push_back({kind, number, made.size(), 1});
+        made.append(line);
+    };
     for (const PlayerRecord& player : diff.createdPlayers)
-        entries.push_back({RecordKind::Player,
-                           player.number,
-                           {playerLabel(b, player.number) + QStringLiteral(": only in B")}});
+        add(RecordKind::Player, player.number,
+            playerLabel(b, player.number) + QStringLiteral(": only in B"));
     for (const PlayerRecord& player : diff.removedPlayers)
-        entries.push_back({RecordKind::Player,
-                           player.number,
-                           {playerLabel(a, player.number) + QStringLiteral(": only in A")}});
+        add(RecordKind::Player, player.number,
+            playerLabel(a, player.number) + QStringLiteral(": only in A"));
     for (const TeamRecord& team : diff.createdTeams)
-        entries.push_back({RecordKind::Team,
-                           team.number,
-                           {teamLabel(b, team.number) + QStringLiteral(": only in B")}});
+        add(RecordKind::Team, team.number,
+            teamLabel(b, team.number) + QStringLiteral(": only in B"));
     for (const TeamRecord& team : diff.removedTeams)
-        entries.push_back({RecordKind::Team,
-                           team.number,
-                           {teamLabel(a, team.number) + QStringLiteral(": only in A")}});
-    for (const FieldChange& change : diff.changes)
-        entries.push_back({change.record, change.number, changeLines(change, a, b)});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+        add(RecordKind::Team, team.number,
+            teamLabel(a, team.number) + QStringLiteral(": only in A"));
+    QString label; // of the record of the change before, which the next change often shares
+    for (const FieldChange& change : diff.changes) {
+        const bool sameRecord = !entries.empty() && entries.back().kind == change.record &&
+                                entries.back().number == change.number &&
+                                entries.back().first + entries.back().count == made.size() &&
+                                !label.isEmpty();
+        if (!sameRecord) {
+            label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
+            entries.push_back({change.record, change.number, made.size(), 0});
+        }
+        const qsizetype before = made.size();
+        addChangeLines(change, label, a, b, made);
+        entries.back().count += made.size() - before;
+    }
+    const auto inOrder = [](const Entry& left, const Entry& right) {
         return std::pair(left.kind, left.number) < std::pair(right.kind, right.number);
-    });
+    };
+    if (std::is_sorted(entries.begin(), entries.end(), inOrder))
+        return made; // only changes, or records made in order: nothing to move
+    std::stable_sort(entries.begin(), entries.end(), inOrder);
     QStringList lines;
+    lines.reserve(made.size());
     for (const Entry& entry : entries)
-        lines += entry.lines;
+        lines += made.mid(entry.first, entry.count);
     return lines;
 }
 

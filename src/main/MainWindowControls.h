@@ -161,6 +161,7 @@ struct MenuActions {
     QAction* findPlayer = nullptr;
     QMenu* tools = nullptr;
     QAction* checkGame = nullptr;
+    QAction* batchEdit = nullptr;
     QAction* allPlayers = nullptr;
     QAction* allTeams = nullptr;
     QMenu* help = nullptr;
@@ -215,6 +216,8 @@ inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
 inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
     {"checkGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Check Game\u2026"), "",
      &MenuActions::checkGame},
+    {"batchEdit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Batch Edit\u2026"), "",
+     &MenuActions::batchEdit},
     {"allPlayers", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Players\u2026"),
      "Ctrl+T", &MenuActions::allPlayers},
     {"allTeams", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Teams\u2026"),

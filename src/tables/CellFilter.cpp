@@ -1,8 +1,8 @@
 #include "CellFilter.h"
 
 #include "RecordTableModel.h"
-#include "finder/PlayerSearch.h"
 #include "model/NumberText.h"
+#include "model/TextFolding.h"
 
 #include <array>
 #include <utility>
@@ -48,11 +48,11 @@ CellFilter CellFilter::read(const QString& typed, Kind kind) {
             const QString part = trimmed.mid(1).trimmed();
             if (part.isEmpty())
                 return unreadable(tr("Type the text to leave out after the !"));
-            filter.text_ = finder::searchFolded(part);
+            filter.text_ = searchFolded(part);
             filter.test_ = Test::LacksPart;
             return filter;
         }
-        filter.text_ = finder::searchFolded(trimmed);
+        filter.text_ = searchFolded(trimmed);
         filter.test_ = Test::Contains;
         return filter;
     }

@@ -2,9 +2,9 @@
 
 #include "exchange/CsvExport.h"
 #include "exchange/RecordLabels.h"
-#include "finder/PlayerSearch.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
+#include "model/TextFolding.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -16,12 +16,11 @@
 namespace quilbo::tables {
 namespace {
 
-// The texts of a code list as the table shows them (in the user's language), as its filters fold
-// them, and as the game's files have them, made once.
+// The texts of a code list as the table shows them (in the user's language) and as its filters
+// fold them, made once.
 struct CodeTexts {
     QStringList shown;
     QStringList folded;
-    QStringList game;
 };
 const CodeTexts& codeTextsOf(const CodeList& list) {
     static std::vector<std::pair<const CodeList*, CodeTexts>> made;
@@ -31,9 +30,8 @@ const CodeTexts& codeTextsOf(const CodeList& list) {
     }
     CodeTexts texts;
     texts.shown = list.translatedTexts();
-    texts.game = list.texts();
     for (const QString& text : texts.shown)
-        texts.folded.append(finder::searchFolded(text));
+        texts.folded.append(searchFolded(text));
     made.emplace_back(&list, std::move(texts));
     return made.back().second;
 }
@@ -61,9 +59,9 @@ int positionOfText(const QStringList& texts, const QString& text) {
     const qsizetype exact = texts.indexOf(text);
     if (exact >= 0)
         return int(exact);
-    const QString folded = finder::searchFolded(text);
+    const QString folded = searchFolded(text);
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (finder::searchFolded(texts[i]) == folded)
+        if (searchFolded(texts[i]) == folded)
             return int(i);
     }
     return -1;
@@ -276,18 +274,19 @@ std::optional<datatool::FieldValue> RecordTableModel::readText(int number, int c
             return value(number, columnIndex);
         if (read.kind == CellKind::Club && text.isEmpty())
             return i16{0};
-        int position = positionOfText(choices(columnIndex), text);
+        if (const int position = positionOfText(choices(columnIndex), text); position >= 0)
+            return valueOfChoice(columnIndex, position);
         // A code's text as quilbo-data's files have it, where the windows translate it.
-        if (position < 0 && read.kind == CellKind::Code)
-            position = int(codeTextsOf(*read.codes()).game.indexOf(text));
-        if (position < 0)
-            return refuse(
-                unreadable(read.kind == CellKind::Club
-                               ? tr("%1 cannot take %2: no team of the game has that name")
-                                     .arg(cell(), quoted())
-                               : tr("%1 cannot take %2: the list of %3 has no such entry")
-                                     .arg(cell(), quoted(), caption(columnIndex))));
-        return valueOfChoice(columnIndex, position);
+        if (read.kind == CellKind::Code) {
+            if (const int code = read.codes()->codeForText(text, numberOf(number, columnIndex));
+                code >= 0)
+                return static_cast<i16>(code);
+        }
+        return refuse(unreadable(
+            read.kind == CellKind::Club
+                ? tr("%1 cannot take %2: no team of the game has that name").arg(cell(), quoted())
+                : tr("%1 cannot take %2: the list of %3 has no such entry")
+                      .arg(cell(), quoted(), caption(columnIndex))));
     }
     }
     return std::nullopt;
@@ -607,16 +606,14 @@ template <class Record> std::vector<int> RecordRows<Record>::numbersHeld() const
 
 template <class Record> void RecordRows<Record>::fold(int number) {
     const auto names = namesOf(recordOf<Record>(game(), number));
-    foldedNames_[std::size_t(number)] = {finder::searchFolded(*names[0]),
-                                         finder::searchFolded(*names[1])};
+    foldedNames_[std::size_t(number)] = {searchFolded(*names[0]), searchFolded(*names[1])};
 }
 
 template <class Record> void RecordRows<Record>::foldAgain(const Edit* edit) {
     constexpr int kLastNumber = kIsPlayer<Record> ? PlayerTable::kHighestNumber : TeamTable::kSize;
     const auto foldTeamName = [this](int team) {
         if constexpr (kIsPlayer<Record>)
-            foldedTeamNames_[std::size_t(team)] =
-                finder::searchFolded(game().teams.find(team)->name);
+            foldedTeamNames_[std::size_t(team)] = searchFolded(game().teams.find(team)->name);
     };
     if (!edit) {
         for (int number = 1; number <= kLastNumber; ++number)

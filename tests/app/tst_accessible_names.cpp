@@ -3,6 +3,7 @@
 // other its own short description, buttons and menus their captions; never only its current
 // value, which is what Qt reports as the name of a drop-down on Linux.
 #include "SampleGame.h"
+#include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
@@ -220,7 +221,12 @@ private:
             {"Check Game",
              [](Test& t) {
                  return owning(std::make_unique<check::CheckGameWindow>(
-                     *t.game_->data, check::CheckGameWindow::Jumps{}, t.main_.get()));
+                     *t.game_->editor, check::CheckGameWindow::Jumps{}, t.main_.get()));
+             }},
+            {"Batch Edit",
+             [](Test& t) {
+                 return owning(std::make_unique<batch::BatchEditWindow>(
+                     *t.game_->editor, *t.userSettings_, ui::RecordJumps{}, t.main_.get()));
              }},
             {"Restore Backup",
              [](Test& t) {
@@ -365,6 +371,8 @@ private Q_SLOTS:
         row("Help Contents", "helpText", "Help text");
         row("Find Player", "searchText", "Player name");
         row("Check Game", "findings", "Findings");
+        row("Batch Edit", "script", "Script:");
+        row("Batch Edit", "seed", "Seed:");
         row("Restore Backup", "backups", "Backups");
         row("All Players", "table", "All Players");
         row("All Players", "search", "Search:");

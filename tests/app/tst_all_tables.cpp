@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QUndoStack>
@@ -376,6 +377,18 @@ private Q_SLOTS:
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(window->shownTeamNumber(), std::optional<int>(5));
         QCOMPARE(window->shownPlayerNumber(), std::optional<int>(6)); // its first member
+    }
+
+    // The rows shown, filtered and sorted, become a block of Batch Edit.
+    void batchEditsTheRowsShown() {
+        filterBox("club")->setText(QStringLiteral("swans"));
+        rowCommand("batchEditRowsShown")->trigger();
+        auto* batch = window->findChild<QDialog*>(QStringLiteral("batchEditWindow"));
+        QVERIFY(batch);
+        QVERIFY(batch->isVisible());
+        QCOMPARE(batch->findChild<QPlainTextEdit*>()->toPlainText(),
+                 QStringLiteral("# the 3 players shown in the table\n"
+                                "players where number in (1, 2, 3)\n    "));
     }
 
     // What changes elsewhere shows at once, the current row kept: the sheet, a new player,

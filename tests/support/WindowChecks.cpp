@@ -16,8 +16,8 @@
 namespace quilbo::test {
 namespace {
 
-// Where a label paints its text, in the window's coordinates; the ampersand of an access key
-// (a label with a buddy) is not painted.
+// Where a label paints its text, in the window's coordinates. With a buddy, an ampersand marks
+// the access key and is not painted.
 QRect textRectOf(const QLabel* label) {
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
                       (label->buddy() ? Qt::TextShowMnemonic : 0);
@@ -105,6 +105,7 @@ QStringList unreadableCaptions(const QWidget* window) {
                         << QStringLiteral("%1: text runs under %2").arg(name, other->objectName());
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            // The ampersand of the access key is not painted.
             if (metrics.size(Qt::TextShowMnemonic, button->text()).width() + 8 > button->width() ||
                 metrics.height() > button->height())
                 problems << QStringLiteral("%1: caption wider than the button").arg(name);
