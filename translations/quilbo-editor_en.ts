@@ -1935,6 +1935,25 @@ No file was written.</source>
     </message>
 </context>
 <context>
+    <name>quilbo::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::ui::GameMessages</name>
     <message>
         <source>Warning</source>

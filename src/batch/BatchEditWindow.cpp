@@ -2,6 +2,7 @@
 
 #include "BatchChangeModel.h"
 #include "ScriptEditor.h"
+#include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 #include "ui/RecentMenu.h"
 
@@ -145,8 +146,7 @@ BatchEditWindow::BatchEditWindow(GameEditor& editor, QSettings& settings, ui::Re
     previewButton->setObjectName(QStringLiteral("preview"));
     QPushButton* applyButton = buttons->addButton(tr("&Apply"), QDialogButtonBox::ActionRole);
     applyButton->setObjectName(QStringLiteral("apply"));
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     // Enter belongs to the script and the lists, never to a button.
     for (QPushButton* button :
          {openButton, recent_, saveButton, newSeed, previewButton, applyButton, close})

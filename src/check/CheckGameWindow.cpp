@@ -3,6 +3,7 @@
 #include "exchange/FieldValues.h"
 #include "exchange/RecordLabels.h"
 #include "model/Fields.h"
+#include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 
 #include <QAbstractTableModel>
@@ -169,8 +170,7 @@ CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner
     fixAll_->setObjectName(QStringLiteral("fixAll"));
     fixAll_->setToolTip(tr("Mends every finding of the same kind as the current one, as one "
                            "step that Edit > Undo takes back"));
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     // No default button: Enter on a row shows its record.
     for (QPushButton* button : {refresh, fix_, fixAll_, close})
         button->setAutoDefault(false);

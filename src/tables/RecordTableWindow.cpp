@@ -4,6 +4,7 @@
 #include "FilterHeader.h"
 #include "RecordFilterProxy.h"
 #include "ui/AppStyle.h"
+#include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 #include "ui/SquadMessages.h"
 
@@ -82,7 +83,7 @@ RecordTableWindow::RecordTableWindow(std::unique_ptr<RecordTableModel> records,
     search_->setObjectName(QStringLiteral("search"));
     search_->setAccessibleDescription(tr("Searches every text column"));
     search_->setPlaceholderText(tr("Part of a name, a code's text or a club; =\"exact\", !part"));
-    search_->setClearButtonEnabled(true);
+    ui::addClearButton(*search_);
     auto* searchLabel = new QLabel(tr("Search:"), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     searchLabel->setBuddy(search_);
