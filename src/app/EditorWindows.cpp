@@ -191,10 +191,36 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
             [showTeam = recordJumps(mainWindow_).showTeam](int team) { showTeam(team); })
             .showOpened();
     });
+    // After the opening's own messages, once the game is on the screen.
+    QObject::connect(
+        &mainWindow, &mainwindow::MainWindow::gameShown, &mainWindow,
+        [this] { markGameFolderOpen(); }, Qt::QueuedConnection);
 }
 
 bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
     return batchEditWindow(mainWindow_, editor_, userSettings_).openOnPlayers(players);
+}
+
+void EditorWindows::markGameFolderOpen() {
+    const QString folder = editor_.data().dataDirectory;
+    if (folder.isEmpty() || folder == presenceFolder_)
+        return;
+    presence_.reset();
+    presenceFolder_ = folder;
+    const QList<LockHolder> others = otherEditorsIn(folder);
+    presence_ = std::make_unique<EditorPresence>(folder);
+    if (others.isEmpty())
+        return;
+    QStringList holders;
+    for (const LockHolder& other : others)
+        holders << other.described();
+    ui::showInformation(
+        &mainWindow_, QCoreApplication::translate("quilbo::app::EditorWindows", "Game in Use"),
+        QCoreApplication::translate(
+            "quilbo::app::EditorWindows",
+            "The game in %1 is open in another editor too: %2.\n\nYou can go on. Before either "
+            "editor saves over a change that the other one has saved, it asks.")
+            .arg(QDir::toNativeSeparators(folder), holders.join(QStringLiteral("; "))));
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 
 class QWidget;
 
