@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -75,6 +76,26 @@ const QByteArray& lockFileContents() {
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+// Whether the lock file names a program that is still running, as QLockFile tells it: a process
+// of this computer that runs under the name it gave; a holder on another computer cannot be
+// told gone.
+bool namesLiveHolder(const QString& path) {
+    qint64 process = 0;
+    QString host;
+    QString program;
+    if (!QLockFile(path).getLockInfo(&process, &host, &program))
+        return false;
+    if (host != QSysInfo::machineHostName())
+        return true;
+    if (process <= 0 || (::kill(pid_t(process), 0) != 0 && errno == ESRCH))
+        return false;
+    char exe[4096];
+    const QByteArray link = "/proc/" + QByteArray::number(process) + "/exe";
+    const ssize_t length = ::readlink(link.constData(), exe, sizeof exe);
+    return length <= 0 || QFileInfo(QFile::decodeName(QByteArray(exe, length))).fileName() ==
+                              QFileInfo(program).fileName();
+}
 #endif
 
 } // namespace
@@ -114,6 +135,12 @@ LockFile::Attempt LockFile::tryLock() {
         if (::stat(path.constData(), &named) != 0 || !sameFile(opened, named)) {
             ::close(descriptor);
             continue;
+        }
+        // A file left there may be held by QLockFile's protocol alone (a program on a file system
+        // without flock(2) at the time); what it names then counts, as QLockFile counts it.
+        if (named.st_size > 0 && namesLiveHolder(path_)) {
+            ::close(descriptor);
+            return Attempt::Held;
         }
         // Whoever reads it sees this program; a sync would only guard it against a power cut,
         // after which the system holds no lock anyway.

@@ -654,6 +654,22 @@ void SafeSave::anotherWriterIsWaitedFor() {
     QVERIFY(writeAll(folder.file(kSaveLockName), lock));
     QVERIFY(edited.save(options).ok);
     QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+    // Left empty by a program killed as it made it.
+    QVERIFY(writeAll(folder.file(kSaveLockName), {}));
+    QVERIFY(edited.save(options).ok);
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+#ifdef Q_OS_UNIX
+    // A link in its place is never written through: nothing is saved, and what it leads to stays.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    QVERIFY(writeAll(victim, "not a lock"));
+    QVERIFY(QFile::link(victim, folder.file(kSaveLockName)));
+    const SaveResult refused = edited.save(options);
+    QVERIFY(!refused.ok && refused.originalsUnchanged);
+    QVERIFY2(refused.message.contains(QStringLiteral("could not be made")),
+             qPrintable(refused.message));
+    QCOMPARE(readAll(victim), QByteArray("not a lock"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(SafeSave)
