@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
+#include <future>
+#include <mutex>
 
 namespace quilbo {
 namespace {
@@ -532,33 +534,73 @@ std::optional<SaveResult> SaveRun::syncFolders() {
         });
 }
 
+// What is left of a save once the new pair is in place and on the disk: the second name of the
+// old players.dat, the backups beyond the newest kept, then the marker, while the save still
+// holds the folder's lock. An interruption leaves the marker to say what is left to tidy.
+struct TidyUp {
+    QString oldPlayers; // empty when the old players.dat has no second name
+    std::optional<backups::Plan> backup;
+    QString marker;
+    std::unique_ptr<SaveLock> lock; // the save's own; none when the caller holds one
+    SaveOptions seams;              // only atStep
+};
+
+enum class Tidied { Done, LeftToRecovery, Stopped };
+
+Tidied tidy(TidyUp& rest) {
+    const auto runStep = [&](SaveStep step, const auto& action) -> std::optional<QString> {
+        switch (seamAt(rest.seams, step)) {
+        case StepSeam::Stop:
+            return std::nullopt;
+        case StepSeam::Fail:
+            return refusedBySeam();
+        case StepSeam::Run:
+            break;
+        }
+        return action();
+    };
+    const std::optional<QString> removed = runStep(SaveStep::RemoveOldPlayers, [&] {
+        return rest.oldPlayers.isEmpty() ? QString() : filesystem::removeFile(rest.oldPlayers);
+    });
+    if (!removed)
+        return Tidied::Stopped;
+    if (!removed->isEmpty())
+        return Tidied::LeftToRecovery;
+    // A backup left half removed is for the marker to name: it stays then.
+    bool stoppedThere = false;
+    if (rest.backup && !backups::prune(*rest.backup, rest.seams, stoppedThere))
+        return stoppedThere ? Tidied::Stopped : Tidied::LeftToRecovery;
+    const std::optional<QString> ended =
+        runStep(SaveStep::EndSave, [&] { return filesystem::removeFile(rest.marker); });
+    if (!ended)
+        return Tidied::Stopped;
+    return ended->isEmpty() ? Tidied::Done : Tidied::LeftToRecovery;
+}
+
+// The tidying up that a save left to run after it returned; one at a time.
+std::mutex tidyingMutex;
+std::future<void> tidying;
+
 SaveResult SaveRun::tidyUp() {
-    // From here on the new pair is in place; what follows only tidies up, and the marker goes
-    // last, so that an interruption leaves it to say what is left to tidy.
     SaveResult result;
     result.ok = true;
     result.outcome = SaveResult::Outcome::Saved;
     result.originalsUnchanged = false;
     result.recoveryNote = recoveryNote_;
     knowWritten();
-    const std::optional<QString> removed = run(SaveStep::RemoveOldPlayers, [this] {
-        return oldPlayersKept_ ? filesystem::removeFile(journal_.files[0].oldPath) : QString();
-    });
-    if (!removed)
-        return stopped();
-    if (!removed->isEmpty())
+    auto rest = std::make_unique<TidyUp>();
+    if (oldPlayersKept_)
+        rest->oldPlayers = journal_.files[0].oldPath;
+    rest->backup = backup_;
+    rest->marker = journalPath();
+    rest->lock = std::move(ownLock_);
+    rest->seams.atStep = options_.atStep;
+    if (options_.tidyUpAfterReturning && rest->lock) {
+        const std::lock_guard guard(tidyingMutex);
+        tidying = std::async(std::launch::async, [rest = std::move(rest)] { tidy(*rest); });
         return result;
-    oldPlayersKept_ = false;
-    // A backup left half removed is for the marker to name: it stays then.
-    bool stoppedThere = false;
-    if (backup_ && !backups::prune(*backup_, options_, stoppedThere))
-        return stoppedThere ? stopped() : result;
-    const std::optional<QString> ended =
-        run(SaveStep::EndSave, [this] { return filesystem::removeFile(journalPath()); });
-    if (!ended)
-        return stopped();
-    begun_ = !ended->isEmpty();
-    return result;
+    }
+    return tidy(*rest) == Tidied::Stopped ? stopped() : result;
 }
 
 QString SaveRun::uncommit() {
@@ -653,7 +695,14 @@ SaveResult SaveRun::saveInPlace() {
 
 } // namespace
 
+void finishTidyingUp() {
+    const std::lock_guard guard(tidyingMutex);
+    if (tidying.valid())
+        tidying.get();
+}
+
 SaveResult SaveGameFiles(const GameData& data, OpenedGame& opened, const SaveOptions& options) {
+    finishTidyingUp();
     SaveRun save(data, opened, options);
     for (const SaveRun::Step step : kChecks) {
         if (std::optional<SaveResult> refused = (save.*step)())
