@@ -129,6 +129,7 @@ private Q_SLOTS:
     void folderThatCannotBeWritten();
     void gameTooLargeToOpenIsNotWritten();
     void anotherWriterIsWaitedFor();
+    void tidyingUpAfterReturning();
 };
 
 void SafeSave::eachStepFailingOrStopped_data() {
@@ -670,6 +671,29 @@ void SafeSave::anotherWriterIsWaitedFor() {
              qPrintable(refused.message));
     QCOMPARE(readAll(victim), QByteArray("not a lock"));
 #endif
+}
+
+// The editor's save returns once the new pair is on the disk; what is left is done meanwhile, and
+// whatever comes next waits for it: the next opening finds nothing left to finish.
+void SafeSave::tidyingUpAfterReturning() {
+    GameFolder folder;
+    Edited edited(folder.dir.path());
+    edited.opened.backupBeforeNextSave = true;
+    SaveOptions options;
+    options.tidyUpAfterReturning = true;
+    QVERIFY(edited.save(options).ok);
+    QCOMPARE(folder.players(), playersFileBytes(*edited.game).bytes);
+    OpenedGame reopenedGame;
+    std::unique_ptr<GameData> reopened = openGameDirectory(folder.dir.path(), reopenedGame);
+    QVERIFY2(reopened->loadReport.recoveryNote.isEmpty(),
+             qPrintable(reopened->loadReport.recoveryNote));
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+    QCOMPARE(listBackups(folder.dir.path()).size(), kBackupsKept);
+    // A later save, its tidying up waited for by the one after it.
+    QVERIFY(edited.save(options).ok);
+    QVERIFY(edited.save(options).ok);
+    finishTidyingUp();
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
 }
 
 QTEST_GUILESS_MAIN(SafeSave)
