@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QThreadPool>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace quilbo {
 namespace {
@@ -103,30 +105,62 @@ struct GameFile {
     QString path;   // in the game folder
     QString target; // the file replaced: the path itself, or where its link leads
     QByteArray bytes;
-    QByteArray hash;
     filesystem::NewFile written;
     bool made = false; // the new file exists
 };
 
-// The bytes of one game file and their hash for the journal.
-struct EncodedFile {
-    FileBytes bytes;
-    QByteArray hash;
-};
-EncodedFile encoded(FileBytes bytes) {
-    EncodedFile file;
-    if (bytes.error.isEmpty())
-        file.hash = hashOf(bytes.bytes);
-    file.bytes = std::move(bytes);
-    return file;
-}
+// The one thread that tidies up after the saves: made at the first save, it then waits for the
+// next, since making a thread for each would cost the user as much as the tidying up saves.
+class SaveThread {
+public:
+    static SaveThread& instance() {
+        static SaveThread thread;
+        return thread;
+    }
+    void post(std::function<void()> work) {
+        {
+            const std::lock_guard guard(mutex_);
+            queue_.push_back(std::move(work));
+        }
+        wake_.notify_one();
+    }
+    ~SaveThread() {
+        {
+            const std::lock_guard guard(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
 
-// Runs `work` on a thread of the program's pool (kept from one use to the next, unlike a thread
-// made for it); the future holds its result.
-template <class Work> auto onPoolThread(Work work) -> std::future<decltype(work())> {
+private:
+    SaveThread() : thread_([this] { run(); }) {}
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// Runs `work` on the save's thread; the future holds its result.
+template <class Work> auto onSaveThread(Work work) -> std::future<decltype(work())> {
     auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
     auto result = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    SaveThread::instance().post([task] { (*task)(); });
     return result;
 }
 
@@ -143,17 +177,8 @@ public:
         files_[1].path = data.teamsFilePath;
     }
 
-    ~SaveRun() {
-        // The players' bytes are read from the records on another thread.
-        if (encodingPlayers_.valid())
-            encodingPlayers_.wait();
-    }
-    SaveRun(const SaveRun&) = delete;
-    SaveRun& operator=(const SaveRun&) = delete;
-
     using Step = std::optional<SaveResult> (SaveRun::*)();
     // The checks before anything is written; each may refuse.
-    std::optional<SaveResult> startEncoding();
     std::optional<SaveResult> takeBytes();
     std::optional<SaveResult> checkPaths();
     std::optional<SaveResult> lockFolder();
@@ -232,43 +257,28 @@ private:
     bool committed_ = false;
     bool oldPlayersKept_ = false;
     std::optional<backups::Plan> backup_;
-    std::future<EncodedFile> encodingPlayers_;
 };
 
 // The save in the order of its steps.
-// The players' bytes are made on another thread beside the checks, and taken once the lock is
-// held and an interrupted save is finished, before anything of this save is written.
-constexpr SaveRun::Step kChecks[] = {&SaveRun::startEncoding, &SaveRun::checkPaths,
-                                     &SaveRun::lockFolder,    &SaveRun::recoverEarlierSave,
-                                     &SaveRun::checkDisk,     &SaveRun::takeBytes};
+constexpr SaveRun::Step kChecks[] = {&SaveRun::takeBytes, &SaveRun::checkPaths,
+                                     &SaveRun::lockFolder, &SaveRun::recoverEarlierSave,
+                                     &SaveRun::checkDisk};
 constexpr SaveRun::Step kStepsBesideTheOriginals[] = {
     &SaveRun::begin,  &SaveRun::writeNewFiles, &SaveRun::backUp,     &SaveRun::keepOldPlayers,
     &SaveRun::commit, &SaveRun::replace,       &SaveRun::syncFolders};
 
-std::optional<SaveResult> SaveRun::startEncoding() {
-    encodingPlayers_ = onPoolThread([&data = data_] { return encoded(playersFileBytes(data)); });
-    return std::nullopt;
-}
-
 std::optional<SaveResult> SaveRun::takeBytes() {
-    EncodedFile teams = encoded(teamsFileBytes(data_));
-    EncodedFile players = encodingPlayers_.get();
     for (GameFile& file : files_) {
-        EncodedFile& made = file.name == &kPlayersFileName ? players : teams;
-        FileBytes& bytes = made.bytes;
-        const auto refused = [&](const QString& reason) {
-            SaveResult result = failure(*file.name, reason);
-            result.recoveryNote = recoveryNote_;
-            return result;
-        };
+        FileBytes bytes =
+            file.name == &kPlayersFileName ? playersFileBytes(data_) : teamsFileBytes(data_);
         if (!bytes.error.isEmpty())
-            return refused(bytes.error);
+            return failure(*file.name, bytes.error);
         // What the loader would refuse is never written: nothing could open the game again.
         if (bytes.bytes.size() > kGameFileSizeLimit)
-            return refused(QStringLiteral("it would be %1, so that it could not be opened again")
-                               .arg(gameFileTooLargeReason(bytes.bytes.size())));
+            return failure(*file.name, QStringLiteral("it would be %1, so that it could not be "
+                                                      "opened again")
+                                           .arg(gameFileTooLargeReason(bytes.bytes.size())));
         file.bytes = std::move(bytes.bytes);
-        file.hash = std::move(made.hash);
     }
     return std::nullopt;
 }
@@ -381,7 +391,7 @@ std::optional<SaveResult> SaveRun::begin() {
         entry.target = file.target;
         entry.newPath = file.target + kNewFileInfix + journal_.token;
         entry.size = file.bytes.size();
-        entry.hash = file.hash;
+        entry.hash = hashOf(file.bytes);
         if (file.name == &kPlayersFileName) {
             entry.oldPath = file.target + kOldFileInfix + journal_.token;
             entry.oldDevice = oldPlayers_.device;
@@ -645,7 +655,7 @@ SaveResult SaveRun::tidyUp() {
     rest->seams.atStep = options_.atStep;
     if (options_.tidyUpAfterReturning && rest->lock) {
         const std::lock_guard guard(tidyingMutex);
-        tidying = onPoolThread([rest = std::move(rest)] { tidy(*rest); });
+        tidying = onSaveThread([rest = std::move(rest)] { tidy(*rest); });
         return result;
     }
     return tidy(*rest) == Tidied::Stopped ? stopped() : result;
