@@ -48,20 +48,11 @@ QString slotList(const Squad& squad) {
     return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
-// The text of a club value: its number and the team's name in that game.
-QString clubText(const GameData& data, i16 club) {
-    const QString name = teamName(data, club);
-    return name.isEmpty() ? QString::number(club) : QStringLiteral("%1 (%2)").arg(club).arg(name);
-}
-
 QStringList changeLines(const FieldChange& change, const GameData& a, const GameData& b) {
     const QString label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
     if (!change.isSquad()) {
-        const bool club = isClub(change);
-        const QString before = club ? clubText(a, std::get<i16>(change.oldValue))
-                                    : valueText(change.oldValue, codesOf(change));
-        const QString after = club ? clubText(b, std::get<i16>(change.newValue))
-                                   : valueText(change.newValue, codesOf(change));
+        const QString before = shownValue(a, change.record, change.field, change.oldValue);
+        const QString after = shownValue(b, change.record, change.field, change.newValue);
         return {label + QStringLiteral("%1 %2 -> %3").arg(change.field, before, after)};
     }
     const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
@@ -143,6 +134,16 @@ QJsonObject changeEntry(const FieldChange& change, const GameData& a, const Game
 }
 
 } // namespace
+
+QString shownValue(const GameData& data, RecordKind kind, const QString& field,
+                   const FieldValue& value) {
+    const FieldChange change{kind, 0, field, value, value, {}, {}};
+    if (!isClub(change))
+        return valueText(value, codesOf(change));
+    const i16 club = std::get<i16>(value);
+    const QString name = teamName(data, club);
+    return name.isEmpty() ? QString::number(club) : QStringLiteral("%1 (%2)").arg(club).arg(name);
+}
 
 GamePatch diffGames(const GameData& a, const GameData& b) {
     GamePatch diff;

@@ -12,6 +12,11 @@ namespace quilbo::datatool {
 // What differs between two games, as the patch that turns the first into the second.
 GamePatch diffGames(const GameData& a, const GameData& b);
 
+// A value of the field as diff shows it: a club with the name of its team in `data`
+// ("2 (Larkhaven Dolphins)"), a code with its text ("1 (Australia)"), a text in quotation marks.
+QString shownValue(const GameData& data, RecordKind kind, const QString& field,
+                   const FieldValue& value);
+
 // One line per difference, players first, each record in number order, e.g.
 //   player 12 (Marlow Pencroft): batSkill 45 -> 47
 //   player 1201 (Ivo Surcroft): only in B

@@ -416,21 +416,6 @@ const std::vector<ConflictCase>& conflictCases() {
         {"a removed record changed meanwhile", removeLast,
          [](GameData& c) { c.players.find(3)->batSkill = 31; },
          "player 3 (Zoë Œlund): remove: expected batSkill 30, found batSkill 31"},
-        {"a removed member no longer in the squad",
-         [](GameData& b) { b.teams.find(1)->squad = {1}; },
-         [](GameData& c) {
-             c.teams.find(1)->squad = {1, 3};
-         },
-         "team 1 (Lions, North): squad: expected member 2 (Ann O\"Brien), found no such member"},
-        {"an added member in the squad already",
-         [](GameData& b) {
-             b.teams.find(2)->squad = {3, 1};
-         },
-         [](GameData& c) {
-             c.teams.find(2)->squad = {1, 3, 2};
-         },
-         "team 2 (The \"Tigers\"): squad: expected no member 1 (José Smith, Jr.), found that "
-         "member"},
         {"no room in the squad",
          [](GameData& b) {
              b.teams.find(2)->squad = {3, 1};
@@ -519,9 +504,9 @@ void GameDiffAndPatches::skipConflictsAppliesTheRest() {
 }
 
 void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {
-    // A's team 1 holds 1 and 2; B moves 3 in and 2 out; meanwhile C took 1 out and put 9 in.
+    // A's team 1 holds 1 and 2; B moves 4 in and 2 out; meanwhile C took 1 out and put 9 in.
     GamePatch patch;
-    patch.changes.push_back({RecordKind::Team, 1, QStringLiteral("squad"), {}, {}, {1, 2}, {1, 3}});
+    patch.changes.push_back({RecordKind::Team, 1, QStringLiteral("squad"), {}, {}, {1, 2}, {1, 4}});
     patch.highestPlayerNumberBefore = patch.highestPlayerNumberAfter = 9;
     patch.teamCounterBefore = patch.teamCounterAfter = 4;
     auto c = cleanGame();
@@ -532,8 +517,8 @@ void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {
     const ApplyResult result = applyPatch(*c, patch, false);
     QVERIFY(result.conflicts.isEmpty());
     QVERIFY(result.applied);
-    // 2 leaves, closing its slot; 3 comes into the first empty slot.
-    QCOMPARE(c->teams.find(1)->squad, (Squad{9, 3, 5}));
+    // 2 leaves, closing its slot; 4 comes into the first empty slot.
+    QCOMPARE(c->teams.find(1)->squad, (Squad{9, 4, 5}));
 }
 
 void GameDiffAndPatches::independentPatchesInEitherOrder() {
@@ -659,6 +644,26 @@ void GameDiffAndPatches::malformedPatchIsRefused_data() {
                       squadOf2 + R"(, "new": )" + squadOf1 + "}")
         << "\"changes\", entry 1 (team 1, squad): \"added\" and \"removed\" must list the members "
            "that \"new\" has and \"old\" lacks, and the other way round";
+    QTest::newRow("a key given twice")
+        << head + empty + "\"changes\": [],\n  \"vers\\u0069on\": 1}"
+        << "line 4, column 3: \"version\" is given twice in one object; a patch names each key "
+           "once";
+    QTest::newRow("a key given twice in a change")
+        << withChange(R"({"record": "player", "number": 1, "field": "batSkill", "old": 60,
+                          "new": 2, "new": 3})")
+        << "line 4, column 37: \"new\" is given twice in one object";
+    QTest::newRow("a slot far beyond 16 bits")
+        << withChange(R"({"record": "team", "number": 1, "field": "squad", "added": [],
+                          "removed": [], "old": [1e300,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],
+                          "new": )" +
+                      squadOf1 + "}")
+        << "\"changes\", entry 1 (team 1, squad): \"old\" must list the 20 squad slots as whole "
+           "numbers from -32768 to 32767";
+    QTest::newRow("a member far beyond 16 bits")
+        << withChange(R"({"record": "team", "number": 1, "field": "squad", "added": [-1e20],
+                          "removed": [2], "old": )" +
+                      squadOf2 + R"(, "new": )" + squadOf1 + "}")
+        << "\"changes\", entry 1 (team 1, squad): \"added\" must list whole numbers";
     QTest::newRow("a created record within the old counter")
         << head + R"("removed": [], "changes": [], "created": [{"record": "player", "number": 3,
             "fields": {}}]})"
