@@ -1082,56 +1082,40 @@ private:
         }
     }
 
-    // Each player the patch put into a squad must end there alone, with his club: when the
-    // change of his club stays a conflict he stays where the game has him, and when another squad
-    // that the patch does not put him in holds him, one of the two lets him go.
+    // A player the patch puts into a squad goes with the change of his club: while that change
+    // stays a conflict he stays where the game has him, and when it is taken for the patch he
+    // leaves the squads that the game holds him in and the patch does not. (Where the game is the
+    // one the patch was made from, no change is a conflict and nothing here applies.)
     void checkMemberships() {
         for (const Addition& addition : additions_) {
             Squad& squad = Teams::at(work_, addition.team).squad;
-            if (!holds(squad, addition.player))
+            const auto club = clubChanges_.find(addition.player);
+            if (!holds(squad, addition.player) || club == clubChanges_.end())
                 continue;
-            const QString member = memberLabel(work_, addition.player);
-            PatchEntry entry;
-            entry.what = kSquadKey;
-            entry.label = Teams::label(work_, addition.team);
-            entry.incoming = QStringLiteral("member %1").arg(member);
-            if (const auto club = clubChanges_.find(addition.player);
-                club != clubChanges_.end() && club->second.outcome == Outcome::Conflict) {
-                // Settled with the club: the same choice decides both.
-                entry.key = club->second.key;
-                entry.outcome = Outcome::Conflict;
-                entry.expected =
-                    QStringLiteral("member %1, whose club the patch changes").arg(member);
-                entry.found = QStringLiteral("his club a conflict");
-                removeSlotClosingGap(squad, slotOf(squad, addition.player));
-                memberships_.append(entry);
-                continue;
-            }
-            QList<int> others;
-            for (int team : squadsHolding(work_, addition.player)) {
-                const auto meant = patchSquads_.find(team);
-                if (team != addition.team &&
-                    (meant == patchSquads_.end() || !holds(meant->second, addition.player)))
-                    others.append(team);
-            }
-            if (others.isEmpty())
-                continue;
-            QStringList otherLabels;
-            for (int team : others)
-                otherLabels.append(Teams::label(work_, team));
-            entry.key = {RecordKind::Team, addition.team, kSquadKey, addition.player};
-            entry.expected = QStringLiteral("member %1 in no other squad").arg(member);
-            entry.found =
-                QStringLiteral("a member of %1").arg(otherLabels.join(QStringLiteral(", ")));
-            settle(entry);
-            if (entry.outcome == Outcome::Taken) {
-                for (int team : others) {
+            if (club->second.outcome == Outcome::Taken) {
+                for (int team : squadsHolding(work_, addition.player)) {
+                    const auto meant = patchSquads_.find(team);
+                    if (team == addition.team ||
+                        (meant != patchSquads_.end() && holds(meant->second, addition.player)))
+                        continue;
                     Squad& other = Teams::at(work_, team).squad;
                     removeSlotClosingGap(other, slotOf(other, addition.player));
                 }
-            } else {
-                removeSlotClosingGap(squad, slotOf(squad, addition.player));
+                continue;
             }
+            if (club->second.outcome != Outcome::Conflict)
+                continue;
+            // Settled with the club: the same choice decides both.
+            const QString member = memberLabel(work_, addition.player);
+            PatchEntry entry;
+            entry.key = club->second.key;
+            entry.outcome = Outcome::Conflict;
+            entry.what = kSquadKey;
+            entry.label = Teams::label(work_, addition.team);
+            entry.expected = QStringLiteral("member %1, whose club the patch changes").arg(member);
+            entry.found = QStringLiteral("his club a conflict");
+            entry.incoming = QStringLiteral("member %1").arg(member);
+            removeSlotClosingGap(squad, slotOf(squad, addition.player));
             memberships_.append(entry);
         }
     }

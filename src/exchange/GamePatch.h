@@ -181,10 +181,9 @@ struct ApplyResult {
 // found it; a change of the slots that its members do not explain needs the squad as the patch
 // found it. A created record needs its number free (or holding a blank record), a removed one
 // needs the record exactly as the patch removes it. A change that names a created record that
-// stays a conflict (a squad taking that player, a club naming that team) is a conflict too, and so
-// is a player added to a squad while he stays in another squad that the patch does not put him
-// in, or while his club stays on another team because the change of his club is a conflict. With
-// any conflict left nothing is changed, unless `skipConflicts`: then the rest is applied.
+// stays a conflict (a squad taking that player, a club naming that team) is a conflict too, and a
+// player joins a squad only with the change of his club. With any conflict left nothing is
+// changed, unless `skipConflicts`: then the rest is applied.
 ApplyResult applyPatch(GameData& data, const GamePatch& patch, const ApplyOptions& options);
 inline ApplyResult applyPatch(GameData& data, const GamePatch& patch, bool skipConflicts) {
     ApplyOptions options;

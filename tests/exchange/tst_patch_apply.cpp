@@ -163,11 +163,9 @@ void PatchApply::skippedCreatedRecordsTakeWhatNamesThem() {
 }
 
 void PatchApply::playerAddedWhileInAnotherSquad() {
-    // The patch puts player 7 into team 2 and says nothing of his club; the game has moved him
-    // into team 3 meanwhile.
+    // The patch moves player 7 into team 2; the game has moved him into team 3 meanwhile.
     const std::unique_ptr<GameData> base = smallGame();
-    const GamePatch patch =
-        patchOf(*base, [](GameData& b) { putIntoFirstEmptySlot(b.teams.find(2)->squad, 7); });
+    const GamePatch patch = patchOf(*base, [](GameData& b) { movePlayer(b, 7, 2); });
     const GameEdit meanwhile = [](GameData& c) { movePlayer(c, 7, 3); };
     for (const bool take : {false, true}) {
         const std::unique_ptr<GameData> game = edited(*base, meanwhile);
@@ -175,13 +173,15 @@ void PatchApply::playerAddedWhileInAnotherSquad() {
         options.skipConflicts = true;
         options.takeEveryConflict = take;
         const ApplyResult result = applyPatch(*game, patch, options);
-        QCOMPARE(conflictLines(result),
-                 QStringList{"team 2 (Tigers): squad: expected member 7 (Gus Hale) in no other "
-                             "squad, found a member of team 3 (Bears)"});
-        QCOMPARE(result.conflicts[0].outcome, take ? Outcome::Taken : Outcome::Conflict);
-        // In one squad, whichever it is.
+        QStringList expected{"player 7 (Gus Hale): club: expected 0, found 3"};
+        if (!take)
+            expected.append("team 2 (Tigers): squad: expected member 7 (Gus Hale), whose club the "
+                            "patch changes, found his club a conflict");
+        QCOMPARE(conflictLines(result), expected);
+        // In one squad, with his club, whichever it is.
         QCOMPARE(game->teams.find(2)->squad, take ? (Squad{4, 5, 7}) : (Squad{4, 5}));
         QCOMPARE(game->teams.find(3)->squad, take ? (Squad{6}) : (Squad{6, 7}));
+        QCOMPARE(game->players.find(7)->club, take ? 2 : 3);
     }
 }
 
