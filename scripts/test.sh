@@ -20,6 +20,8 @@ export QT_QPA_PLATFORM=offscreen
 fuzz_targets=(
     "fuzz_game_files corpus game_files.dict"
     "fuzz_csv_import corpus-csv csv_import.dict"
+    "fuzz_patch corpus-patch patch.dict"
+    "fuzz_merge corpus-merge merge.dict"
 )
 
 # The leaks of the system libraries that the sanitizer runs know of; none of our own.

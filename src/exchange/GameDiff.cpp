@@ -48,28 +48,37 @@ QString slotList(const Squad& squad) {
     return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
-QStringList changeLines(const FieldChange& change, const GameData& a, const GameData& b) {
-    const QString label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
+void addChangeRows(const FieldChange& change, int index, const GameData& a, const GameData& b,
+                   QList<DiffRow>& rows) {
+    DiffRow row;
+    row.record = change.record;
+    row.number = change.number;
+    row.label = labelIn(change.record, change.number, b, a);
+    row.field = change.field;
+    row.index = index;
     if (!change.isSquad()) {
-        const QString before = shownValue(a, change.record, change.field, change.oldValue);
-        const QString after = shownValue(b, change.record, change.field, change.newValue);
-        return {label + QStringLiteral("%1 %2 -> %3").arg(change.field, before, after)};
+        row.before = shownValue(a, change.record, change.field, change.oldValue);
+        row.after = shownValue(b, change.record, change.field, change.newValue);
+        rows.append(row);
+        return;
     }
     const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
     const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
-    QStringList lines;
     if (!added.isEmpty() || !removed.isEmpty()) {
-        QStringList members;
+        DiffRow members = row;
+        members.kind = DiffRow::Kind::SquadMembers;
         for (int player : added)
-            members.append(u'+' + memberLabel(b, player));
+            members.added.append(memberLabel(b, player));
         for (int player : removed)
-            members.append(u'-' + memberLabel(a, player));
-        lines.append(label + QStringLiteral("squad ") + members.join(u' '));
+            members.removed.append(memberLabel(a, player));
+        rows.append(members);
     }
-    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad)
-        lines.append(label + QStringLiteral("squad slots %1 -> %2")
-                                 .arg(slotList(change.oldSquad), slotList(change.newSquad)));
-    return lines;
+    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad) {
+        row.kind = DiffRow::Kind::SquadSlots;
+        row.before = slotList(change.oldSquad);
+        row.after = slotList(change.newSquad);
+        rows.append(row);
+    }
 }
 
 template <class Record, class Field>
@@ -182,37 +191,60 @@ GamePatch diffGames(const GameData& a, const GameData& b) {
     return diff;
 }
 
-QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
-    struct Entry {
-        RecordKind kind;
-        int number;
-        QStringList lines;
+QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData& b) {
+    QList<DiffRow> rows;
+    const auto addRecords = [&](const auto& records, RecordKind kind, DiffRow::Kind only) {
+        const GameData& holder = only == DiffRow::Kind::OnlyInB ? b : a;
+        for (int index = 0; index < int(records.size()); ++index) {
+            DiffRow row;
+            row.kind = only;
+            row.record = kind;
+            row.number = records[std::size_t(index)].number;
+            row.label = kind == RecordKind::Player ? playerLabel(holder, row.number)
+                                                   : teamLabel(holder, row.number);
+            row.index = index;
+            rows.append(row);
+        }
     };
-    std::vector<Entry> entries;
-    for (const PlayerRecord& player : diff.createdPlayers)
-        entries.push_back({RecordKind::Player,
-                           player.number,
-                           {playerLabel(b, player.number) + QStringLiteral(": only in B")}});
-    for (const PlayerRecord& player : diff.removedPlayers)
-        entries.push_back({RecordKind::Player,
-                           player.number,
-                           {playerLabel(a, player.number) + QStringLiteral(": only in A")}});
-    for (const TeamRecord& team : diff.createdTeams)
-        entries.push_back({RecordKind::Team,
-                           team.number,
-                           {teamLabel(b, team.number) + QStringLiteral(": only in B")}});
-    for (const TeamRecord& team : diff.removedTeams)
-        entries.push_back({RecordKind::Team,
-                           team.number,
-                           {teamLabel(a, team.number) + QStringLiteral(": only in A")}});
-    for (const FieldChange& change : diff.changes)
-        entries.push_back({change.record, change.number, changeLines(change, a, b)});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
-        return std::pair(left.kind, left.number) < std::pair(right.kind, right.number);
+    addRecords(diff.createdPlayers, RecordKind::Player, DiffRow::Kind::OnlyInB);
+    addRecords(diff.removedPlayers, RecordKind::Player, DiffRow::Kind::OnlyInA);
+    addRecords(diff.createdTeams, RecordKind::Team, DiffRow::Kind::OnlyInB);
+    addRecords(diff.removedTeams, RecordKind::Team, DiffRow::Kind::OnlyInA);
+    for (int index = 0; index < int(diff.changes.size()); ++index)
+        addChangeRows(diff.changes[std::size_t(index)], index, a, b, rows);
+    std::stable_sort(rows.begin(), rows.end(), [](const DiffRow& left, const DiffRow& right) {
+        return std::pair(left.record, left.number) < std::pair(right.record, right.number);
     });
+    return rows;
+}
+
+QString diffLine(const DiffRow& row) {
+    const QString label = row.label + QStringLiteral(": ");
+    switch (row.kind) {
+    case DiffRow::Kind::Field:
+        return label + QStringLiteral("%1 %2 -> %3").arg(row.field, row.before, row.after);
+    case DiffRow::Kind::SquadMembers: {
+        QStringList members;
+        for (const QString& member : row.added)
+            members.append(u'+' + member);
+        for (const QString& member : row.removed)
+            members.append(u'-' + member);
+        return label + QStringLiteral("squad ") + members.join(u' ');
+    }
+    case DiffRow::Kind::SquadSlots:
+        return label + QStringLiteral("squad slots %1 -> %2").arg(row.before, row.after);
+    case DiffRow::Kind::OnlyInA:
+        return label + QStringLiteral("only in A");
+    case DiffRow::Kind::OnlyInB:
+        return label + QStringLiteral("only in B");
+    }
+    return {};
+}
+
+QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
     QStringList lines;
-    for (const Entry& entry : entries)
-        lines += entry.lines;
+    for (const DiffRow& row : diffRows(diff, a, b))
+        lines.append(diffLine(row));
     return lines;
 }
 

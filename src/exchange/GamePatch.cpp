@@ -4,10 +4,14 @@
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -744,13 +748,17 @@ public:
         decideCreated<Players>(patch.createdPlayers, createdPlayers_);
         decideCreated<Teams>(patch.createdTeams, createdTeams_);
         settleCreatedReferences();
+        // The players' changes first: whether a player joins a squad follows his club's.
+        std::stable_partition(
+            patch.changes.begin(), patch.changes.end(),
+            [](const FieldChange& change) { return change.record == RecordKind::Player; });
         for (const FieldChange& change : patch.changes)
             applyChange(change);
         remove<Players>(patch.removedPlayers);
         remove<Teams>(patch.removedTeams);
         create<Players>(createdPlayers_);
         create<Teams>(createdTeams_);
-        checkMemberships();
+        takeOutOfOtherSquads();
 
         for (const auto* created : {&createdPlayers_, &createdTeams_}) {
             for (const Created& decision : *created)
@@ -875,6 +883,8 @@ private:
         }
         skippedPlayers_ = keptOut(createdPlayers_);
         skippedTeams_ = keptOut(createdTeams_);
+        for (const Created& decision : createdPlayers_)
+            clubChanges_[decision.entry.key.number] = {decision.entry.key, decision.entry.outcome};
     }
 
     PatchEntry entryOf(const FieldChange& change) const {
@@ -967,22 +977,31 @@ private:
         Squad& squad = Teams::at(work_, change.number).squad;
         const Squad before = squad;
         entry.found = slotsText(squad);
-        const auto noteAdditions = [&] {
-            for (int player : membersAdded(before, squad))
-                additions_.push_back({change.number, player});
-        };
         if (squad == change.newSquad) {
             entry.outcome = Outcome::AlreadyApplied;
             return;
         }
         const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
         const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
+        // A player joins a squad only with the change of his club: while that stays a conflict
+        // he is held back, and the same choice settles both.
+        QList<int> heldBack;
+        for (int player : added) {
+            const auto club = clubChanges_.find(player);
+            if (club != clubChanges_.end() && club->second.outcome == Outcome::Conflict &&
+                !holds(squad, player))
+                heldBack.append(player);
+        }
+        const auto holdBack = [&] {
+            for (int player : heldBack)
+                memberships_.append(heldBackEntry(change.number, player));
+        };
         // Members alone cannot say a change of the slots' order or gaps: it needs the squad as the
         // patch found it.
         const bool explainedByMembers =
             squadWithMembers(change.oldSquad, removed, added) == change.newSquad;
         std::optional<Squad> merged;
-        if (squad == change.oldSquad) {
+        if (squad == change.oldSquad && heldBack.isEmpty()) {
             merged = change.newSquad;
         } else if (explainedByMembers) {
             // Member by member: what the squad has done already of the change stays done.
@@ -993,11 +1012,12 @@ private:
                     toRemove.append(player);
             }
             for (int player : added) {
-                if (!holds(squad, player))
+                if (!holds(squad, player) && !heldBack.contains(player))
                     toAdd.append(player);
             }
             if (toRemove.isEmpty() && toAdd.isEmpty()) {
                 entry.outcome = Outcome::AlreadyApplied;
+                holdBack();
                 return;
             }
             merged = squadWithMembers(squad, toRemove, toAdd);
@@ -1015,9 +1035,26 @@ private:
             if (entry.outcome == Outcome::Conflict)
                 return;
             merged = change.newSquad;
+            for (int player : heldBack)
+                removeSlotClosingGap(*merged, slotOf(*merged, player));
         }
         squad = *merged;
-        noteAdditions();
+        holdBack();
+        for (int player : membersAdded(before, squad))
+            additions_.push_back({change.number, player});
+    }
+
+    PatchEntry heldBackEntry(int team, int player) const {
+        const QString member = memberLabel(work_, player);
+        PatchEntry entry;
+        entry.key = clubChanges_.at(player).key;
+        entry.outcome = Outcome::Conflict;
+        entry.what = kSquadKey;
+        entry.label = Teams::label(work_, team);
+        entry.expected = QStringLiteral("member %1, whose club the patch changes").arg(member);
+        entry.found = QStringLiteral("his club a conflict");
+        entry.incoming = QStringLiteral("member %1").arg(member);
+        return entry;
     }
 
     template <class Table> void remove(const std::vector<typename Table::Record>& records) {
@@ -1076,47 +1113,25 @@ private:
                 for (int player : membersAdded(Squad{}, record.squad))
                     additions_.push_back({number, player});
                 patchSquads_[number] = record.squad;
-            } else {
-                clubChanges_[number] = {decision.entry.key, decision.entry.outcome};
             }
         }
     }
 
-    // A player the patch puts into a squad goes with the change of his club: while that change
-    // stays a conflict he stays where the game has him, and when it is taken for the patch he
-    // leaves the squads that the game holds him in and the patch does not. (Where the game is the
-    // one the patch was made from, no change is a conflict and nothing here applies.)
-    void checkMemberships() {
+    // A player whose club the patch sets, settling a conflict for it, leaves the squads that the
+    // game holds him in and the patch does not.
+    void takeOutOfOtherSquads() {
         for (const Addition& addition : additions_) {
-            Squad& squad = Teams::at(work_, addition.team).squad;
             const auto club = clubChanges_.find(addition.player);
-            if (!holds(squad, addition.player) || club == clubChanges_.end())
+            if (club == clubChanges_.end() || club->second.outcome != Outcome::Taken)
                 continue;
-            if (club->second.outcome == Outcome::Taken) {
-                for (int team : squadsHolding(work_, addition.player)) {
-                    const auto meant = patchSquads_.find(team);
-                    if (team == addition.team ||
-                        (meant != patchSquads_.end() && holds(meant->second, addition.player)))
-                        continue;
-                    Squad& other = Teams::at(work_, team).squad;
-                    removeSlotClosingGap(other, slotOf(other, addition.player));
-                }
-                continue;
+            for (int team : squadsHolding(work_, addition.player)) {
+                const auto meant = patchSquads_.find(team);
+                if (team == addition.team ||
+                    (meant != patchSquads_.end() && holds(meant->second, addition.player)))
+                    continue;
+                Squad& other = Teams::at(work_, team).squad;
+                removeSlotClosingGap(other, slotOf(other, addition.player));
             }
-            if (club->second.outcome != Outcome::Conflict)
-                continue;
-            // Settled with the club: the same choice decides both.
-            const QString member = memberLabel(work_, addition.player);
-            PatchEntry entry;
-            entry.key = club->second.key;
-            entry.outcome = Outcome::Conflict;
-            entry.what = kSquadKey;
-            entry.label = Teams::label(work_, addition.team);
-            entry.expected = QStringLiteral("member %1, whose club the patch changes").arg(member);
-            entry.found = QStringLiteral("his club a conflict");
-            entry.incoming = QStringLiteral("member %1").arg(member);
-            removeSlotClosingGap(squad, slotOf(squad, addition.player));
-            memberships_.append(entry);
         }
     }
 
@@ -1219,6 +1234,32 @@ QByteArray patchJson(const GamePatch& patch) {
 
 PatchReading readPatch(const QByteArray& json) {
     return PatchParser().read(json);
+}
+
+PatchReading readPatchFile(const QString& path) {
+    // A full game's patch is well under a megabyte.
+    constexpr qint64 kLargestPatch = 64 * 1024 * 1024;
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        return {{}, QStringLiteral("it is a folder")};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    if (file.size() > kLargestPatch)
+        return {{},
+                QStringLiteral("it is larger than %1 MB, more than any patch of a game needs")
+                    .arg(kLargestPatch / (1024 * 1024))};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, file.errorString()};
+    return readPatch(bytes);
+}
+
+QString writePatchFile(const QString& path, const GamePatch& patch) {
+    QSaveFile file(path);
+    const QByteArray bytes = patchJson(patch);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 QString conflictLine(const Conflict& conflict) {

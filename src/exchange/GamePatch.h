@@ -82,6 +82,12 @@ struct PatchReading {
 };
 PatchReading readPatch(const QByteArray& json);
 
+// The patch file at `path`, read whole; the error names the file's trouble, or the patch's.
+PatchReading readPatchFile(const QString& path);
+// Writes the patch to `path` in one step (the file is either the whole patch or as it was); empty
+// when written, otherwise why not.
+QString writePatchFile(const QString& path, const GamePatch& patch);
+
 // What an entry of a patch concerns, the same in every run over the same games, so that a choice
 // made for a conflict finds it again: a field of a record, its squad (`member` naming one player
 // where the entry is about him alone), or the whole record ("create", "remove"). Entries that
