@@ -5,6 +5,10 @@
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
 #include "main/MainWindow.h"
+#include "mods/ApplyPatchWindow.h"
+#include "mods/CompareWindow.h"
+#include "mods/MergeModWindow.h"
+#include "mods/SavePatchWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
@@ -58,18 +62,22 @@ finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
     });
 }
 
+ui::RecordJumps recordJumps(mainwindow::MainWindow& mainWindow) {
+    ui::RecordJumps jumps;
+    jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
+    // As a team choice by the user shows it: the team, then its first member.
+    jumps.showTeam = [&mainWindow](int team) {
+        if (!mainWindow.showTeam(team))
+            return false;
+        mainWindow.selectSquadMember(0);
+        return true;
+    };
+    return jumps;
+}
+
 check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
     return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
-        check::CheckGameWindow::Jumps jumps;
-        jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
-        // As a team choice by the user shows it: the team, then its first member.
-        jumps.showTeam = [&mainWindow](int team) {
-            if (!mainWindow.showTeam(team))
-                return false;
-            mainWindow.selectSquadMember(0);
-            return true;
-        };
-        auto* window = new check::CheckGameWindow(data, std::move(jumps), &mainWindow);
+        auto* window = new check::CheckGameWindow(data, recordJumps(mainWindow), &mainWindow);
         // Findings of a game no longer open would jump to records of the one that is.
         QObject::connect(&mainWindow, &mainwindow::MainWindow::gameShown, window, [window] {
             if (window->isVisible())
@@ -111,11 +119,48 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         info::AboutWindow about(&mainWindow);
         about.exec();
     });
+    connectModWindows();
     const GameData& data = editor.data();
     QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+}
+
+void EditorWindows::connectModWindows() {
+    // Every opening replaces the game; the records it loaded are kept as they were.
+    openedGame_ = std::make_unique<GameData>(editor_.data());
+    QObject::connect(&editor_, &GameEditor::gameReplaced, &mainWindow_,
+                     [this] { openedGame_ = std::make_unique<GameData>(editor_.data()); });
+
+    const mainwindow::MenuActions& menus = mainWindow_.menus();
+    // What was typed in the last tenth of a second is in the records before a window reads them.
+    QObject::connect(menus.compareWithGame, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        QString folder;
+        std::unique_ptr<GameData> there =
+            mods::CompareWindow::chooseGame(&mainWindow_, editor_.data(), folder);
+        if (!there)
+            return;
+        mods::CompareWindow& compare = ownedWindow<mods::CompareWindow>(mainWindow_, [this] {
+            auto* window = new mods::CompareWindow(editor_, recordJumps(mainWindow_), &mainWindow_);
+            mainWindow_.addHistoryKeysTo(*window);
+            return window;
+        });
+        compare.compareWith(folder, std::move(there));
+    });
+    QObject::connect(menus.mergeMod, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::MergeModWindow::openFromMenu(&mainWindow_, editor_, *openedGame_);
+    });
+    QObject::connect(menus.applyPatch, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::ApplyPatchWindow::openFromMenu(&mainWindow_, editor_);
+    });
+    QObject::connect(menus.saveChangesAsPatch, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::SavePatchWindow::openFromMenu(&mainWindow_, editor_.data(), *openedGame_);
+    });
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -3,6 +3,8 @@
 #include "files/RecentGames.h"
 #include "model/GameEditor.h"
 
+#include <memory>
+
 class QSettings;
 
 namespace quilbo {
@@ -25,13 +27,19 @@ public:
 
     RecentGames& recentGames() { return recentGames_; }
 
+    // The records as the latest opening loaded them (start-up, Options, Recent Games, a restored
+    // backup), for the windows that compare with the game as it was opened.
+    const GameData& openedGame() const { return *openedGame_; }
+
 private:
     void fillRecentGamesMenu();
+    void connectModWindows();
 
     GameEditor& editor_;
     const SettingsFile& settings_;
     mainwindow::MainWindow& mainWindow_;
     RecentGames recentGames_;
+    std::unique_ptr<GameData> openedGame_;
 };
 
 } // namespace quilbo::app

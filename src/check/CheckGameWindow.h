@@ -2,6 +2,7 @@
 
 #include "exchange/GameCheck.h"
 #include "files/GameFiles.h"
+#include "ui/MainWindowLinks.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,12 +21,7 @@ class FindingModel;
 class CheckGameWindow : public QDialog {
     Q_OBJECT
 public:
-    struct Jumps {
-        // Shows the player as a click in his squad would.
-        std::function<void(int player)> showPlayer;
-        // Shows the team and its first member; false when the team browser cannot show it.
-        std::function<bool(int team)> showTeam;
-    };
+    using Jumps = ui::RecordJumps;
 
     CheckGameWindow(const GameData& game, Jumps jumps, QWidget* owner = nullptr);
     ~CheckGameWindow() override;

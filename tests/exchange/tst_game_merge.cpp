@@ -1,6 +1,6 @@
 // Merging two games made from one base: the three-way rules field by field, squads member by
 // member, created and removed records, renumbering, and the conflicts with their settling.
-#include "MergeFixture.h"
+#include "support/MergeFixture.h"
 #include "SampleGame.h"
 #include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"

@@ -1,6 +1,6 @@
 // Applying patches: what the game holds already, conflicts that follow the created records they
 // name, players in two squads, renumbering, and conflicts settled for the patch's value.
-#include "MergeFixture.h"
+#include "support/MergeFixture.h"
 #include "exchange/GameDiff.h"
 #include "exchange/GamePatch.h"
 #include "model/GameEditor.h"

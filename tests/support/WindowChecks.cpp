@@ -16,11 +16,23 @@
 namespace quilbo::test {
 namespace {
 
+// The text a label paints: with a buddy, "&" marks the access key and "&&" shows one "&".
+QString paintedText(const QLabel* label) {
+    if (!label->buddy())
+        return label->text();
+    QString text = label->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&')
+            text.remove(i, 1);
+    }
+    return text;
+}
+
 // Where a label paints its text, in the window's coordinates.
 QRect textRectOf(const QLabel* label) {
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     return label->fontMetrics()
-        .boundingRect(label->contentsRect(), flags, label->text())
+        .boundingRect(label->contentsRect(), flags, paintedText(label))
         .translated(label->pos());
 }
 

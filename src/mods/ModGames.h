@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/Backups.h"
+#include "model/GameData.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace quilbo::mods {
+
+// The game in `folder`, read whole into fresh tables; nullptr when it cannot be read, after a
+// message box titled `title` has told why and that nothing was changed.
+std::unique_ptr<GameData> openOtherGame(QWidget* owner, const QString& title,
+                                        const QString& folder);
+
+// The same for a backup of the game directory.
+std::unique_ptr<GameData> openBackupGame(QWidget* owner, const QString& title,
+                                         const QString& gameDirectory, const BackupFolder& backup);
+
+// The file dialog's filters for patch files, and the suffix a typed name gets.
+QStringList patchFileFilters();
+inline const QString kPatchFileSuffix = QStringLiteral("quilbo-patch");
+
+// "1 change", "12 changes": a count with its noun, for the windows' summaries.
+QString countText(qsizetype count, const char* one, const char* many);
+
+} // namespace quilbo::mods
