@@ -1,5 +1,6 @@
 #include "CsvImportRoundTrip.h"
 
+#include "exchange/CsvColumns.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvReader.h"
@@ -52,7 +53,7 @@ QString cellFault(const QByteArray& imported, const QByteArray& exported, const 
             const QByteArrayView in = row.cells[c].text;
             const QByteArrayView out = exportedRow.cells[outputColumn[c]].text;
             const QString& name = names[c];
-            if (name == QLatin1String("clubName"))
+            if (datatool::csvColumnRole(name) == datatool::CsvRole::ClubName)
                 continue;
             const bool same = datatool::isTextColumn(name)
                                   ? datatool::textOfCell(in) == datatool::textOfCell(out)

@@ -9,6 +9,7 @@ editor_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-svg-dev     # the scalable icon is drawn with QSvgGenerator at build time
+    qt6-l10n-tools  # lupdate and lrelease: the translations of the windows' texts
     fonts-liberation
     xdg-utils       # the banner pictures open their pages with xdg-open
 )

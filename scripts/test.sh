@@ -156,6 +156,7 @@ installed_files() {
     [ ${#metainfo[@]} -eq 1 ]
     [ ${#pages[@]} -eq 2 ]
     [ -f "$usr/share/doc/quilbo-editor/help.txt" ]
+    [ -f "$usr/share/quilbo-editor/translations/quilbo-editor_en.qm" ]
     # The entry's icon is there in every folder of the icon theme.
     local icon folder sizes=()
     icon=$(sed -n 's/^Icon=//p' "${desktop[0]}")

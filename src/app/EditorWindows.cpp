@@ -15,6 +15,7 @@
 #include "settings/RestoreBackupWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScreen>
@@ -168,7 +169,9 @@ void EditorWindows::fillRecentGamesMenu() {
     menu->clear();
     const QStringList folders = recentGames_.folders();
     if (folders.isEmpty()) {
-        menu->addAction(QStringLiteral("No recent games"))->setEnabled(false);
+        menu->addAction(
+                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
+            ->setEnabled(false);
         return;
     }
     for (int i = 0; i < folders.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "EditorWindows.h"
+#include "Translations.h"
 #include "files/Settings.h"
 #include "main/StartUp.h"
 #include "settings/OptionsWindow.h"
@@ -105,6 +106,9 @@ int main(int argc, char* argv[]) {
     const EditorArguments arguments = readArguments(QApplication::arguments());
     if (const int status = answerWithoutWindow(arguments); status >= 0)
         return status;
+    // Before the first window: each window's texts are translated as it is built.
+    const app::EditorTranslations translations(
+        QLocale(), app::translationFolders(QCoreApplication::applicationDirPath()));
     ui::applyApplicationStyle(app);
 
     auto data = std::make_unique<GameData>();

@@ -22,8 +22,8 @@ namespace {
 QString recordText(const Finding& finding) {
     if (finding.subject == Finding::Subject::File)
         return {};
-    QString text = finding.subject == Finding::Subject::Player ? QStringLiteral("player %1")
-                                                               : QStringLiteral("team %1");
+    QString text = finding.subject == Finding::Subject::Player ? CheckGameWindow::tr("player %1")
+                                                               : CheckGameWindow::tr("team %1");
     text = text.arg(finding.number);
     if (!finding.name.isEmpty())
         text += QStringLiteral(" (%1)").arg(finding.name);
@@ -32,7 +32,7 @@ QString recordText(const Finding& finding) {
 
 QString fileText(const Finding& finding) {
     if (finding.line > 0)
-        return QStringLiteral("%1, line %2").arg(finding.file).arg(finding.line);
+        return CheckGameWindow::tr("%1, line %2").arg(finding.file).arg(finding.line);
     return finding.file;
 }
 
@@ -77,11 +77,13 @@ public:
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const std::array<QString, ColumnCount> captions = {
-            QStringLiteral("File"), QStringLiteral("Record"), QStringLiteral("Finding")};
+        static constexpr std::array<const char*, ColumnCount> captions = {
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "File"),
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "Record"),
+            QT_TRANSLATE_NOOP("quilbo::check::CheckGameWindow", "Finding")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
             section < ColumnCount)
-            return captions[std::size_t(section)];
+            return CheckGameWindow::tr(captions[std::size_t(section)]);
         return {};
     }
 
@@ -92,13 +94,13 @@ private:
 CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* owner)
     : QDialog(owner), data_(game), jumps_(std::move(jumps)) {
     setObjectName(QStringLiteral("checkGameWindow"));
-    setWindowTitle(QStringLiteral("Check Game"));
+    setWindowTitle(tr("Check Game"));
     setModal(false);
 
     findings_ = new FindingModel(this);
     findingList_ = new QTreeView(this);
     findingList_->setObjectName(QStringLiteral("findings"));
-    findingList_->setAccessibleName(QStringLiteral("Findings"));
+    findingList_->setAccessibleName(tr("Findings"));
     findingList_->setModel(findings_);
     findingList_->setRootIsDecorated(false);
     findingList_->setItemsExpandable(false);
@@ -119,8 +121,7 @@ CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* own
     count_->setObjectName(QStringLiteral("count"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* refresh =
-        buttons->addButton(QStringLiteral("&Refresh"), QDialogButtonBox::ActionRole);
+    QPushButton* refresh = buttons->addButton(tr("&Refresh"), QDialogButtonBox::ActionRole);
     refresh->setObjectName(QStringLiteral("refresh"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("close"));
@@ -167,11 +168,11 @@ void CheckGameWindow::checkAgain() {
 
     const qsizetype count = findings_->findings().size();
     if (count == 0)
-        count_->setText(QStringLiteral("No findings: the game is clean."));
+        count_->setText(tr("No findings: the game is clean."));
     else if (count == 1)
-        count_->setText(QStringLiteral("1 finding"));
+        count_->setText(tr("1 finding"));
     else
-        count_->setText(QStringLiteral("%1 findings").arg(count));
+        count_->setText(tr("%1 findings").arg(count));
     if (count > 0)
         findingList_->selectionModel()->setCurrentIndex(findings_->index(0, 0),
                                                         QItemSelectionModel::ClearAndSelect |
@@ -197,11 +198,10 @@ void CheckGameWindow::showRecordOfRow(int row) {
         QString record = recordText(finding);
         record[0] = record[0].toUpper();
         ui::showInformation(this, windowTitle(),
-                            QStringLiteral("%1 cannot be shown in the team browser: its home "
-                                           "country code %2 belongs to no country group. Nothing "
-                                           "was changed.")
-                                .arg(record)
-                                .arg(team->homeCountry));
+                            tr("%1 cannot be shown in the team browser: its home "
+                               "country code %2 belongs to no country group. Nothing "
+                               "was changed.")
+                                .arg(record, QString::number(team->homeCountry)));
         return;
     }
     }

@@ -1,10 +1,11 @@
 #include "exchange/CsvExport.h"
 
-#include "exchange/FieldValues.h"
-#include "model/Fields.h"
+#include "exchange/CsvColumns.h"
+#include "exchange/RecordLabels.h"
 
 #include <QStringList>
 #include <string_view>
+#include <type_traits>
 
 namespace quilbo::datatool {
 namespace {
@@ -30,9 +31,40 @@ private:
     QByteArray out_;
 };
 
-void addCode(CsvWriter& csv, int code, const CodeList& list) {
-    csv.add(code);
-    csv.add(list.textOf(code));
+void addHeader(CsvWriter& csv, const auto& columns) {
+    for (const auto& column : columns)
+        csv.add(column.name);
+    csv.endRow();
+}
+
+template <class Record>
+void addRow(CsvWriter& csv, const GameData& data, int number, const Record& record,
+            const std::vector<CsvColumn<Record>>& columns) {
+    for (const CsvColumn<Record>& column : columns) {
+        switch (column.role) {
+        case CsvRole::RecordNumber:
+            csv.add(number); // a number never loaded is still this row's, as a save writes it
+            break;
+        case CsvRole::Text:
+            csv.add(record.*column.text);
+            break;
+        case CsvRole::Number:
+        case CsvRole::Code:
+            csv.add(record.*column.number);
+            break;
+        case CsvRole::CodeText:
+            csv.add(column.codes->textOf(record.*column.number));
+            break;
+        case CsvRole::ClubName:
+            csv.add(teamName(data, record.*column.number));
+            break;
+        case CsvRole::SquadSlot:
+            if constexpr (std::is_same_v<Record, TeamRecord>)
+                csv.add(record.squad[std::size_t(column.slot)]);
+            break;
+        }
+    }
+    csv.endRow();
 }
 
 } // namespace
@@ -57,82 +89,21 @@ QString spreadsheetText(const QString& text) {
 
 QByteArray playersCsv(const GameData& data, CsvText text) {
     CsvWriter csv(text);
-    for (const PlayerField& field : kPlayerFields) {
-        csv.add(QLatin1String(field.key));
-        if (field.kind == FieldKind::Code)
-            csv.add(QLatin1String(field.key) + QLatin1String("Text"));
-        if (field.kind == FieldKind::Club)
-            csv.add(QStringLiteral("clubName"));
-    }
-    csv.endRow();
-
+    addHeader(csv, playerCsvColumns());
     for (int number = 1; number <= data.highestPlayerNumber; ++number) {
         const PlayerRecord* player = data.players.find(number);
         if (!player)
             break;
-        for (const PlayerField& field : kPlayerFields) {
-            switch (field.kind) {
-            case FieldKind::RecordNumber:
-                csv.add(number); // a number never loaded is still this row's, as a save writes it
-                break;
-            case FieldKind::Text:
-                csv.add(player->*field.text);
-                break;
-            case FieldKind::Code:
-                addCode(csv, player->*field.number, *field.codes);
-                break;
-            case FieldKind::Club:
-                csv.add(player->club);
-                csv.add(teamName(data, player->club));
-                break;
-            default:
-                csv.add(player->*field.number);
-                break;
-            }
-        }
-        csv.endRow();
+        addRow(csv, data, number, *player, playerCsvColumns());
     }
     return csv.take();
 }
 
 QByteArray teamsCsv(const GameData& data, CsvText text) {
     CsvWriter csv(text);
-    for (const TeamField& field : kTeamFields) {
-        if (field.kind == FieldKind::SquadSlots) {
-            for (int slot = 1; slot <= kSquadSlots; ++slot)
-                csv.add(QStringLiteral("squad%1").arg(slot));
-            continue;
-        }
-        csv.add(QLatin1String(field.key));
-        if (field.kind == FieldKind::Code)
-            csv.add(QLatin1String(field.key) + QLatin1String("Text"));
-    }
-    csv.endRow();
-
-    for (int number = 1; number <= data.loadedTeamCount(); ++number) {
-        const TeamRecord& team = *data.teams.find(number);
-        for (const TeamField& field : kTeamFields) {
-            switch (field.kind) {
-            case FieldKind::RecordNumber:
-                csv.add(number);
-                break;
-            case FieldKind::Text:
-                csv.add(team.*field.text);
-                break;
-            case FieldKind::Code:
-                addCode(csv, team.*field.number, *field.codes);
-                break;
-            case FieldKind::SquadSlots:
-                for (i16 player : team.squad)
-                    csv.add(player);
-                break;
-            default:
-                csv.add(team.*field.number);
-                break;
-            }
-        }
-        csv.endRow();
-    }
+    addHeader(csv, teamCsvColumns());
+    for (int number = 1; number <= data.loadedTeamCount(); ++number)
+        addRow(csv, data, number, *data.teams.find(number), teamCsvColumns());
     return csv.take();
 }
 

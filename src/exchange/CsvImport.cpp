@@ -1,7 +1,9 @@
 #include "exchange/CsvImport.h"
 
+#include "exchange/CsvColumns.h"
 #include "exchange/CsvReader.h"
 #include "exchange/FieldValues.h"
+#include "exchange/RecordLabels.h"
 #include "model/Fields.h"
 
 #include <QStringList>
@@ -12,92 +14,13 @@
 namespace quilbo::datatool {
 namespace {
 
-// What a column of export's files holds.
-enum class Role {
-    RecordNumber, // the row's record
-    Text,
-    Number, // any 16-bit number, the club included
-    Code,
-    CodeText, // the text of the code column beside it
-    ClubName, // the name of the club's team, derived from the teams
-    SquadSlot,
-};
-
-template <class Record> struct Column {
-    QString name; // the header, as export writes it
-    Role role = Role::Number;
-    QString label; // the field's label, for messages
-    i16 Record::*number = nullptr;
-    QString Record::*text = nullptr;
-    const CodeList* codes = nullptr;
-    int slot = -1;    // SquadSlot: the slot's index
-    int partner = -1; // CodeText and ClubName: the column (in this table) they are derived from
-};
-
-// One entry per column that export writes, in its order, built from the table of fields.
-template <class Record, class Field>
-std::vector<Column<Record>> columnsOf(std::span<const Field> fields) {
-    std::vector<Column<Record>> columns;
-    for (const Field& field : fields) {
-        const QString key = QLatin1String(field.key);
-        const QString label = QLatin1String(field.label);
-        switch (field.kind) {
-        case FieldKind::RecordNumber:
-            columns.push_back({key, Role::RecordNumber, label});
-            break;
-        case FieldKind::Text:
-            columns.push_back({key, Role::Text, label, nullptr, field.text});
-            break;
-        case FieldKind::Code:
-            columns.push_back({key, Role::Code, label, field.number, nullptr, field.codes});
-            columns.push_back({key + QStringLiteral("Text"), Role::CodeText, label, field.number,
-                               nullptr, field.codes, -1, int(columns.size()) - 1});
-            break;
-        case FieldKind::Club:
-            columns.push_back({key, Role::Number, label, field.number});
-            columns.push_back({QStringLiteral("clubName"), Role::ClubName, label, field.number,
-                               nullptr, nullptr, -1, int(columns.size()) - 1});
-            break;
-        case FieldKind::SquadSlots:
-            for (int slot = 0; slot < kSquadSlots; ++slot)
-                columns.push_back({QStringLiteral("squad%1").arg(slot + 1), Role::SquadSlot, label,
-                                   nullptr, nullptr, nullptr, slot});
-            break;
-        case FieldKind::Number:
-            columns.push_back({key, Role::Number, label, field.number});
-            break;
-        }
-    }
-    return columns;
-}
-
-const std::vector<Column<PlayerRecord>>& playerColumns() {
-    static const auto columns =
-        columnsOf<PlayerRecord>(std::span<const PlayerField>(kPlayerFields));
-    return columns;
-}
-
-const std::vector<Column<TeamRecord>>& teamColumns() {
-    static const auto columns = columnsOf<TeamRecord>(std::span<const TeamField>(kTeamFields));
-    return columns;
-}
-
-template <class Record>
-int columnNamed(const std::vector<Column<Record>>& columns, const QString& name) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name == name)
-            return int(i);
-    }
-    return -1;
-}
-
 // How the players' and the teams' tables differ.
 struct PlayerTableTraits {
     using Record = PlayerRecord;
     static constexpr const char* kWhat = "player";
     static constexpr const char* kOtherFile = "the teams' file (--teams)";
     static constexpr int kHighestNumber = PlayerTable::kHighestNumber;
-    static const std::vector<Column<Record>>& columns() { return playerColumns(); }
+    static const std::vector<CsvColumn<Record>>& columns() { return playerCsvColumns(); }
     static int heldCount(const GameData& data) { return data.highestPlayerNumber; }
     static Record* find(GameData& data, int number) { return data.players.find(number); }
     // Players between the last one and the new one are blank, as a save writes a gap.
@@ -113,7 +36,7 @@ struct TeamTableTraits {
     static constexpr const char* kWhat = "team";
     static constexpr const char* kOtherFile = "the players' file (--players)";
     static constexpr int kHighestNumber = TeamTable::kSize;
-    static const std::vector<Column<Record>>& columns() { return teamColumns(); }
+    static const std::vector<CsvColumn<Record>>& columns() { return teamCsvColumns(); }
     static int heldCount(const GameData& data) { return data.loadedTeamCount(); }
     static Record* find(GameData& data, int number) { return data.teams.find(number); }
     // Teams between the last one and the new one are blank and carry their numbers, as a save
@@ -260,7 +183,7 @@ private:
         header_.assign(row.cells.size(), -1);
         for (std::size_t h = 0; h < row.cells.size(); ++h) {
             const QString name = cellText(row.cells[h].text);
-            const int column = columnNamed(columns_, name);
+            const int column = csvColumnNamed(columns_, name);
             if (column < 0) {
                 addError(row.line, int(h) + 1, unknownColumnMessage(name));
                 continue;
@@ -273,7 +196,7 @@ private:
             seen[column] = true;
             header_[h] = column;
         }
-        if (!seen[columnNamed(columns_, QStringLiteral("number"))])
+        if (!seen[csvColumnWithRole(columns_, CsvRole::RecordNumber)])
             addError(row.line, 0,
                      QStringLiteral("the header has no column \"number\"; each row names its %1 "
                                     "by number")
@@ -289,14 +212,14 @@ private:
     QString unknownColumnMessage(const QString& name) const {
         if (name.isEmpty())
             return QStringLiteral("the column has no name");
-        for (const Column<Record>& column : columns_) {
+        for (const CsvColumn<Record>& column : columns_) {
             if (column.name.compare(name, Qt::CaseInsensitive) == 0)
                 return QStringLiteral("unknown column %1; did you mean %2?")
                     .arg(quotedText(name), quotedText(column.name));
         }
         const bool ofTheOtherFile = std::is_same_v<Record, PlayerRecord>
-                                        ? columnNamed(teamColumns(), name) >= 0
-                                        : columnNamed(playerColumns(), name) >= 0;
+                                        ? csvColumnNamed(teamCsvColumns(), name) >= 0
+                                        : csvColumnNamed(playerCsvColumns(), name) >= 0;
         if (ofTheOtherFile)
             return QStringLiteral("unknown column %1; it is a column of %2")
                 .arg(quotedText(name), QLatin1String(Traits::kOtherFile));
@@ -306,7 +229,7 @@ private:
 
     // The row's record number, 0 (error told) when it names none or repeats an earlier row.
     int recordNumber(const CsvDocument::Row& row, std::vector<qsizetype>& lineOfNumber) {
-        const int h = headerOfColumn_[columnNamed(columns_, QStringLiteral("number"))];
+        const int h = headerOfColumn_[csvColumnWithRole(columns_, CsvRole::RecordNumber)];
         const QByteArrayView cell = row.cells[h].text;
         int number = 0;
         const NumberFault fault = readCellNumber(cell, number);
@@ -341,9 +264,9 @@ private:
         // The derived columns are judged against the values of the others, so they come last.
         for (const bool derived : {false, true}) {
             for (std::size_t h = 0; h < header_.size(); ++h) {
-                const Column<Record>& column = columns_[header_[h]];
+                const CsvColumn<Record>& column = columns_[header_[h]];
                 const bool isDerived =
-                    column.role == Role::CodeText || column.role == Role::ClubName;
+                    column.role == CsvRole::CodeText || column.role == CsvRole::ClubName;
                 if (isDerived == derived)
                     readCell(row.cells[h], int(h) + 1, column, before, record);
             }
@@ -351,12 +274,12 @@ private:
         return errors_.size() == errorsBefore;
     }
 
-    void readCell(const CsvDocument::Cell& cell, int h, const Column<Record>& column,
+    void readCell(const CsvDocument::Cell& cell, int h, const CsvColumn<Record>& column,
                   const Record& before, Record& record) {
         switch (column.role) {
-        case Role::RecordNumber:
+        case CsvRole::RecordNumber:
             return;
-        case Role::Text: {
+        case CsvRole::Text: {
             QString text = textOfCell(cell.text);
             const QString reason = unwritableTextReason(text);
             if (!reason.isEmpty())
@@ -364,15 +287,15 @@ private:
             record.*column.text = std::move(text);
             return;
         }
-        case Role::Number:
-        case Role::Code:
-        case Role::SquadSlot: {
+        case CsvRole::Number:
+        case CsvRole::Code:
+        case CsvRole::SquadSlot: {
             int value = 0;
             const NumberFault fault = readCellNumber(cell.text, value);
             if (fault != NumberFault::None)
                 return addError(cell.line, h, numberFaultMessage(fault, cell.text));
             if constexpr (std::is_same_v<Record, TeamRecord>) {
-                if (column.role == Role::SquadSlot) {
+                if (column.role == CsvRole::SquadSlot) {
                     record.squad[column.slot] = static_cast<i16>(value);
                     return;
                 }
@@ -380,16 +303,16 @@ private:
             record.*column.number = static_cast<i16>(value);
             return;
         }
-        case Role::CodeText:
+        case CsvRole::CodeText:
             return readCodeText(textOfCell(cell.text), cell.line, h, column, before, record);
-        case Role::ClubName:
+        case CsvRole::ClubName:
             if constexpr (std::is_same_v<Record, PlayerRecord>)
-                readClubName(textOfCell(cell.text), cell.line, h, record);
+                readClubName(textOfCell(cell.text), cell.line, h, column, record);
             return;
         }
     }
 
-    void readCodeText(const QString& text, qsizetype line, int h, const Column<Record>& column,
+    void readCodeText(const QString& text, qsizetype line, int h, const CsvColumn<Record>& column,
                       const Record& before, Record& record) {
         const CodeList& codes = *column.codes;
         const int codeHeader = headerOfColumn_[column.partner];
@@ -425,12 +348,13 @@ private:
 
     // The club's name must be that of its team, as this import leaves it or as it was; empty
     // for a club that is no team.
-    void readClubName(const QString& text, qsizetype line, int h, const PlayerRecord& record) {
+    void readClubName(const QString& text, qsizetype line, int h, const CsvColumn<Record>& column,
+                      const PlayerRecord& record) {
         const int club = record.club;
         const QString name = teamName(result_, club);
         if (text == name || text == teamName(original_, club))
             return;
-        const int clubHeader = headerOfColumn_[columnNamed(columns_, QStringLiteral("club"))];
+        const int clubHeader = headerOfColumn_[column.partner];
         addError(line, h,
                  QStringLiteral("%1 does not agree with the club %2%3, %4; a player moves with "
                                 "the column \"club\", and clubName may be left out")
@@ -446,7 +370,7 @@ private:
     const GameData& original_;
     const CsvFile& file_;
     QList<ImportError>& errors_;
-    const std::vector<Column<Record>>& columns_;
+    const std::vector<CsvColumn<Record>>& columns_;
     std::vector<int> header_;         // header cell -> column, -1 for none
     std::vector<int> headerOfColumn_; // column -> header cell, -1 when not given
 };
@@ -499,17 +423,6 @@ std::optional<i16> numberOfCell(QByteArrayView cell) {
     if (readCellNumber(cell, value) != NumberFault::None)
         return std::nullopt;
     return static_cast<i16>(value);
-}
-
-bool isTextColumn(const QString& column) {
-    const auto isText = [&column](const auto& columns) {
-        const int index = columnNamed(columns, column);
-        if (index < 0)
-            return false;
-        const Role role = columns[index].role;
-        return role == Role::Text || role == Role::CodeText || role == Role::ClubName;
-    };
-    return isText(playerColumns()) || isText(teamColumns());
 }
 
 } // namespace quilbo::datatool

@@ -58,8 +58,4 @@ QString textOfCell(QByteArrayView cell);
 // none that fits 16 bits.
 std::optional<i16> numberOfCell(QByteArrayView cell);
 
-// Whether the column of export's players.csv or teams.csv holds text (names, the texts of codes,
-// the club's name) rather than numbers.
-bool isTextColumn(const QString& column);
-
 } // namespace quilbo::datatool

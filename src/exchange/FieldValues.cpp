@@ -4,10 +4,6 @@
 
 namespace quilbo::datatool {
 
-QString recordKindName(RecordKind kind) {
-    return kind == RecordKind::Player ? QStringLiteral("player") : QStringLiteral("team");
-}
-
 const PlayerField* comparedPlayerField(const QString& key) {
     for (const PlayerField& field : kPlayerFields) {
         if (field.kind != FieldKind::RecordNumber && key == QLatin1String(field.key))
@@ -58,10 +54,6 @@ QString valueText(const FieldValue& value, const CodeList* codes) {
     if (codes && codes->hasCode(number))
         return QStringLiteral("%1 (%2)").arg(number).arg(codes->textOf(number));
     return QString::number(number);
-}
-
-QString teamName(const GameData& data, int team) {
-    return team >= 1 && team <= data.loadedTeamCount() ? data.teams.find(team)->name : QString();
 }
 
 QString unwritableTextReason(const QString& text) {

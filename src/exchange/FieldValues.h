@@ -9,11 +9,6 @@
 
 namespace quilbo::datatool {
 
-enum class RecordKind { Player, Team };
-
-// "player" or "team": how files, patches and messages name the kind.
-QString recordKindName(RecordKind kind);
-
 // The value of one field of a record: a number, or a text.
 using FieldValue = std::variant<i16, QString>;
 
@@ -32,10 +27,6 @@ void setValue(TeamRecord& team, const TeamField& field, const FieldValue& value)
 // A value for messages: a number, followed by its code's text when `codes` has an entry for it
 // ("1 (Australia)"), or a text in quotation marks.
 QString valueText(const FieldValue& value, const CodeList* codes = nullptr);
-
-// The name of the team numbered `team`; empty when the game holds no such team (club 0 among
-// them), as export writes a club that is no team.
-QString teamName(const GameData& data, int team);
 
 // Empty when the game's files can hold the text as a name; otherwise why they cannot.
 QString unwritableTextReason(const QString& text);

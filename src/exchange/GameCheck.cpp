@@ -1,6 +1,6 @@
 #include "exchange/GameCheck.h"
 
-#include "exchange/FieldValues.h"
+#include "exchange/RecordLabels.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"
@@ -40,29 +40,6 @@ Finding teamFinding(const GameData& data, int number, const char* kind, const QS
     finding.name = teamName(data, number);
     return finding;
 }
-
-} // namespace
-
-QString teamLabel(const GameData& data, int team) {
-    const TeamRecord* record = data.teams.find(team);
-    if (!record || record->name.isEmpty())
-        return QStringLiteral("team %1").arg(team);
-    return QStringLiteral("team %1 (%2)").arg(team).arg(record->name);
-}
-
-QString playerLabel(const GameData& data, int player) {
-    return QStringLiteral("player ") + memberLabel(data, player);
-}
-
-QString memberLabel(const GameData& data, int player) {
-    const QString name =
-        holdsNoPlayer(data, player) ? QString() : playerName(*data.players.find(player));
-    if (name.isEmpty())
-        return QString::number(player);
-    return QStringLiteral("%1 (%2)").arg(player).arg(name);
-}
-
-namespace {
 
 // "a", "a and b", "a, b and c".
 QString joinedWithAnd(QStringList items) {
@@ -289,18 +266,21 @@ QList<Finding> recordFindings(const GameData& data) {
     return findings;
 }
 
+namespace {
+
+// The kind of record that a finding about a player or a team concerns.
+RecordKind kindOf(const Finding& finding) {
+    return finding.subject == Finding::Subject::Player ? RecordKind::Player : RecordKind::Team;
+}
+
+} // namespace
+
 QString findingLine(const Finding& finding) {
     QString line = finding.file + QStringLiteral(": ");
     if (finding.line > 0)
         line += QStringLiteral("line %1: ").arg(finding.line);
-    if (finding.subject != Finding::Subject::File) {
-        line += finding.subject == Finding::Subject::Player ? QStringLiteral("player ")
-                                                            : QStringLiteral("team ");
-        line += QString::number(finding.number);
-        if (!finding.name.isEmpty())
-            line += QStringLiteral(" (%1)").arg(finding.name);
-        line += QStringLiteral(": ");
-    }
+    if (finding.subject != Finding::Subject::File)
+        line += recordLabel(kindOf(finding), finding.number, finding.name) + QStringLiteral(": ");
     return line + finding.message;
 }
 
@@ -311,9 +291,7 @@ QByteArray findingsJson(const QString& directory, const QList<Finding>& findings
                           {QStringLiteral("kind"), finding.kind},
                           {QStringLiteral("message"), finding.message}};
         if (finding.subject != Finding::Subject::File) {
-            entry.insert(finding.subject == Finding::Subject::Player ? QStringLiteral("player")
-                                                                     : QStringLiteral("team"),
-                         finding.number);
+            entry.insert(recordKindName(kindOf(finding)), finding.number);
             entry.insert(QStringLiteral("name"), finding.name);
         }
         if (finding.line > 0)

@@ -30,13 +30,6 @@ QList<Finding> loadReportFindings(const LoadReport& report, const GameData& data
 // The loaded records themselves: squads against clubs, slots, statistics, codes, names and gaps.
 QList<Finding> recordFindings(const GameData& data);
 
-// "team 3 (Lions)", or "team 3" when the team has no name.
-QString teamLabel(const GameData& data, int team);
-// "player 5 (Ann Lee)", or "player 5" when the number holds no player.
-QString playerLabel(const GameData& data, int player);
-// The same without "player ", as a squad's members are listed: "5 (Ann Lee)", or "5".
-QString memberLabel(const GameData& data, int player);
-
 // "players.dat: player 5 (Ann Lee): Bat skill is 61, outside the game's range 0 - 60."
 QString findingLine(const Finding& finding);
 

@@ -1,7 +1,6 @@
 #include "exchange/GameDiff.h"
 
-#include "exchange/GameCheck.h"
-#include "model/GameEditor.h"
+#include "exchange/RecordLabels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,19 +13,13 @@ namespace {
 
 // The record's label in B, or in A when B holds nothing there.
 QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
-    const auto label = [kind, number](const GameData& data) {
-        return kind == RecordKind::Player ? playerLabel(data, number) : teamLabel(data, number);
-    };
-    const QString bare = QStringLiteral("%1 %2").arg(recordKindName(kind)).arg(number);
-    const QString first = label(preferred);
-    return first == bare ? label(other) : first;
+    const QString first = recordLabel(preferred, kind, number);
+    return first == recordLabel(kind, number) ? recordLabel(other, kind, number) : first;
 }
 
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto name = [kind, number](const GameData& data) {
-        if (kind == RecordKind::Team)
-            return teamName(data, number);
-        return holdsNoPlayer(data, number) ? QString() : playerName(*data.players.find(number));
+        return kind == RecordKind::Team ? teamName(data, number) : playerNameOf(data, number);
     };
     const QString first = name(preferred);
     return first.isEmpty() ? name(other) : first;
@@ -150,8 +143,7 @@ QString shownValue(const GameData& data, RecordKind kind, const QString& field,
     if (!isClub(change))
         return valueText(value, codesOf(change));
     const i16 club = std::get<i16>(value);
-    const QString name = teamName(data, club);
-    return name.isEmpty() ? QString::number(club) : QStringLiteral("%1 (%2)").arg(club).arg(name);
+    return numberedName(club, teamName(data, club));
 }
 
 GamePatch diffGames(const GameData& a, const GameData& b) {
@@ -200,8 +192,7 @@ QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData
             row.kind = only;
             row.record = kind;
             row.number = records[std::size_t(index)].number;
-            row.label = kind == RecordKind::Player ? playerLabel(holder, row.number)
-                                                   : teamLabel(holder, row.number);
+            row.label = recordLabel(holder, kind, row.number);
             row.index = index;
             rows.append(row);
         }

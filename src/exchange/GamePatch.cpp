@@ -1,6 +1,6 @@
 #include "exchange/GamePatch.h"
 
-#include "exchange/GameCheck.h"
+#include "exchange/RecordLabels.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
 
@@ -327,10 +327,10 @@ private:
 
     std::optional<RecordKind> recordKind(const QJsonObject& entry, const QString& where) {
         const QString kind = entry.value(QStringLiteral("record")).toString();
-        if (kind == QLatin1String("player"))
-            return RecordKind::Player;
-        if (kind == QLatin1String("team"))
-            return RecordKind::Team;
+        for (const RecordKind known : {RecordKind::Player, RecordKind::Team}) {
+            if (kind == recordKindName(known))
+                return known;
+        }
         fail(where, QStringLiteral("\"record\" must be \"player\" or \"team\""));
         return std::nullopt;
     }
@@ -462,7 +462,7 @@ private:
                 integer(*entry, QStringLiteral("number"), lowest, highest, where);
             if (!number)
                 return false;
-            where += QStringLiteral(" (%1 %2)").arg(recordKindName(*kind)).arg(*number);
+            where += QStringLiteral(" (%1)").arg(recordLabel(*kind, *number));
             if (!seen.insert({*kind, *number}).second)
                 return fail(where, QStringLiteral("the record is listed twice"));
             const std::optional<QJsonObject> fields =
@@ -518,10 +518,7 @@ private:
                 return false;
             change.number = *number;
             change.field = entry->value(QStringLiteral("field")).toString();
-            where += QStringLiteral(" (%1 %2, %3)")
-                         .arg(recordKindName(*kind))
-                         .arg(*number)
-                         .arg(change.field);
+            where += QStringLiteral(" (%1, %2)").arg(recordLabel(*kind, *number), change.field);
             if (!isPlayer && change.isSquad()) {
                 if (!readSquadChange(*entry, change, where))
                     return false;
@@ -583,17 +580,6 @@ private:
 
 using Outcome = PatchEntry::Outcome;
 
-// "player 12 (Marlow Pencroft)", or "player 12" when the name is empty.
-QString recordLabel(RecordKind kind, int number, const QString& name = {}) {
-    QString label = recordKindName(kind) + u' ' + QString::number(number);
-    if (!name.isEmpty())
-        label += QStringLiteral(" (%1)").arg(name);
-    return label;
-}
-
-QString recordLabel(const GameData& data, RecordKind kind, int number) {
-    return kind == RecordKind::Player ? playerLabel(data, number) : teamLabel(data, number);
-}
 
 QString noRecordText(RecordKind kind, int number) {
     return QStringLiteral("no ") + recordLabel(kind, number);

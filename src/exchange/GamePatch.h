@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/FieldValues.h"
+#include "exchange/RecordLabels.h"
 #include "model/GameData.h"
 
 #include <QByteArray>

@@ -106,11 +106,13 @@ void derivePaths(GameData& data) {
 }
 
 QString startUpWindowTitle(const QString& dataDirectory) {
-    return QStringLiteral("QUILBO editor (") + dataDirectory + QLatin1Char(')');
+    return QCoreApplication::translate("quilbo::mainwindow::MainWindow", "QUILBO editor (%1)")
+        .arg(dataDirectory);
 }
 
 QString changedDirectoryWindowTitle(const QString& dataDirectory) {
-    return QStringLiteral("QUILBO Editor (") + dataDirectory + QLatin1Char(')');
+    return QCoreApplication::translate("quilbo::mainwindow::MainWindow", "QUILBO Editor (%1)")
+        .arg(dataDirectory);
 }
 
 } // namespace quilbo

@@ -74,12 +74,14 @@ public:
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const std::array<QString, ColumnCount> captions = {
-            QStringLiteral("Name"), QStringLiteral("Team"), QStringLiteral("Number")};
+        static constexpr std::array<const char*, ColumnCount> captions = {
+            QT_TRANSLATE_NOOP("quilbo::finder::FindPlayerWindow", "Name"),
+            QT_TRANSLATE_NOOP("quilbo::finder::FindPlayerWindow", "Team"),
+            QT_TRANSLATE_NOOP("quilbo::finder::FindPlayerWindow", "Number")};
         if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
             return {};
         if (role == Qt::DisplayRole)
-            return captions[std::size_t(section)];
+            return FindPlayerWindow::tr(captions[std::size_t(section)]);
         if (role == Qt::TextAlignmentRole && section == NumberColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -91,7 +93,8 @@ private:
 
 namespace {
 
-const QString kEmptyTextStatus = QStringLiteral("Type part of a name to find the player.");
+const char* const kEmptyTextStatus = QT_TRANSLATE_NOOP("quilbo::finder::FindPlayerWindow",
+                                                       "Type part of a name to find the player.");
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -190,19 +193,19 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
                                    QWidget* owner)
     : QDialog(owner), showPlayer_(std::move(showPlayer)), playerSearch_(game) {
     setObjectName(QStringLiteral("findPlayerWindow"));
-    setWindowTitle(QStringLiteral("Find Player"));
+    setWindowTitle(tr("Find Player"));
     setModal(false);
 
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("searchText"));
-    searchBox_->setPlaceholderText(QStringLiteral("Forename or surname, or part of one"));
+    searchBox_->setPlaceholderText(tr("Forename or surname, or part of one"));
     searchBox_->setClearButtonEnabled(true);
-    searchBox_->setAccessibleName(QStringLiteral("Player name"));
+    searchBox_->setAccessibleName(tr("Player name"));
 
     hits_ = new PlayerHitModel(this);
     hitList_ = new QTableView(this);
     hitList_->setObjectName(QStringLiteral("hits"));
-    hitList_->setAccessibleName(QStringLiteral("Players found"));
+    hitList_->setAccessibleName(tr("Players found"));
     hitList_->setModel(hits_);
     hitList_->setItemDelegate(new HitDelegate(hitList_));
     hitList_->setShowGrid(false);
@@ -238,7 +241,7 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     // A fixed size, so that a new text does not lay the window out again at every keystroke.
-    status_->setFixedSize(metrics.horizontalAdvance(kEmptyTextStatus) + padding,
+    status_->setFixedSize(metrics.horizontalAdvance(tr(kEmptyTextStatus)) + padding,
                           status_->sizeHint().height());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -307,13 +310,13 @@ void FindPlayerWindow::search(bool keepHighlight) {
     highlightRow(row);
 
     if (searchBox_->text().trimmed().isEmpty())
-        status_->setText(kEmptyTextStatus);
+        status_->setText(tr(kEmptyTextStatus));
     else if (hits.isEmpty())
-        status_->setText(QStringLiteral("No player matches"));
+        status_->setText(tr("No player matches"));
     else if (hits.size() == 1)
-        status_->setText(QStringLiteral("1 player"));
+        status_->setText(tr("1 player"));
     else
-        status_->setText(QStringLiteral("%1 players").arg(hits.size()));
+        status_->setText(tr("%1 players").arg(hits.size()));
 }
 
 void FindPlayerWindow::highlightRow(int row) {

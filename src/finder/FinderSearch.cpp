@@ -2,14 +2,10 @@
 
 #include "model/SquadOperations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quilbo::finder {
-
-const PlayerRecord& blankPlayer() {
-    static const PlayerRecord blank;
-    return blank;
-}
 
 FinderLists::FinderLists() {
     clear();
@@ -75,10 +71,6 @@ void FilterByRoles(FinderLists& lists, int batting, int bowling, int fielding) {
     filterStage(lists.bowling, lists.result, &PlayerRecord::fieldingPosition, fielding, scanLimit);
 }
 
-int liveCount(const FinderList& list) noexcept {
-    return static_cast<int>(std::find(list.begin(), list.end(), &blankPlayer()) - list.begin());
-}
-
 void runSearch(const GameData& data, const SearchChoices& choices, FinderLists& lists,
                const SortProgress& progress) {
     lists.clear();
@@ -92,7 +84,9 @@ namespace {
 
 // How the result list shows a player's surname.
 QString hitText(const PlayerRecord& player) {
-    return player.surname.isEmpty() ? QStringLiteral("(no surname)") : player.surname;
+    return player.surname.isEmpty()
+               ? QCoreApplication::translate("quilbo::finder::PlayerFinderWindow", "(no surname)")
+               : player.surname;
 }
 
 } // namespace
@@ -116,7 +110,7 @@ QList<ClubEntry> finderClubEntries(const GameData& data) {
 QString presentClubText(const GameData& data, int playerNumber) {
     const QList<int> holders = squadsHolding(data, playerNumber);
     if (holders.isEmpty())
-        return QStringLiteral("None");
+        return QCoreApplication::translate("quilbo::finder::PlayerFinderWindow", "None");
     return data.teams.find(holders.last())->name;
 }
 

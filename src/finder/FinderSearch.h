@@ -1,24 +1,14 @@
 #pragma once
 
+#include "FinderList.h"
+#include "FinderSort.h"
 #include "model/GameData.h"
 #include "model/Records.h"
 
 #include <QList>
 #include <QString>
-#include <array>
-#include <functional>
 
 namespace quilbo::finder {
-
-// Each stage list has 2000 positions (index 0 stands for position 1). A position points either at
-// an entry of the player table or at the blank player; the lists are refilled by every search and
-// read only right after it, so pointers behave exactly like record copies. A search packs the
-// players it keeps from position 1, so the blank player fills only the tail of each list.
-inline constexpr int kFinderListSize = 2000;
-using FinderList = std::array<const PlayerRecord*, kFinderListSize>;
-
-// Never assigned: number 0, empty names, every code and value 0. It stands for "no player".
-const PlayerRecord& blankPlayer();
 
 struct FinderLists {
     FinderList club{};
@@ -42,59 +32,6 @@ void fillClubStage(const GameData& data, int clubTeamNumber, FinderList& club);
 // matching records are packed from position 1 in input order.
 void FilterByNationality(FinderLists& lists, int code);
 void FilterByRoles(FinderLists& lists, int batting, int bowling, int fielding);
-
-// The live part of a list ends at its first position that holds the blank player. A player with
-// an empty surname is live like any other.
-int liveCount(const FinderList& list) noexcept;
-
-// What the progress bar shows while a sort runs.
-struct SortProgress {
-    std::function<void(bool visible)> setVisible;
-    std::function<void(float widthTwips)> setWidth;
-
-    // The bar's full width, which a finished sort shows.
-    static constexpr float kFullWidthTwips = 2500.0F;
-
-    void show(bool visible) const {
-        if (setVisible)
-            setVisible(visible);
-    }
-    void width(float twips) const {
-        if (setWidth)
-            setWidth(twips);
-    }
-};
-
-// The sort orders, by their position in the finder's sort list.
-enum class SortOrder {
-    Name = 0,
-    BatSkill,
-    BatAggression,
-    BowlSkill,
-    BowlEconomy,
-    FieldSkill,
-    Potential,
-};
-inline constexpr std::array<const char*, 7> kSortOrderTexts = {
-    "Player Names (A-Z)", "Bat Skill",   "Bat Aggression", "Bowl Skill",
-    "Bowl Economy",       "Field Skill", "Potential",
-};
-
-// Sorts the live part of the list in the order at that list position; any other position (no
-// entry selected) leaves the list as the filters made it.
-void SortFinderList(FinderList& list, int sortOrderPosition, const SortProgress& progress = {});
-
-// Stable sorts of slots lo to hi (counted from 1, inclusive): surname ascending by character
-// code (an empty surname before every other), the six numbers descending. Records with equal keys
-// keep their order. Each shows the bar on entry, sets it to its full width once it has sorted two
-// or more slots, and hides it on return.
-void SortByName(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByBatSkill(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByBatAggression(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByBowlSkill(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByBowlEconomy(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByFieldSkill(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
-void SortByPotential(FinderList& list, i16 lo, i16 hi, const SortProgress& progress = {});
 
 // The choices of one search, as the finder's boxes hold them.
 struct SearchChoices {

@@ -1,4 +1,4 @@
-#include "FinderSearch.h"
+#include "FinderSort.h"
 
 #include <algorithm>
 #include <cstdint>

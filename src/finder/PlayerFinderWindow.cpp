@@ -1,5 +1,6 @@
 #include "PlayerFinderWindow.h"
 
+#include "FinderSort.h"
 #include "PlayerFinderControls.h"
 #include "model/CodeLists.h"
 #include "ui/Feedback.h"
@@ -128,11 +129,11 @@ PlayerFinderWindow::PlayerFinderWindow(GameEditor& editor, ui::CurrentSquad& squ
     : QDialog(owner), editor_(editor), data_(editor.data()), squad_(squad), mode_(mode),
       lists_(std::make_unique<FinderLists>()) {
     setObjectName(QStringLiteral("playeradd"));
-    setWindowTitle(QStringLiteral("Add Player.."));
+    setWindowTitle(tr("Add Player.."));
     setModal(true);
     setFixedSize(ui::twipsSize(kPlayerFinderWidth, kPlayerFinderHeight));
-    ui::buildControls(this, kPlayerFinderControls);
-    ui::applyLabels(this, kPlayerFinderLabels, kPlayerFinderNames);
+    ui::buildControls(this, kPlayerFinderControls, staticMetaObject.className());
+    ui::applyLabels(this, kPlayerFinderLabels, kPlayerFinderNames, staticMetaObject.className());
     findControls();
     resultRows_ = new ResultRows(controls_.results);
 
@@ -211,15 +212,15 @@ int PlayerFinderWindow::selectedRow() const {
 }
 
 void PlayerFinderWindow::fillChoiceBoxes() {
-    fillBox(controls_.nationalityFilter, QStringLiteral("All Nationalities"), CountryList.texts());
-    fillBox(controls_.battingFilter, QStringLiteral("All Batting Types"), BatPositionList.texts());
-    fillBox(controls_.bowlingFilter, QStringLiteral("All Bowling Types"), BowlTypeList.texts());
-    fillBox(controls_.fieldingFilter, QStringLiteral("All Fielding Types"),
-            FieldingPositionList.texts());
+    fillBox(controls_.nationalityFilter, tr("All Nationalities"), CountryList.translatedTexts());
+    fillBox(controls_.battingFilter, tr("All Batting Types"), BatPositionList.translatedTexts());
+    fillBox(controls_.bowlingFilter, tr("All Bowling Types"), BowlTypeList.translatedTexts());
+    fillBox(controls_.fieldingFilter, tr("All Fielding Types"),
+            FieldingPositionList.translatedTexts());
     for (const char* text : kSortOrderTexts)
-        controls_.sortOrder->addItem(QString::fromLatin1(text));
+        controls_.sortOrder->addItem(tr(text));
 
-    controls_.clubs->addItem(QStringLiteral("All Clubs"));
+    controls_.clubs->addItem(tr("All Clubs"));
     for (const ClubEntry& club : finderClubEntries(data_))
         controls_.clubs->addItem(club.name, club.teamNumber);
 
@@ -232,10 +233,10 @@ void PlayerFinderWindow::fillChoiceBoxes() {
 void PlayerFinderWindow::setMode(FinderMode mode) {
     if (mode != FinderMode::Replace)
         return;
-    setWindowTitle(QStringLiteral("Replace player.."));
+    setWindowTitle(tr("Replace player.."));
     controls_.replace->setVisible(true);
     controls_.add->setVisible(false);
-    controls_.close->setText(QStringLiteral("Cancel"));
+    controls_.close->setText(tr("Cancel"));
 }
 
 void PlayerFinderWindow::setProgressWidth(float twips) {
@@ -312,8 +313,7 @@ bool PlayerFinderWindow::refuseChosenMove(GameEditor::Refusal refusal) {
     case GameEditor::Refusal::None:
         return false;
     case GameEditor::Refusal::AlreadyInSquad:
-        ui::showInformation(this, QStringLiteral("Error"),
-                            QStringLiteral("Player already in team"));
+        ui::showInformation(this, tr("Error"), tr("Player already in team"));
         return true;
     case GameEditor::Refusal::SquadFull:
         ui::showSquadFull(this);
@@ -331,7 +331,7 @@ void PlayerFinderWindow::addChosenPlayer() {
         return;
     }
     if (!chosenPlayer_) {
-        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
+        ui::showInformation(this, tr("Add Player"), ui::noPlayerSelectedText());
         return;
     }
     const int playerNumber = *chosenPlayer_;
@@ -340,17 +340,18 @@ void PlayerFinderWindow::addChosenPlayer() {
 
     const GameEditor::Result added = editor_.addMember(teamNumber, playerNumber);
     squad_.showCurrentTeamAgain();
-    QString text = chosenPlayerName() + QStringLiteral(" has been added to the ") +
-                   data_.teams.find(teamNumber)->name + QStringLiteral(" squad");
-    if (added.formerTeam != 0)
-        text += QStringLiteral(" and removed from ") + data_.teams.find(added.formerTeam)->name +
-                QStringLiteral(" squad");
-    ui::showInformation(this, QStringLiteral("Add Player"), text + QStringLiteral("."));
+    const QString& teamName = data_.teams.find(teamNumber)->name;
+    const QString text =
+        added.formerTeam == 0
+            ? tr("%1 has been added to the %2 squad.").arg(chosenPlayerName(), teamName)
+            : tr("%1 has been added to the %2 squad and removed from %3 squad.")
+                  .arg(chosenPlayerName(), teamName, data_.teams.find(added.formerTeam)->name);
+    ui::showInformation(this, tr("Add Player"), text);
 }
 
 void PlayerFinderWindow::replaceWithChosenPlayer() {
     if (!chosenPlayer_) {
-        ui::showInformation(this, QStringLiteral("Add Player"), ui::noPlayerSelectedText());
+        ui::showInformation(this, tr("Add Player"), ui::noPlayerSelectedText());
         return;
     }
     const int teamNumber = squad_.currentTeamNumber();
@@ -365,12 +366,15 @@ void PlayerFinderWindow::replaceWithChosenPlayer() {
         editor_.replaceMember(teamNumber, outgoingNumber, playerNumber);
     squad_.showCurrentTeamAgain();
 
-    QString text = chosenPlayerName();
-    if (replaced.formerTeam != 0)
-        text += QStringLiteral(" from ") + data_.teams.find(replaced.formerTeam)->name;
-    text += QStringLiteral(" has replaced ") + outgoingName + QStringLiteral(" in the ") +
-            data_.teams.find(teamNumber)->name + QStringLiteral(" squad.");
-    ui::showInformation(this, QStringLiteral("Replace Player"), text);
+    const QString& teamName = data_.teams.find(teamNumber)->name;
+    const QString text =
+        replaced.formerTeam == 0
+            ? tr("%1 has replaced %2 in the %3 squad.")
+                  .arg(chosenPlayerName(), outgoingName, teamName)
+            : tr("%1 from %2 has replaced %3 in the %4 squad.")
+                  .arg(chosenPlayerName(), data_.teams.find(replaced.formerTeam)->name,
+                       outgoingName, teamName);
+    ui::showInformation(this, tr("Replace Player"), text);
     accept();
 }
 

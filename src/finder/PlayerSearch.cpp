@@ -2,6 +2,7 @@
 
 #include "model/SquadOperations.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -120,6 +121,8 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
         return hits;
 
     const SquadIndex& squads = squadIndex();
+    const QString noSquad =
+        QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "no squad");
     hits.reserve(qsizetype(found.size()));
     for (const int number : found) {
         PlayerSearchHit& hit = hits.emplaceBack();
@@ -127,11 +130,13 @@ QList<PlayerSearchHit> PlayerSearch::find(const QString& text) {
         hit.name = entries_[std::size_t(number)].shownName;
         hit.team = squadTeamOf(data_.players.find(number)->club, squads.teamsHolding(number));
         if (hit.team == 0) {
-            hit.teamName = QStringLiteral("no squad");
+            hit.teamName = noSquad;
         } else {
             hit.teamName = data_.teams.find(hit.team)->name;
             if (hit.teamName.isEmpty())
-                hit.teamName = QStringLiteral("team %1").arg(hit.team);
+                hit.teamName =
+                    QCoreApplication::translate("quilbo::finder::FindPlayerWindow", "team %1")
+                        .arg(hit.team);
         }
     }
     return hits;

@@ -21,9 +21,9 @@ void fillWith(QFrame* line, const QColor& colour) {
 
 AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("abt1"));
-    setWindowTitle(QStringLiteral("About"));
-    ui::buildControls(this, kAboutWindowControls);
-    ui::applyLabels(this, {}, kAboutWindowNames);
+    setWindowTitle(tr("About"));
+    ui::buildControls(this, kAboutWindowControls, staticMetaObject.className());
+    ui::applyLabels(this, {}, kAboutWindowNames, staticMetaObject.className());
     setFixedSize(ui::twipsSize(kAboutWindowWidth, kAboutWindowHeight));
 
     for (QLabel* label : findChildren<QLabel*>())

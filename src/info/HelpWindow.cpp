@@ -10,8 +10,8 @@ namespace quilbo::info {
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Help1"));
-    setWindowTitle(QStringLiteral("Help"));
-    ui::buildControls(this, kHelpWindowControls);
+    setWindowTitle(tr("Help"));
+    ui::buildControls(this, kHelpWindowControls, staticMetaObject.className());
     setFixedSize(ui::twipsSize(kHelpWindowWidth, kHelpWindowHeight));
 
     for (QLabel* label : findChildren<QLabel*>())

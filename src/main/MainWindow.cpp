@@ -31,7 +31,8 @@
 namespace quilbo::mainwindow {
 namespace {
 
-const QString kDesignTitle = QStringLiteral("QUILBO editor");
+const char* const kDesignTitle =
+    QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "QUILBO editor");
 const QString kTeamNumberDesignCaption = QStringLiteral("123");
 
 // Which control of the team panel shows which field of the team.
@@ -82,8 +83,8 @@ void showRangeMark(QLineEdit* box, const PlayerField& field) {
     box->setProperty("outOfRange", outside);
     box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid #c8102e; }")
                                : QString());
-    box->setToolTip(outside ? QStringLiteral("Outside the game's range for %1: %2")
-                                  .arg(QLatin1String(field.label), field.range->text())
+    box->setToolTip(outside ? MainWindow::tr("Outside the game's range for %1: %2")
+                                  .arg(field.translatedLabel(), field.range->text())
                             : QString());
 }
 
@@ -103,13 +104,13 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       editor_(editor), data_(editor.data()), history_(editor), squadCommands_(editor, *this) {
     setObjectName(QStringLiteral("main"));
-    setMainWindowTitle(kDesignTitle);
+    setMainWindowTitle(tr(kDesignTitle));
     setWindowIcon(editorWindowIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(ui::twipsSize(kMainWindowWidth, kMainWindowHeight));
-    ui::buildControls(client_, kMainWindowControls);
+    ui::buildControls(client_, kMainWindowControls, staticMetaObject.className());
     setCentralWidget(client_);
     findControls();
 
@@ -131,7 +132,7 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     controls_.secondBanner->setCursor(pointer);
 
     ui::setTabOrder(client_, kMainWindowTabOrder);
-    ui::applyLabels(client_, kMainWindowLabels, kMainWindowNames);
+    ui::applyLabels(client_, kMainWindowLabels, kMainWindowNames, staticMetaObject.className());
     controls_.squadList->setFocus();
 
     writeBackTimer_ = new QTimer(this);
@@ -590,12 +591,11 @@ bool MainWindow::saveGameFiles() {
         return false;
     const SaveResult result = SaveGameFiles(data_);
     if (!result) {
-        ui::showCritical(this, QStringLiteral("Error"), result.message);
+        ui::showCritical(this, tr("Error"), result.message);
         return false;
     }
     history_.markSaved();
-    ui::showInformation(this, QStringLiteral("Info"),
-                        QStringLiteral("Updated Player and Team data successfully"));
+    ui::showInformation(this, tr("Info"), tr("Updated Player and Team data successfully"));
     return true;
 }
 
@@ -605,15 +605,15 @@ bool MainWindow::mayDropWhatWasNotRead() {
     const QStringList drops = whatSavingDrops(data_);
     if (drops.isEmpty())
         return true;
-    const QMessageBox::StandardButton answer = ui::showMessageBox(
-        {.parent = this,
-         .title = QStringLiteral("Save"),
-         .text = QStringLiteral("Saving now replaces what the editor could not read when it "
-                                "opened the game:\n\n%1\n\nSave all the same?")
-                     .arg(drops.join(u'\n')),
-         .icon = QMessageBox::Warning,
-         .buttons = QMessageBox::Save | QMessageBox::Cancel,
-         .defaultButton = QMessageBox::Cancel});
+    const QMessageBox::StandardButton answer =
+        ui::showMessageBox({.parent = this,
+                            .title = tr("Save"),
+                            .text = tr("Saving now replaces what the editor could not read when it "
+                                       "opened the game:\n\n%1\n\nSave all the same?")
+                                        .arg(drops.join(u'\n')),
+                            .icon = QMessageBox::Warning,
+                            .buttons = QMessageBox::Save | QMessageBox::Cancel,
+                            .defaultButton = QMessageBox::Cancel});
     if (answer != QMessageBox::Save)
         return false;
     // Asked once for each opening of a game.
@@ -622,8 +622,8 @@ bool MainWindow::mayDropWhatWasNotRead() {
 }
 
 void MainWindow::showHelpMessage() {
-    ui::showInformation(this, QStringLiteral("Help"),
-                        QStringLiteral("Please read help.txt file for help on QUILBO editor."));
+    ui::showInformation(this, tr("Help"),
+                        tr("Please read help.txt file for help on QUILBO editor."));
 }
 
 bool MainWindow::askToSaveFirst(const QString& title, const QString& question) {
@@ -645,9 +645,8 @@ bool MainWindow::askToSaveFirst(const QString& title, const QString& question) {
 }
 
 bool MainWindow::askToSaveBeforeClosing() {
-    return askToSaveFirst(QStringLiteral("Saving.."),
-                          QStringLiteral("Do you want to update the files teams.dat and "
-                                         "players.dat?"));
+    return askToSaveFirst(tr("Saving.."), tr("Do you want to update the files teams.dat and "
+                                             "players.dat?"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -689,9 +688,9 @@ void MainWindow::setMainWindowTitle(const QString& title) {
 bool MainWindow::mayOpenAnotherGame() {
     writeBackEdits();
     return history_.stack().isClean() ||
-           askToSaveFirst(QStringLiteral("Unsaved changes"),
-                          QStringLiteral("Save changes to the current game before opening "
-                                         "another?"));
+           askToSaveFirst(tr("Unsaved changes"),
+                          tr("Save changes to the current game before opening "
+                             "another?"));
 }
 
 void MainWindow::addHistoryKeysTo(QWidget& window) {

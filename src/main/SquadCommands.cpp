@@ -3,6 +3,7 @@
 #include "ui/Feedback.h"
 #include "ui/SquadMessages.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace quilbo::mainwindow {
@@ -34,8 +35,10 @@ void SquadCommands::addExistingPlayer() {
 
 void SquadCommands::replacePlayer() {
     if (squad_.selectedMemberPosition() < 0) {
-        ui::showInformation(squad_.ownerWindow(), QStringLiteral("Replace Player"),
-                            ui::noPlayerSelectedText());
+        ui::showInformation(
+            squad_.ownerWindow(),
+            QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Replace Player"),
+            ui::noPlayerSelectedText());
         return;
     }
     run(openFinderToReplace);
@@ -44,8 +47,10 @@ void SquadCommands::replacePlayer() {
 void SquadCommands::deletePlayer() {
     const int position = squad_.selectedMemberPosition();
     if (position < 0) {
-        ui::showInformation(squad_.ownerWindow(), QStringLiteral("Delete Player"),
-                            ui::noPlayerSelectedText());
+        ui::showInformation(
+            squad_.ownerWindow(),
+            QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Delete Player"),
+            ui::noPlayerSelectedText());
         return;
     }
     const int teamNumber = squad_.currentTeamNumber();
@@ -54,16 +59,17 @@ void SquadCommands::deletePlayer() {
         return;
 
     const PlayerRecord& player = *editor_.data().players.find(playerNumber);
-    const QString question = QStringLiteral("Are you sure you want to delete ") + player.forename +
-                             QStringLiteral(" ") + player.surname + QStringLiteral(" from ") +
-                             editor_.data().teams.find(teamNumber)->name +
-                             QStringLiteral(" Squad ?");
-    const auto answer = ui::showMessageBox({.parent = squad_.ownerWindow(),
-                                            .title = QStringLiteral("Delete Player"),
-                                            .text = question,
-                                            .icon = QMessageBox::Critical,
-                                            .buttons = QMessageBox::Yes | QMessageBox::No,
-                                            .defaultButton = QMessageBox::Yes});
+    const QString question =
+        QCoreApplication::translate("quilbo::mainwindow::MainWindow",
+                                    "Are you sure you want to delete %1 %2 from %3 Squad ?")
+            .arg(player.forename, player.surname, editor_.data().teams.find(teamNumber)->name);
+    const auto answer = ui::showMessageBox(
+        {.parent = squad_.ownerWindow(),
+         .title = QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Delete Player"),
+         .text = question,
+         .icon = QMessageBox::Critical,
+         .buttons = QMessageBox::Yes | QMessageBox::No,
+         .defaultButton = QMessageBox::Yes});
     if (answer != QMessageBox::Yes || !editor_.deleteMember(teamNumber, playerNumber))
         return;
     squad_.showCurrentTeamAgain();

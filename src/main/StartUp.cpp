@@ -6,6 +6,8 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <QCoreApplication>
+
 namespace quilbo::mainwindow {
 namespace {
 
@@ -24,7 +26,9 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
         // editor.dat naming no absolute path is told like a directory without the files.
         if (stored.unusable)
-            ui::showCritical(window.get(), QStringLiteral("Error"), missingGameFilesMessage());
+            ui::showCritical(window.get(),
+                             QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
+                             missingGameFilesMessage());
         directory = stored.directory;
     }
     if (directory.isEmpty())
@@ -40,7 +44,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
             ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));
             break;
         }
-        ui::showCritical(window.get(), QStringLiteral("Error"),
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
                          gameNotReadMessage(opened->loadReport));
         directory = askForDirectory(inputs, window.get());
     }

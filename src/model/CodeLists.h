@@ -22,7 +22,10 @@ public:
     QString textOf(int code) const;
     // The code stored for a list position.
     int codeAt(int position) const noexcept { return position + firstCode_; }
+    // The game's texts, as the files and quilbo-data's exports have them.
     QStringList texts() const;
+    // The texts as the windows show them, in the user's language.
+    QStringList translatedTexts() const;
 
 private:
     std::span<const char* const> texts_;

@@ -3,6 +3,7 @@
 #include "CodeLists.h"
 #include "Records.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -20,6 +21,9 @@ struct StatisticRange {
     }
     QString text() const { return QStringLiteral("%1 - %2").arg(lowest).arg(highest); }
 };
+
+// The translation context of the field labels.
+inline constexpr char kFieldsContext[] = "quilbo::Fields";
 
 enum class FieldKind {
     RecordNumber, // the record's own number, its place in the table
@@ -41,42 +45,52 @@ struct PlayerField {
     const CodeList* codes = nullptr;       // Code
     int maxDigits = 0;                     // digits the new-player window takes; 0 for no box
     std::optional<StatisticRange> range{}; // the statistics only
+
+    // The label as the windows show it; quilbo-data's messages keep `label`.
+    QString translatedLabel() const { return QCoreApplication::translate(kFieldsContext, label); }
 };
 
 // In the order of players.dat.
 inline constexpr std::array<PlayerField, 20> kPlayerFields = {{
-    {"number", "Number", FieldKind::RecordNumber, &PlayerRecord::number},
-    {"forename", "Forename", FieldKind::Text, nullptr, &PlayerRecord::forename},
-    {"surname", "Surname", FieldKind::Text, nullptr, &PlayerRecord::surname},
-    {"birthDate1", "Date of birth", FieldKind::Number, &PlayerRecord::birthDate1, nullptr, nullptr,
-     2},
-    {"birthDate2", "Date of birth", FieldKind::Number, &PlayerRecord::birthDate2, nullptr, nullptr,
-     2},
-    {"birthDate3", "Date of birth", FieldKind::Number, &PlayerRecord::birthDate3, nullptr, nullptr,
-     4},
-    {"nationality", "Nationality", FieldKind::Code, &PlayerRecord::nationality, nullptr,
-     &CountryList},
-    {"club", "Club", FieldKind::Club, &PlayerRecord::club},
-    {"batPosition", "Batting position", FieldKind::Code, &PlayerRecord::batPosition, nullptr,
-     &BatPositionList},
-    {"batHand", "Batting hand", FieldKind::Code, &PlayerRecord::batHand, nullptr, &HandList},
-    {"batSkill", "Bat skill", FieldKind::Number, &PlayerRecord::batSkill, nullptr, nullptr, 2,
-     StatisticRange{0, 60}},
-    {"batAggression", "Bat aggression", FieldKind::Number, &PlayerRecord::batAggression, nullptr,
-     nullptr, 2, StatisticRange{0, 20}},
-    {"bowlType", "Bowling type", FieldKind::Code, &PlayerRecord::bowlType, nullptr, &BowlTypeList},
-    {"bowlHand", "Bowling hand", FieldKind::Code, &PlayerRecord::bowlHand, nullptr, &HandList},
-    {"bowlSkill", "Bowl skill", FieldKind::Number, &PlayerRecord::bowlSkill, nullptr, nullptr, 2,
-     StatisticRange{0, 60}},
-    {"bowlEconomy", "Bowl economy", FieldKind::Number, &PlayerRecord::bowlEconomy, nullptr, nullptr,
-     2, StatisticRange{0, 20}},
-    {"fieldSkill", "Field skill", FieldKind::Number, &PlayerRecord::fieldSkill, nullptr, nullptr, 2,
-     StatisticRange{10, 40}},
-    {"fieldingPosition", "Fielding position", FieldKind::Code, &PlayerRecord::fieldingPosition,
-     nullptr, &FieldingPositionList},
-    {"potential", "Potential", FieldKind::Number, &PlayerRecord::potential, nullptr, nullptr, 2,
-     StatisticRange{0, 20}},
-    {"reserved", "Reserved", FieldKind::Number, &PlayerRecord::reserved},
+    {"number", QT_TRANSLATE_NOOP("quilbo::Fields", "Number"), FieldKind::RecordNumber,
+     &PlayerRecord::number},
+    {"forename", QT_TRANSLATE_NOOP("quilbo::Fields", "Forename"), FieldKind::Text, nullptr,
+     &PlayerRecord::forename},
+    {"surname", QT_TRANSLATE_NOOP("quilbo::Fields", "Surname"), FieldKind::Text, nullptr,
+     &PlayerRecord::surname},
+    {"birthDate1", QT_TRANSLATE_NOOP("quilbo::Fields", "Date of birth"), FieldKind::Number,
+     &PlayerRecord::birthDate1, nullptr, nullptr, 2},
+    {"birthDate2", QT_TRANSLATE_NOOP("quilbo::Fields", "Date of birth"), FieldKind::Number,
+     &PlayerRecord::birthDate2, nullptr, nullptr, 2},
+    {"birthDate3", QT_TRANSLATE_NOOP("quilbo::Fields", "Date of birth"), FieldKind::Number,
+     &PlayerRecord::birthDate3, nullptr, nullptr, 4},
+    {"nationality", QT_TRANSLATE_NOOP("quilbo::Fields", "Nationality"), FieldKind::Code,
+     &PlayerRecord::nationality, nullptr, &CountryList},
+    {"club", QT_TRANSLATE_NOOP("quilbo::Fields", "Club"), FieldKind::Club, &PlayerRecord::club},
+    {"batPosition", QT_TRANSLATE_NOOP("quilbo::Fields", "Batting position"), FieldKind::Code,
+     &PlayerRecord::batPosition, nullptr, &BatPositionList},
+    {"batHand", QT_TRANSLATE_NOOP("quilbo::Fields", "Batting hand"), FieldKind::Code,
+     &PlayerRecord::batHand, nullptr, &HandList},
+    {"batSkill", QT_TRANSLATE_NOOP("quilbo::Fields", "Bat skill"), FieldKind::Number,
+     &PlayerRecord::batSkill, nullptr, nullptr, 2, StatisticRange{0, 60}},
+    {"batAggression", QT_TRANSLATE_NOOP("quilbo::Fields", "Bat aggression"), FieldKind::Number,
+     &PlayerRecord::batAggression, nullptr, nullptr, 2, StatisticRange{0, 20}},
+    {"bowlType", QT_TRANSLATE_NOOP("quilbo::Fields", "Bowling type"), FieldKind::Code,
+     &PlayerRecord::bowlType, nullptr, &BowlTypeList},
+    {"bowlHand", QT_TRANSLATE_NOOP("quilbo::Fields", "Bowling hand"), FieldKind::Code,
+     &PlayerRecord::bowlHand, nullptr, &HandList},
+    {"bowlSkill", QT_TRANSLATE_NOOP("quilbo::Fields", "Bowl skill"), FieldKind::Number,
+     &PlayerRecord::bowlSkill, nullptr, nullptr, 2, StatisticRange{0, 60}},
+    {"bowlEconomy", QT_TRANSLATE_NOOP("quilbo::Fields", "Bowl economy"), FieldKind::Number,
+     &PlayerRecord::bowlEconomy, nullptr, nullptr, 2, StatisticRange{0, 20}},
+    {"fieldSkill", QT_TRANSLATE_NOOP("quilbo::Fields", "Field skill"), FieldKind::Number,
+     &PlayerRecord::fieldSkill, nullptr, nullptr, 2, StatisticRange{10, 40}},
+    {"fieldingPosition", QT_TRANSLATE_NOOP("quilbo::Fields", "Fielding position"), FieldKind::Code,
+     &PlayerRecord::fieldingPosition, nullptr, &FieldingPositionList},
+    {"potential", QT_TRANSLATE_NOOP("quilbo::Fields", "Potential"), FieldKind::Number,
+     &PlayerRecord::potential, nullptr, nullptr, 2, StatisticRange{0, 20}},
+    {"reserved", QT_TRANSLATE_NOOP("quilbo::Fields", "Reserved"), FieldKind::Number,
+     &PlayerRecord::reserved},
 }};
 
 // One field of a team record, as kPlayerFields is for players.
@@ -87,19 +101,27 @@ struct TeamField {
     i16 TeamRecord::*number = nullptr;
     QString TeamRecord::*text = nullptr;
     const CodeList* codes = nullptr;
+
+    QString translatedLabel() const { return QCoreApplication::translate(kFieldsContext, label); }
 };
 
 // In the order of the record.
 inline constexpr std::array<TeamField, 8> kTeamFields = {{
-    {"name", "Team name", FieldKind::Text, nullptr, &TeamRecord::name},
-    {"abbreviation", "Abbreviation", FieldKind::Text, nullptr, &TeamRecord::abbreviation},
-    {"homeCountry", "Home country", FieldKind::Code, &TeamRecord::homeCountry, nullptr,
-     &HomeCountryList},
-    {"number", "Number", FieldKind::RecordNumber, &TeamRecord::number},
-    {"squad", "Squad", FieldKind::SquadSlots},
-    {"reputation", "Reputation", FieldKind::Number, &TeamRecord::reputation},
-    {"wealth", "Wealth", FieldKind::Number, &TeamRecord::wealth},
-    {"support", "Support", FieldKind::Number, &TeamRecord::support},
+    {"name", QT_TRANSLATE_NOOP("quilbo::Fields", "Team name"), FieldKind::Text, nullptr,
+     &TeamRecord::name},
+    {"abbreviation", QT_TRANSLATE_NOOP("quilbo::Fields", "Abbreviation"), FieldKind::Text, nullptr,
+     &TeamRecord::abbreviation},
+    {"homeCountry", QT_TRANSLATE_NOOP("quilbo::Fields", "Home country"), FieldKind::Code,
+     &TeamRecord::homeCountry, nullptr, &HomeCountryList},
+    {"number", QT_TRANSLATE_NOOP("quilbo::Fields", "Number"), FieldKind::RecordNumber,
+     &TeamRecord::number},
+    {"squad", QT_TRANSLATE_NOOP("quilbo::Fields", "Squad"), FieldKind::SquadSlots},
+    {"reputation", QT_TRANSLATE_NOOP("quilbo::Fields", "Reputation"), FieldKind::Number,
+     &TeamRecord::reputation},
+    {"wealth", QT_TRANSLATE_NOOP("quilbo::Fields", "Wealth"), FieldKind::Number,
+     &TeamRecord::wealth},
+    {"support", QT_TRANSLATE_NOOP("quilbo::Fields", "Support"), FieldKind::Number,
+     &TeamRecord::support},
 }};
 
 // The entry of a player or team field by its member; a missing entry fails the build where the

@@ -107,8 +107,10 @@ Edit GameEditor::setField(int number, const Field& field, Value Record::*member,
     const Record* record = Kind::find(data_, number);
     if (!record || !member || record->*member == value)
         return {};
+    // GameEditor:: in full: lupdate would take the template parameter Field for the class.
+    //: An undo step: a field of a player or team, "Bat skill of Marlow Pencroft".
     const QString description =
-        QStringLiteral("%1 of %2").arg(QLatin1String(field.label), Kind::name(*record));
+        GameEditor::tr("%1 of %2").arg(field.translatedLabel(), Kind::name(*record));
     Recorder recorder(data_, Kind::kEditKind);
     if constexpr (std::is_same_v<Record, PlayerRecord>)
         recorder.player(number).*member = value;
@@ -161,7 +163,7 @@ GameEditor::Result GameEditor::deleteMember(int team, int player) {
     if (const Refusal refusal = refusalToDelete(team, player); refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Delete %1 from %2")
+        tr("Delete %1 from %2")
             .arg(playerName(*data_.players.find(player)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::DeleteMember);
     recorder.player(player).club = 0;
@@ -189,7 +191,7 @@ GameEditor::Result GameEditor::addMember(int team, int player) {
     if (const Refusal refusal = refusalToAdd(team, player); refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Add %1 to %2")
+        tr("Add %1 to %2")
             .arg(playerName(*data_.players.find(player)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::AddMember);
     const int formerTeam = recorder.takeOutOfEverySquad(player);
@@ -219,7 +221,7 @@ GameEditor::Result GameEditor::replaceMember(int team, int outgoing, int incomin
         refusal != Refusal::None)
         return {refusal, {}, 0};
     const QString description =
-        QStringLiteral("Replace %1 with %2 in %3")
+        tr("Replace %1 with %2 in %3")
             .arg(playerName(*data_.players.find(outgoing)),
                  playerName(*data_.players.find(incoming)), data_.teams.find(team)->name);
     Recorder recorder(data_, Edit::Kind::ReplaceMember);
@@ -256,10 +258,10 @@ GameEditor::Result GameEditor::createPlayer(int team, const PlayerRecord& values
     data_.highestPlayerNumber = static_cast<i16>(number);
     if (joinsSquad)
         putIntoFirstEmptySlot(recorder.team(team).squad, number);
-    Result result{Refusal::None,
-                  recorder.finish(joinsSquad ? team : 0, number,
-                                  QStringLiteral("New player %1").arg(playerName(player))),
-                  0};
+    Result result{
+        Refusal::None,
+        recorder.finish(joinsSquad ? team : 0, number, tr("New player %1").arg(playerName(player))),
+        0};
     announce(result.edit);
     return result;
 }

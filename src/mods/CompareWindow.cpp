@@ -139,10 +139,11 @@ void CompareWindow::updateCount() {
     if (all == 0)
         count_->setText(tr("No differences: the two games hold the same records."));
     else if (shown == all)
-        count_->setText(countText(all, "difference", "differences"));
+        count_->setText(countText(all, tr("1 difference"), tr("%1 differences")));
     else
-        count_->setText(
-            tr("%1 of %2 shown").arg(shown).arg(countText(all, "difference", "differences")));
+        count_->setText(tr("%1 of %2 shown")
+                            .arg(shown)
+                            .arg(countText(all, tr("1 difference"), tr("%1 differences"))));
 }
 
 void CompareWindow::takeTheirs() {

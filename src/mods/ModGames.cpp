@@ -10,16 +10,14 @@
 namespace quilbo::mods {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("quilbo::mods::ModGames", text);
-}
-
 std::unique_ptr<GameData> readWhole(QWidget* owner, const QString& title, const QString& what,
                                     std::unique_ptr<GameData> game) {
     if (game->loadReport.bothFilesOpened())
         return game;
     ui::showCritical(owner, title,
-                     tr("The game in %1 could not be read. %2 Nothing was changed.")
+                     QCoreApplication::translate("quilbo::mods::ModGames",
+                                                 "The game in %1 could not be read. %2 Nothing "
+                                                 "was changed.")
                          .arg(what, gameNotReadMessage(game->loadReport)));
     return nullptr;
 }
@@ -38,11 +36,13 @@ std::unique_ptr<GameData> openBackupGame(QWidget* owner, const QString& title,
 }
 
 QStringList patchFileFilters() {
-    return {tr("Patches (*.quilbo-patch *.json)"), tr("All files (*)")};
+    return {
+        QCoreApplication::translate("quilbo::mods::ModGames", "Patches (*.quilbo-patch *.json)"),
+        QCoreApplication::translate("quilbo::mods::ModGames", "All files (*)")};
 }
 
-QString countText(qsizetype count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(tr(count == 1 ? one : many));
+QString countText(qsizetype count, const QString& one, const QString& many) {
+    return count == 1 ? one : many.arg(count);
 }
 
 } // namespace quilbo::mods

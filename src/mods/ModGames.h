@@ -24,7 +24,7 @@ std::unique_ptr<GameData> openBackupGame(QWidget* owner, const QString& title,
 QStringList patchFileFilters();
 inline const QString kPatchFileSuffix = QStringLiteral("quilbo-patch");
 
-// "1 change", "12 changes": a count with its noun, for the windows' summaries.
-QString countText(qsizetype count, const char* one, const char* many);
+// `one` for a count of 1, else `many` ("%1 changes") with the count.
+QString countText(qsizetype count, const QString& one, const QString& many);
 
 } // namespace quilbo::mods

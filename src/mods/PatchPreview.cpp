@@ -177,25 +177,28 @@ QString PatchPreview::summaryText(const datatool::ApplyResult& result) const {
     qsizetype applied = 0;
     for (const PatchEntry& entry : result.entries)
         applied += entry.outcome == Outcome::Applied ? 1 : 0;
-    QString text = merge ? tr("%1 of theirs: %2 taken, %3 already in mine, %4.")
-                               .arg(countText(result.entries.size(), "change", "changes"))
-                               .arg(applied)
-                               .arg(result.alreadyApplied.size())
-                               .arg(countText(result.conflicts.size(), "conflict", "conflicts"))
-                         : tr("%1: %2 apply, %3 already applied, %4.")
-                               .arg(countText(result.entries.size(), "change", "changes"))
-                               .arg(applied)
-                               .arg(result.alreadyApplied.size())
-                               .arg(countText(result.conflicts.size(), "conflict", "conflicts"));
+    QString text =
+        merge ? tr("%1 of theirs: %2 taken, %3 already in mine, %4.")
+                    .arg(countText(result.entries.size(), tr("1 change"), tr("%1 changes")))
+                    .arg(applied)
+                    .arg(result.alreadyApplied.size())
+                    .arg(countText(result.conflicts.size(), tr("1 conflict"), tr("%1 conflicts")))
+              : tr("%1: %2 apply, %3 already applied, %4.")
+                    .arg(countText(result.entries.size(), tr("1 change"), tr("%1 changes")))
+                    .arg(applied)
+                    .arg(result.alreadyApplied.size())
+                    .arg(countText(result.conflicts.size(), tr("1 conflict"), tr("%1 conflicts")));
     if (!result.conflicts.isEmpty())
         text += u' ' + (merge ? tr("%1 of the conflicts take theirs; the others keep mine.")
                               : tr("%1 of the conflicts take the patch's value; the others keep "
                                    "the game's."))
                            .arg(result.conflictsTaken);
     if (!result.renumbered.isEmpty())
-        text += u' ' + tr("%1 new numbers after the game's last ones.")
-                           .arg(countText(result.renumbered.size(), "created record gets",
-                                          "created records get"));
+        text += u' ' + countText(result.renumbered.size(),
+                                 tr("1 created record gets a new number after the game's last "
+                                    "ones."),
+                                 tr("%1 created records get new numbers after the game's last "
+                                    "ones."));
     if (result.wasAlreadyApplied())
         text += u' ' + (merge ? tr("Mine holds every change of theirs already.")
                               : tr("The game holds every change of the patch already."));

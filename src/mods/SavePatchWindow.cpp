@@ -90,7 +90,7 @@ void SavePatchWindow::compare() {
     differences_->compare(origin.game ? *origin.game : opened_, current_);
     const qsizetype count = differences_->rowCount();
     count_->setText(count == 0 ? tr("No changes: the game is as it was then.")
-                               : countText(count, "change", "changes"));
+                               : countText(count, tr("1 change"), tr("%1 changes")));
     save_->setEnabled(!differences_->patch().isEmpty());
     if (count > 0)
         list_->setCurrentIndex(list_->model()->index(0, 0));
@@ -117,7 +117,8 @@ void SavePatchWindow::save() {
     }
     ui::showInformation(
         this, title,
-        tr("Saved %1 to %2.").arg(countText(differences_->rowCount(), "change", "changes"), shown));
+        tr("Saved %1 to %2.")
+            .arg(countText(differences_->rowCount(), tr("1 change"), tr("%1 changes")), shown));
     accept();
 }
 

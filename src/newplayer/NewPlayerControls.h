@@ -2,6 +2,7 @@
 
 #include "ui/ControlTable.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace quilbo::newplayer {
@@ -11,22 +12,36 @@ inline constexpr int kNewPlayerWindowWidth = 6900;
 inline constexpr int kNewPlayerWindowHeight = 3675;
 
 inline constexpr auto kNewPlayerWindowControls = std::to_array<ui::ControlEntry>({
-    {"Label2(1)", ui::ControlKind::Label, 120, 240, 1500, 315, "Player Name"},
-    {"Label2(13)", ui::ControlKind::Label, 120, 660, 1500, 255, "Date of birth"},
+    {"Label2(1)", ui::ControlKind::Label, 120, 240, 1500, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Player Name")},
+    {"Label2(13)", ui::ControlKind::Label, 120, 660, 1500, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Date of birth")},
     {"Label1", ui::ControlKind::Label, 2055, 660, 225, 255, "/"},
     {"Label4", ui::ControlKind::Label, 2655, 660, 225, 255, "/"},
-    {"Label2(22)", ui::ControlKind::Label, 120, 1020, 1500, 315, "Home Country"},
-    {"Label2(2)", ui::ControlKind::Label, 120, 1440, 1500, 315, "Bat position"},
-    {"Label2(3)", ui::ControlKind::Label, 120, 1860, 1500, 315, "Bats"},
-    {"Label2(4)", ui::ControlKind::Label, 120, 2280, 1500, 255, "Bat skill"},
-    {"Label2(5)", ui::ControlKind::Label, 120, 2640, 1500, 255, "Bat aggr."},
-    {"Label2(6)", ui::ControlKind::Label, 3600, 300, 1260, 315, "Bowl Type"},
-    {"Label2(7)", ui::ControlKind::Label, 3600, 720, 1260, 315, "Bowls"},
-    {"Label2(8)", ui::ControlKind::Label, 3600, 1140, 1260, 255, "Bowl Skill"},
-    {"Label2(9)", ui::ControlKind::Label, 3600, 1500, 1260, 255, "Bowl Economy"},
-    {"Label2(10)", ui::ControlKind::Label, 3600, 1860, 1260, 255, "Field ability"},
-    {"Label2(11)", ui::ControlKind::Label, 3600, 2220, 1260, 315, "Fields at"},
-    {"Label2(12)", ui::ControlKind::Label, 3600, 2640, 1260, 255, "Potential"},
+    {"Label2(22)", ui::ControlKind::Label, 120, 1020, 1500, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Home Country")},
+    {"Label2(2)", ui::ControlKind::Label, 120, 1440, 1500, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bat position")},
+    {"Label2(3)", ui::ControlKind::Label, 120, 1860, 1500, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bats")},
+    {"Label2(4)", ui::ControlKind::Label, 120, 2280, 1500, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bat skill")},
+    {"Label2(5)", ui::ControlKind::Label, 120, 2640, 1500, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bat aggr.")},
+    {"Label2(6)", ui::ControlKind::Label, 3600, 300, 1260, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bowl Type")},
+    {"Label2(7)", ui::ControlKind::Label, 3600, 720, 1260, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bowls")},
+    {"Label2(8)", ui::ControlKind::Label, 3600, 1140, 1260, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bowl Skill")},
+    {"Label2(9)", ui::ControlKind::Label, 3600, 1500, 1260, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Bowl Economy")},
+    {"Label2(10)", ui::ControlKind::Label, 3600, 1860, 1260, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Field ability")},
+    {"Label2(11)", ui::ControlKind::Label, 3600, 2220, 1260, 315,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Fields at")},
+    {"Label2(12)", ui::ControlKind::Label, 3600, 2640, 1260, 255,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Potential")},
     {"Text1(15)", ui::ControlKind::TextBox, 1680, 240, 435, 315, nullptr},
     {"Text1(7)", ui::ControlKind::TextBox, 2160, 240, 1275, 315, nullptr},
     {"Text1(0)", ui::ControlKind::TextBox, 1680, 660, 375, 255, nullptr},
@@ -44,9 +59,12 @@ inline constexpr auto kNewPlayerWindowControls = std::to_array<ui::ControlEntry>
     {"Text1(5)", ui::ControlKind::TextBox, 4920, 1860, 1695, 255, nullptr},
     {"Combo4(4)", ui::ControlKind::DropDown, 4920, 2220, 1695, 315, nullptr},
     {"Text1(6)", ui::ControlKind::TextBox, 4920, 2640, 1695, 255, nullptr},
-    {"Command1", ui::ControlKind::Button, 1200, 3180, 1395, 375, "OK"},
-    {"Command2", ui::ControlKind::Button, 3000, 3180, 1395, 375, "Cancel"},
-    {"Command3", ui::ControlKind::Button, 4800, 3180, 1395, 375, "Help"},
+    {"Command1", ui::ControlKind::Button, 1200, 3180, 1395, 375,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "OK")},
+    {"Command2", ui::ControlKind::Button, 3000, 3180, 1395, 375,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Cancel")},
+    {"Command3", ui::ControlKind::Button, 4800, 3180, 1395, 375,
+     QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Help")},
     // Receives the new player's number; hidden, and mostly outside the window.
     {"Label3", ui::ControlKind::Label, -300, 3240, 1635, 255, nullptr},
 });
@@ -75,9 +93,9 @@ inline constexpr auto kNewPlayerWindowLabels = std::to_array<ui::LabelEntry>({
     {"Label2(12)", "Text1(6)"},
 });
 inline constexpr auto kNewPlayerWindowNames = std::to_array<ui::NameEntry>({
-    {"Text1(7)", "Surname"},
-    {"Text1(13)", "Date of birth, month"},
-    {"Text1(14)", "Date of birth, year"},
+    {"Text1(7)", QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Surname")},
+    {"Text1(13)", QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Date of birth, month")},
+    {"Text1(14)", QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Date of birth, year")},
 });
 
 } // namespace quilbo::newplayer

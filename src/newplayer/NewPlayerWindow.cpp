@@ -19,13 +19,16 @@
 namespace quilbo::newplayer {
 namespace {
 
-const QString kWindowTitle = QStringLiteral("New Player");
-const QString kRangeErrorTitle = QStringLiteral("Error");
-const QString kRangeErrorText =
-    QStringLiteral("Data not in correct range.Please see help for correct range of data values.");
+const char* const kWindowTitle =
+    QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "New Player");
+const char* const kRangeErrorTitle =
+    QT_TRANSLATE_NOOP("quilbo::newplayer::NewPlayerWindow", "Error");
+const char* const kRangeErrorText = QT_TRANSLATE_NOOP(
+    "quilbo::newplayer::NewPlayerWindow",
+    "Data not in correct range.Please see help for correct range of data values.");
 
 QString tableFullText() {
-    return QStringLiteral("The player table is full: the game holds at most %1 players.")
+    return NewPlayerWindow::tr("The player table is full: the game holds at most %1 players.")
         .arg(PlayerTable::kHighestNumber);
 }
 
@@ -59,9 +62,10 @@ bool isDigits(const QString& text) {
 NewPlayerWindow::NewPlayerWindow(QWidget* owner, GameEditor& editor, ui::CurrentSquad& squad)
     : QDialog(owner), editor_(editor), squad_(squad) {
     setObjectName(QStringLiteral("nplayer"));
-    setWindowTitle(kWindowTitle);
-    ui::buildControls(this, kNewPlayerWindowControls);
-    ui::applyLabels(this, kNewPlayerWindowLabels, kNewPlayerWindowNames);
+    setWindowTitle(tr(kWindowTitle));
+    ui::buildControls(this, kNewPlayerWindowControls, staticMetaObject.className());
+    ui::applyLabels(this, kNewPlayerWindowLabels, kNewPlayerWindowNames,
+                    staticMetaObject.className());
     setFixedSize(ui::twipsSize(kNewPlayerWindowWidth, kNewPlayerWindowHeight));
     findControls();
 
@@ -137,11 +141,11 @@ bool NewPlayerWindow::numbersInRange() const {
 void NewPlayerWindow::createPlayer() {
     const int number = editor_.nextPlayerNumber();
     if (number == 0) {
-        ui::showInformation(this, kWindowTitle, tableFullText());
+        ui::showInformation(this, tr(kWindowTitle), tableFullText());
         return;
     }
     if (!numbersInRange()) {
-        ui::showInformation(this, kRangeErrorTitle, kRangeErrorText);
+        ui::showInformation(this, tr(kRangeErrorTitle), tr(kRangeErrorText));
         return;
     }
 

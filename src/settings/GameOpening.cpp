@@ -5,6 +5,8 @@
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
+#include <QCoreApplication>
+
 namespace quilbo::settings {
 
 bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& editor,
@@ -14,14 +16,18 @@ bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& edito
     // Opened into blank tables first: only a game that was read whole replaces the one in use.
     std::unique_ptr<GameData> opened = openGameDirectory(directory);
     if (!opened->loadReport.bothFilesOpened()) {
-        ui::showCritical(owner, QStringLiteral("Error"),
+        ui::showCritical(owner,
+                         QCoreApplication::translate("quilbo::settings::GameOpening", "Error"),
                          gameNotReadMessage(opened->loadReport) +
-                             QStringLiteral(" The game in use was kept."));
+                             QCoreApplication::translate("quilbo::settings::GameOpening",
+                                                         " The game in use was kept."));
         return false;
     }
     const SettingsFile::WriteResult written = settings.writeDataDirectory(directory);
     if (!written.ok) {
-        ui::showCritical(owner, QStringLiteral("Error"), written.message);
+        ui::showCritical(owner,
+                         QCoreApplication::translate("quilbo::settings::GameOpening", "Error"),
+                         written.message);
         return false;
     }
     editor.replaceGame(std::move(*opened));

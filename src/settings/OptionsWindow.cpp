@@ -26,12 +26,13 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPerLevel = 8;
 
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kNotFoundAtStartUp =
-    missingGameFilesMessage() + QStringLiteral("QUILBO ed will exit.");
-const QString kNotFoundFromMenu = missingGameFilesMessage();
-const QString kDriveUnreadable = QStringLiteral("Error reading Drive");
-const QString kBrowseTitle = QStringLiteral("Choose Game Folder");
+const char* const kErrorTitle = QT_TRANSLATE_NOOP("quilbo::settings::OptionsWindow", "Error");
+const char* const kExitNote =
+    QT_TRANSLATE_NOOP("quilbo::settings::OptionsWindow", "QUILBO ed will exit.");
+const char* const kDriveUnreadable =
+    QT_TRANSLATE_NOOP("quilbo::settings::OptionsWindow", "Error reading Drive");
+const char* const kBrowseTitle =
+    QT_TRANSLATE_NOOP("quilbo::settings::OptionsWindow", "Choose Game Folder");
 
 // Indents each folder of the directory list by its depth below the root.
 class DirectoryEntryDelegate : public QStyledItemDelegate {
@@ -61,16 +62,16 @@ OptionsWindow::OptionsWindow(Mode mode, GameEditor* editor, const SettingsFile& 
     : QDialog(owner), mode_(mode), editor_(editor), settings_(settings), mainWindow_(mainWindow) {
     Q_ASSERT(mode == Mode::StartUp || (editor && mainWindow));
     setObjectName(QStringLiteral("opt1"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(ui::twipsSize(kOptionsWindowWidth, kOptionsWindowHeight));
-    ui::buildControls(this, kOptionsWindowControls);
+    ui::buildControls(this, kOptionsWindowControls, staticMetaObject.className());
     findControls();
 
     ui::control<QLabel>(this, "Label2(1)")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls_.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls_.status->setWordWrap(true);
     ui::setTabOrder(this, kOptionsWindowTabOrder);
-    ui::applyLabels(this, {}, kOptionsWindowNames);
+    ui::applyLabels(this, {}, kOptionsWindowNames, staticMetaObject.className());
 
     controls_.directories->setItemDelegate(new DirectoryEntryDelegate(controls_.directories));
     controls_.directories->installEventFilter(this);
@@ -164,7 +165,7 @@ void OptionsWindow::chooseDrive(int index) {
         return;
     shownDrive_ = rootPath;
     if (!driveReadable(rootPath)) {
-        ui::showCritical(this, kErrorTitle, kDriveUnreadable);
+        ui::showCritical(this, tr(kErrorTitle), tr(kDriveUnreadable));
         return;
     }
     openDirectory(openingDirectoryOnDrive(rootPath));
@@ -177,8 +178,8 @@ void OptionsWindow::openDirectory(const QString& path) {
     openDirectory_ = reported;
     fillDirectoryList();
     fillFileList();
-    controls_.status->setText(bothDataFilesListed(listedFileNames()) ? kDataFilesFoundStatus
-                                                                     : kDataFilesNotFoundStatus);
+    controls_.status->setText(tr(
+        bothDataFilesListed(listedFileNames()) ? kDataFilesFoundStatus : kDataFilesNotFoundStatus));
 }
 
 void OptionsWindow::openDirectoryEntry(QListWidgetItem* entry) {
@@ -200,7 +201,7 @@ void OptionsWindow::openChosenFolder(const QString& path) {
 
 void OptionsWindow::browseForFolder() {
     const QString chosen = ui::chooseExistingFolder(
-        {.parent = this, .title = kBrowseTitle, .startFolder = openDirectory_});
+        {.parent = this, .title = tr(kBrowseTitle), .startFolder = openDirectory_});
     if (!chosen.isEmpty())
         openChosenFolder(chosen);
 }
@@ -243,20 +244,20 @@ QStringList OptionsWindow::listedFileNames() const {
 
 void OptionsWindow::acceptAtStartUp() {
     if (!bothDataFilesListed(listedFileNames())) {
-        ui::showCritical(this, kErrorTitle, kNotFoundAtStartUp);
+        ui::showCritical(this, tr(kErrorTitle), missingGameFilesMessage() + tr(kExitNote));
         reject();
         return;
     }
     // The directory serves this run even when it cannot be remembered for the next.
     const SettingsFile::WriteResult written = settings_.writeDataDirectory(openDirectory_);
     if (!written.ok)
-        ui::showCritical(this, kErrorTitle, written.message);
+        ui::showCritical(this, tr(kErrorTitle), written.message);
     accept();
 }
 
 void OptionsWindow::acceptFromMenu() {
     if (!bothDataFilesListed(listedFileNames())) {
-        ui::showCritical(this, kErrorTitle, kNotFoundFromMenu);
+        ui::showCritical(this, tr(kErrorTitle), missingGameFilesMessage());
         return;
     }
     if (openAnotherGame(this, openDirectory_, *editor_, settings_, *mainWindow_))

@@ -16,10 +16,11 @@ class QPushButton;
 
 namespace quilbo::settings {
 
-inline const QString kDataFilesFoundStatus =
-    QStringLiteral("Files teams.dat and players.dat found in this directory.");
-inline const QString kDataFilesNotFoundStatus =
-    QStringLiteral("Files teams.dat and players.dat NOT found in current directory.");
+inline constexpr const char* kDataFilesFoundStatus = QT_TRANSLATE_NOOP(
+    "quilbo::settings::OptionsWindow", "Files teams.dat and players.dat found in this directory.");
+inline constexpr const char* kDataFilesNotFoundStatus =
+    QT_TRANSLATE_NOOP("quilbo::settings::OptionsWindow",
+                      "Files teams.dat and players.dat NOT found in current directory.");
 
 // Where the user chooses the game directory, the one that holds teams.dat and players.dat.
 // Dir1 lists the open folder's path from the root down and then its subfolders: a click only

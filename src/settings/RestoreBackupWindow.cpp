@@ -22,7 +22,7 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
     : QDialog(owner), editor_(editor), mainWindow_(mainWindow),
       backups_(summariseBackups(editor.data().dataDirectory)) {
     setObjectName(QStringLiteral("restoreBackup"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(this);
     intro->setObjectName(QStringLiteral("intro"));
@@ -33,9 +33,9 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
     const QString directory = QDir::toNativeSeparators(editor.data().dataDirectory);
 
     if (backups_.isEmpty()) {
-        intro->setText(QStringLiteral("There are no backups of the game in %1 yet. A backup is "
-                                      "kept each time a save replaces the game's files for the "
-                                      "first time after the game was opened.")
+        intro->setText(tr("There are no backups of the game in %1 yet. A backup is "
+                          "kept each time a save replaces the game's files for the "
+                          "first time after the game was opened.")
                            .arg(directory));
         buttons->setStandardButtons(QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -44,17 +44,16 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
         return;
     }
 
-    intro->setText(QStringLiteral("Backups of the game in %1, newest first. The chosen one is "
-                                  "loaded into the editor in place of the game there; nothing is "
-                                  "written to disk until you save.")
+    intro->setText(tr("Backups of the game in %1, newest first. The chosen one is "
+                      "loaded into the editor in place of the game there; nothing is "
+                      "written to disk until you save.")
                        .arg(directory));
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("backups"));
-    list_->setAccessibleName(QStringLiteral("Backups"));
+    list_->setAccessibleName(tr("Backups"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels(
-        {QStringLiteral("Saved"), QStringLiteral("Players"), QStringLiteral("Teams")});
+    list_->setHeaderLabels({tr("Saved"), tr("Players"), tr("Teams")});
     for (const BackupSummary& backup : backups_) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(0, whenMade(backup.folder));
@@ -62,7 +61,7 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
             row->setText(1, QLocale().toString(backup.players));
             row->setText(2, QLocale().toString(backup.teams));
         } else {
-            row->setText(1, QStringLiteral("cannot be read"));
+            row->setText(1, tr("cannot be read"));
             row->setToolTip(1, backup.error);
         }
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -102,9 +101,9 @@ void RestoreBackupWindow::restoreChosen() {
     std::unique_ptr<GameData> restored = openBackup(editor_.data().dataDirectory, chosen.folder);
     if (!restored->loadReport.bothFilesOpened()) {
         ui::showCritical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("The backup of %1 could not be read. %2 The game in use "
-                           "was kept.")
+            this, tr("Error"),
+            tr("The backup of %1 could not be read. %2 The game in use "
+               "was kept.")
                 .arg(whenMade(chosen.folder), gameNotReadMessage(restored->loadReport)));
         return;
     }

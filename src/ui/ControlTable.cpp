@@ -4,6 +4,7 @@
 #include "ListControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,9 @@ QSize twipsSize(int width, int height) {
 
 namespace {
 
-QWidget* createControl(const ControlEntry& declared, QWidget* parent) {
-    const QString caption = declared.caption ? QString::fromUtf8(declared.caption) : QString();
+QWidget* createControl(const ControlEntry& declared, QWidget* parent, const char* context) {
+    const QString caption =
+        declared.caption ? QCoreApplication::translate(context, declared.caption) : QString();
     switch (declared.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
@@ -63,9 +65,9 @@ QWidget* createControl(const ControlEntry& declared, QWidget* parent) {
 
 } // namespace
 
-void buildControls(QWidget* window, std::span<const ControlEntry> controls) {
+void buildControls(QWidget* window, std::span<const ControlEntry> controls, const char* context) {
     for (const ControlEntry& declared : controls) {
-        QWidget* widget = createControl(declared, window);
+        QWidget* widget = createControl(declared, window, context);
         widget->setObjectName(QString::fromLatin1(declared.name));
         widget->setGeometry(twipsRect(declared));
     }
@@ -86,7 +88,7 @@ void setTabOrder(QWidget* window, std::span<const char* const> names) {
 }
 
 void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
-                 std::span<const NameEntry> names) {
+                 std::span<const NameEntry> names, const char* context) {
     for (const LabelEntry& entry : labels) {
         auto* label = control<QLabel>(window, entry.label);
         QWidget* labelled = control<QWidget>(window, entry.control);
@@ -96,7 +98,8 @@ void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
         labelled->setAccessibleName(label->text());
     }
     for (const NameEntry& entry : names)
-        control<QWidget>(window, entry.control)->setAccessibleName(QString::fromUtf8(entry.name));
+        control<QWidget>(window, entry.control)
+            ->setAccessibleName(QCoreApplication::translate(context, entry.name));
 }
 
 } // namespace quilbo::ui

@@ -30,6 +30,8 @@ struct ControlEntry {
     int left, top, width, height; // twips, from the client area's top left corner
     const char* caption;          // label, button or picture caption; nullptr for none
 };
+// Captions and descriptions are marked with QT_TRANSLATE_NOOP in the window's context, the name of
+// its class ("quilbo::info::AboutWindow"), and translated in that context when they are built.
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -41,9 +43,10 @@ constexpr int twipsToPixels(int twips) noexcept {
 QRect twipsRect(const ControlEntry& declared);
 QSize twipsSize(int width, int height);
 
-// Creates every control of the table as a child of `window`, named and placed as declared. Lists
-// and boxes start empty; callers fill lists and set what the table does not say.
-void buildControls(QWidget* window, std::span<const ControlEntry> controls);
+// Creates every control of the table as a child of `window`, named and placed as declared, with its
+// caption translated in `context`. Lists and boxes start empty; callers fill lists and set what
+// the table does not say.
+void buildControls(QWidget* window, std::span<const ControlEntry> controls, const char* context);
 
 // Sets the keyboard order of the named controls, first to last.
 void setTabOrder(QWidget* window, std::span<const char* const> names);
@@ -63,9 +66,9 @@ struct NameEntry {
 };
 
 // Makes each label the buddy of its control and gives every control listed its accessible name:
-// its label's caption, or its description.
+// its label's caption, or its description translated in `context`.
 void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
-                 std::span<const NameEntry> names);
+                 std::span<const NameEntry> names, const char* context);
 
 // Ends the program with a message naming the window and the control: a control that the code
 // uses and the table does not build is a fault of the program, in every build.

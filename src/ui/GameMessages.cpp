@@ -2,6 +2,7 @@
 
 #include "Feedback.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace quilbo::ui {
@@ -10,7 +11,7 @@ void showLoadWarning(QWidget* parent, const LoadWarning& warning) {
     if (warning.isEmpty())
         return;
     showMessageBox({.parent = parent,
-                    .title = QStringLiteral("Warning"),
+                    .title = QCoreApplication::translate("quilbo::ui::GameMessages", "Warning"),
                     .text = warning.text,
                     .icon = QMessageBox::Warning,
                     .buttons = QMessageBox::Ok,

@@ -24,7 +24,7 @@ PlayerFieldBoxes PlayerFieldBoxes::find(const QWidget* window, const char* natio
 
 void fillCodeList(QComboBox* box, const CodeList& codes) {
     const QSignalBlocker blocker(box);
-    box->addItems(codes.texts());
+    box->addItems(codes.translatedTexts());
     box->setCurrentIndex(-1);
 }
 

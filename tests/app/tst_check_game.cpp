@@ -134,18 +134,28 @@ private Q_SLOTS:
                  QStringLiteral("Baker"));
     }
 
-    // Bears' home country is in no group, so the team browser cannot show them.
+    // Bears' home country is in no group, so the team browser cannot show them. A name that
+    // looks like a place holder is told as it is.
+    void teamInNoGroupIsTold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("Bears");
+        QTest::newRow("with place holders") << QStringLiteral("Bears %2 %1");
+    }
     void teamInNoGroupIsTold() {
+        QFETCH(QString, name);
         QVERIFY(openGame(QStringLiteral("faults")));
+        game->editor->setTeamText(3, teamField(&TeamRecord::name), name);
+        QTest::mouseClick(checker->findChild<QPushButton*>(QStringLiteral("refresh")),
+                          Qt::LeftButton);
         const GameData before = *game->data;
         test::ScriptedMessageBoxes boxes;
-        doubleClick(rowOf(QStringLiteral("team 3 (Bears)")));
+        doubleClick(rowOf(QStringLiteral("team 3 (%1)").arg(name)));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Check Game"));
         QCOMPARE(boxes.boxes[0].text,
-                 QStringLiteral("Team 3 (Bears) cannot be shown in the team browser: its home "
-                                "country code 11 belongs to no country group. Nothing was "
-                                "changed."));
+                 QStringLiteral("Team 3 (") + name +
+                     QStringLiteral(") cannot be shown in the team browser: its home country "
+                                    "code 11 belongs to no country group. Nothing was changed."));
         QCOMPARE(window->shownTeamNumber(), std::optional<int>(1));
         QCOMPARE(window->shownPlayerNumber(), std::optional<int>(1));
         QVERIFY(test::sameRecords(*game->data, before));

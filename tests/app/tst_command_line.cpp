@@ -1,14 +1,11 @@
 // Runs the editor program with command lines that it answers without opening a window.
-#include <QProcess>
+#include "support/ProcessRun.h"
+
 #include <QTest>
 
-namespace {
+using quilbo::test::ProcessRun;
 
-struct Run {
-    int exitCode = -1; // -1 when the program crashed or did not finish
-    QByteArray out;
-    QByteArray err;
-};
+namespace {
 
 // Without a display Qt cannot make the editor's application object, so whatever is answered
 // in such an environment is answered before it.
@@ -21,21 +18,9 @@ QProcessEnvironment environment(bool withPlatform) {
     return environment;
 }
 
-Run runEditor(const QStringList& arguments, bool withPlatform) {
-    QProcess process;
-    process.setProcessEnvironment(environment(withPlatform));
-    process.start(QStringLiteral(QUILBO_EDITOR_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    return run;
+ProcessRun runEditor(const QStringList& arguments, bool withPlatform) {
+    return quilbo::test::runProcess(QStringLiteral(QUILBO_EDITOR_PROGRAM), arguments,
+                                    {.environment = environment(withPlatform)});
 }
 
 } // namespace
@@ -62,7 +47,7 @@ private Q_SLOTS:
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expectedStart);
-        const Run run = runEditor(arguments, false);
+        const ProcessRun run = runEditor(arguments, false);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(expectedStart), run.out.constData());
@@ -93,7 +78,7 @@ private Q_SLOTS:
     void refusesWhatItDoesNotUnderstand() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expectedError);
-        const Run run = runEditor(arguments, true);
+        const ProcessRun run = runEditor(arguments, true);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         // Qt's platform may have something to say first.

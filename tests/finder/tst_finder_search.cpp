@@ -1,4 +1,6 @@
+#include "finder/FinderList.h"
 #include "finder/FinderSearch.h"
+#include "finder/FinderSort.h"
 #include "model/GameData.h"
 
 #include <QRandomGenerator>

@@ -7,6 +7,7 @@
 #include "files/GameFileText.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "support/ProcessRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,14 +17,8 @@
 
 namespace quilbo::test {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-
-    QStringList outLines() const { return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts); }
-    QStringList errLines() const { return QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts); }
-};
+// What a program's run gives, here in the test's own process.
+using ToolRun = ProcessRun;
 
 inline ToolRun runTool(const QStringList& arguments) {
     QBuffer out;

@@ -1,13 +1,13 @@
 // Runs the quilbo-data program as a process on small game directories.
 #include "files/GameFiles.h"
 #include "files/Settings.h"
+#include "support/ProcessRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,28 +39,10 @@ bool copyGame(const QString& from, const QString& to) {
            QFile::copy(from + QStringLiteral("/teams.dat"), to + QStringLiteral("/teams.dat"));
 }
 
-struct Run {
-    int exitCode = -1; // -1 when the program crashed or did not finish
-    QByteArray out;
-    QByteArray err;
+using quilbo::test::ProcessRun;
 
-    QStringList outLines() const { return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts); }
-};
-
-Run runTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QUILBO_DATA_TOOL), arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    return run;
+ProcessRun runTool(const QStringList& arguments) {
+    return quilbo::test::runProcess(QStringLiteral(QUILBO_DATA_TOOL), arguments);
 }
 
 // What the editor's save writes right after loading the directory.
@@ -140,6 +122,7 @@ class QuilboDataTool : public QObject {
 
 private Q_SLOTS:
     void helpAndVersion();
+    void helpOpeningNamesEveryCommandItLists();
     void exitCodesForBadUse_data();
     void exitCodesForBadUse();
 
@@ -171,7 +154,7 @@ private Q_SLOTS:
 };
 
 void QuilboDataTool::helpAndVersion() {
-    const Run help = runTool({QStringLiteral("--help")});
+    const ProcessRun help = runTool({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.startsWith("Usage: quilbo-data COMMAND DIR"));
     for (const char* command : {"check DIR", "export DIR", "resave DIR"})
@@ -180,9 +163,35 @@ void QuilboDataTool::helpAndVersion() {
         QVERIFY2(help.out.contains(told), told);
     QVERIFY(help.err.isEmpty());
 
-    const Run version = runTool({QStringLiteral("--version")});
+    const ProcessRun version = runTool({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QByteArray("quilbo-data 1.0.0\n"));
+}
+
+// The commands are those that the help lists under "Commands:"; its opening sentence names each,
+// and each answers --help and refuses a call without its operands.
+void QuilboDataTool::helpOpeningNamesEveryCommandItLists() {
+    const QStringList lines = runTool({QStringLiteral("--help")}).outLines();
+    const QString opening = lines.mid(0, 3).join(u' ');
+    const QRegularExpression listed(QStringLiteral("^  ([a-z-]+) [A-Z]"));
+    QStringList commands;
+    for (const QString& line : lines.mid(lines.indexOf(QStringLiteral("Commands:")))) {
+        if (const QRegularExpressionMatch match = listed.match(line); match.hasMatch())
+            commands.append(match.captured(1));
+    }
+    QVERIFY2(commands.size() >= 6, qPrintable(commands.join(u' ')));
+    const QStringList openingWords =
+        opening.split(QRegularExpression(QStringLiteral("[^a-z-]+")), Qt::SkipEmptyParts);
+    for (const QString& command : commands) {
+        QVERIFY2(openingWords.contains(command), qPrintable(command));
+        const ProcessRun help = runTool({command, QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("Usage: quilbo-data "));
+        const ProcessRun bare = runTool({command});
+        QCOMPARE(bare.exitCode, 2);
+        QVERIFY2(bare.err.startsWith("quilbo-data: " + command.toUtf8() + " takes "),
+                 bare.err.constData());
+    }
 }
 
 void QuilboDataTool::exitCodesForBadUse_data() {
@@ -225,7 +234,7 @@ void QuilboDataTool::exitCodesForBadUse_data() {
 void QuilboDataTool::exitCodesForBadUse() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, errorText);
-    const Run run = runTool(arguments);
+    const ProcessRun run = runTool(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(QString::fromUtf8(run.err).contains(errorText), run.err.constData());
     QVERIFY(run.err.startsWith("quilbo-data: "));
@@ -242,21 +251,21 @@ void QuilboDataTool::checkOfASoundDirectoryFindsNothing_data() {
 
 void QuilboDataTool::checkOfASoundDirectoryFindsNothing() {
     QFETCH(QString, directory);
-    const Run run = runTool({QStringLiteral("check"), directory});
+    const ProcessRun run = runTool({QStringLiteral("check"), directory});
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
 }
 
 void QuilboDataTool::checkFindsEachFaultOfTheRecords() {
-    const Run run = runTool({QStringLiteral("check"), fixture(QStringLiteral("faults"))});
+    const ProcessRun run = runTool({QStringLiteral("check"), fixture(QStringLiteral("faults"))});
     QCOMPARE(run.outLines(), kFaultLines);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 1);
 }
 
 void QuilboDataTool::checkTellsWhatTheLoadLeftOut() {
-    const Run run = runTool({QStringLiteral("check"), fixture(QStringLiteral("load"))});
+    const ProcessRun run = runTool({QStringLiteral("check"), fixture(QStringLiteral("load"))});
     QCOMPARE(run.outLines(), kLoadLines);
     QCOMPARE(run.exitCode, 1);
 }
@@ -265,7 +274,7 @@ void QuilboDataTool::checkTellsTeamsBeyondTheTable() {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(fixture(QStringLiteral("load/players.dat")), dir.filePath("players.dat")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat")), teamsBeyondTheTable()));
-    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    const ProcessRun run = runTool({QStringLiteral("check"), dir.path()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.outLines().contains("teams.dat: line 15001: team 501: the record was not read: the "
                                     "game holds 500 teams at most"));
@@ -292,14 +301,14 @@ void QuilboDataTool::checkOfAnUnreadableFileDoesNothing() {
     if (replacedByAFolder)
         QVERIFY(QDir(dir.path()).mkdir(removed));
 
-    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    const ProcessRun run = runTool({QStringLiteral("check"), dir.path()});
     QCOMPARE(run.exitCode, 2);
     const QStringList lines = run.outLines();
     QCOMPARE(lines.size(), 1); // the records of the other file are not judged alone
     QVERIFY2(lines.first().startsWith(line), qPrintable(lines.first()));
     QVERIFY(run.err.contains("the check could not be made"));
 
-    const Run exported = runTool(
+    const ProcessRun exported = runTool(
         {QStringLiteral("export"), dir.path(), QStringLiteral("--players"), QStringLiteral("-")});
     QCOMPARE(exported.exitCode, 2);
     QCOMPARE(exported.out, QByteArray());
@@ -307,7 +316,7 @@ void QuilboDataTool::checkOfAnUnreadableFileDoesNothing() {
 
     const QString kept = removed == QLatin1String("teams.dat") ? QStringLiteral("players.dat")
                                                                : QStringLiteral("teams.dat");
-    const Run resaved = runTool({QStringLiteral("resave"), dir.path()});
+    const ProcessRun resaved = runTool({QStringLiteral("resave"), dir.path()});
     QCOMPARE(resaved.exitCode, 2);
     QVERIFY2(QString::fromUtf8(resaved.err).contains(line), resaved.err.constData());
     QCOMPARE(fileBytes(dir.filePath(kept)), fileBytes(fixture(QStringLiteral("faults/") + kept)));
@@ -316,8 +325,8 @@ void QuilboDataTool::checkOfAnUnreadableFileDoesNothing() {
 
 void QuilboDataTool::checkAsJson() {
     const QString faults = fixture(QStringLiteral("faults"));
-    const Run text = runTool({QStringLiteral("check"), faults});
-    const Run run = runTool({QStringLiteral("check"), faults, QStringLiteral("--json")});
+    const ProcessRun text = runTool({QStringLiteral("check"), faults});
+    const ProcessRun run = runTool({QStringLiteral("check"), faults, QStringLiteral("--json")});
     QCOMPARE(run.exitCode, 1);
     QJsonParseError error;
     const QJsonObject document = QJsonDocument::fromJson(run.out, &error).object();
@@ -342,7 +351,7 @@ void QuilboDataTool::checkAsJson() {
     QCOMPARE(last.value("team").toInt(), 3);
     QCOMPARE(last.value("name").toString(), QStringLiteral("Bears"));
 
-    const Run load = runTool(
+    const ProcessRun load = runTool(
         {QStringLiteral("check"), fixture(QStringLiteral("load")), QStringLiteral("--json")});
     const QJsonArray loadFindings =
         QJsonDocument::fromJson(load.out).object().value("findings").toArray();
@@ -355,7 +364,7 @@ void QuilboDataTool::checkAsJson() {
     QCOMPARE(loadFindings[2].toObject().value("line").toInt(), 43);
     QCOMPARE(loadFindings[2].toObject().value("player").toInt(), 2500);
 
-    const Run clean = runTool(
+    const ProcessRun clean = runTool(
         {QStringLiteral("check"), fixture(QStringLiteral("clean")), QStringLiteral("--json")});
     QCOMPARE(clean.exitCode, 0);
     QVERIFY(QJsonDocument::fromJson(clean.out).object().value("findings").toArray().isEmpty());
@@ -365,7 +374,7 @@ void QuilboDataTool::exportWritesCsvFiles() {
     QTemporaryDir dir;
     const QString players = dir.filePath(QStringLiteral("players.csv"));
     const QString teams = dir.filePath(QStringLiteral("teams.csv"));
-    const Run run =
+    const ProcessRun run =
         runTool({QStringLiteral("export"), fixture(QStringLiteral("clean")),
                  QStringLiteral("--players"), players, QStringLiteral("--teams"), teams});
     QCOMPARE(run.exitCode, 0);
@@ -395,7 +404,7 @@ void QuilboDataTool::exportToStandardOutput_data() {
 void QuilboDataTool::exportToStandardOutput() {
     QFETCH(QString, option);
     QFETCH(QString, expected);
-    const Run run = runTool(
+    const ProcessRun run = runTool(
         {QStringLiteral("export"), fixture(QStringLiteral("clean")), option, QStringLiteral("-")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, fileBytes(fixture(expected)));
@@ -403,8 +412,8 @@ void QuilboDataTool::exportToStandardOutput() {
 }
 
 void QuilboDataTool::exportOfGapsUnknownCodesAndMissingClubs() {
-    const Run run = runTool({QStringLiteral("export"), fixture(QStringLiteral("faults")),
-                             QStringLiteral("--players"), QStringLiteral("-")});
+    const ProcessRun run = runTool({QStringLiteral("export"), fixture(QStringLiteral("faults")),
+                                    QStringLiteral("--players"), QStringLiteral("-")});
     QCOMPARE(run.exitCode, 0); // export judges only the load, not the records
     const QStringList rows = run.outLines();
     QCOMPARE(rows.size(), 10); // the header and players 1 to 9, the gap included
@@ -417,15 +426,15 @@ void QuilboDataTool::exportOfGapsUnknownCodesAndMissingClubs() {
 
 void QuilboDataTool::exportTellsWhatTheLoadLeftOut() {
     const QString load = fixture(QStringLiteral("load"));
-    const Run toStandardOutput =
+    const ProcessRun toStandardOutput =
         runTool({QStringLiteral("export"), load, QStringLiteral("--players"), QStringLiteral("-")});
     QCOMPARE(toStandardOutput.exitCode, 1);
     QVERIFY(toStandardOutput.out.startsWith("number,forename,surname,"));
     QCOMPARE(QString::fromUtf8(toStandardOutput.err).split(u'\n', Qt::SkipEmptyParts), kLoadLines);
 
     QTemporaryDir dir;
-    const Run toFile = runTool({QStringLiteral("export"), load, QStringLiteral("--teams"),
-                                dir.filePath(QStringLiteral("teams.csv"))});
+    const ProcessRun toFile = runTool({QStringLiteral("export"), load, QStringLiteral("--teams"),
+                                       dir.filePath(QStringLiteral("teams.csv"))});
     QCOMPARE(toFile.exitCode, 1);
     QCOMPARE(toFile.outLines(), kLoadLines);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("teams.csv"))));
@@ -434,8 +443,8 @@ void QuilboDataTool::exportTellsWhatTheLoadLeftOut() {
 void QuilboDataTool::exportNeverOverwritesAGameFile() {
     QTemporaryDir dir;
     QVERIFY(copyGame(fixture(QStringLiteral("clean")), dir.path()));
-    const Run run = runTool({QStringLiteral("export"), dir.path(), QStringLiteral("--teams"),
-                             dir.path() + QStringLiteral("/./teams.dat")});
+    const ProcessRun run = runTool({QStringLiteral("export"), dir.path(), QStringLiteral("--teams"),
+                                    dir.path() + QStringLiteral("/./teams.dat")});
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("is a game file"));
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))),
@@ -445,9 +454,9 @@ void QuilboDataTool::exportNeverOverwritesAGameFile() {
 void QuilboDataTool::exportThatCannotWriteLeavesNoFile() {
     QTemporaryDir dir;
     const QString players = dir.filePath(QStringLiteral("players.csv"));
-    const Run run = runTool({QStringLiteral("export"), fixture(QStringLiteral("clean")),
-                             QStringLiteral("--players"), players, QStringLiteral("--teams"),
-                             dir.filePath(QStringLiteral("missing/teams.csv"))});
+    const ProcessRun run = runTool({QStringLiteral("export"), fixture(QStringLiteral("clean")),
+                                    QStringLiteral("--players"), players, QStringLiteral("--teams"),
+                                    dir.filePath(QStringLiteral("missing/teams.csv"))});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("teams.csv could not be written"), run.err.constData());
     QVERIFY(!QFile::exists(players));
@@ -466,7 +475,7 @@ void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
         QStringList arguments{QStringLiteral("export"), dir.path(), option, QStringLiteral("-")};
         if (raw)
             arguments << QStringLiteral("--raw");
-        const Run run = runTool(arguments);
+        const ProcessRun run = runTool(arguments);
         return run.exitCode == 0 ? run.outLines().value(1) : QStringLiteral("failed: ") + run.err;
     };
     // The birth date of -3 is a number, not text: it stays as it is.
@@ -481,7 +490,7 @@ void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
         qPrintable(exported(QStringLiteral("--teams"), false)));
     QVERIFY2(exported(QStringLiteral("--teams"), true).startsWith(QStringLiteral("@Lions,-L-,1,")),
              qPrintable(exported(QStringLiteral("--teams"), true)));
-    const Run wrongCommand =
+    const ProcessRun wrongCommand =
         runTool({QStringLiteral("check"), dir.path(), QStringLiteral("--raw")});
     QCOMPARE(wrongCommand.exitCode, 2);
 }
@@ -494,7 +503,7 @@ void QuilboDataTool::interruptedSaveIsFinishedAndTold() {
     QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat.new")), saved.players));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat.new")), saved.teams));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("save.commit")), {}));
-    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    const ProcessRun run = runTool({QStringLiteral("check"), dir.path()});
     QVERIFY2(run.err.startsWith("quilbo-data: " + QDir::toNativeSeparators(dir.path()).toUtf8() +
                                 ": The last save of this game was interrupted after both new "
                                 "files were complete"),
@@ -515,7 +524,7 @@ void QuilboDataTool::resaveReproducesASavedDirectory_data() {
 void QuilboDataTool::resaveReproducesASavedDirectory() {
     QFETCH(QString, directory);
     QTemporaryDir dir;
-    const Run run =
+    const ProcessRun run =
         runTool({QStringLiteral("resave"), directory, QStringLiteral("--to"), dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
@@ -555,7 +564,7 @@ void QuilboDataTool::resaveInPlace() {
     const QString untidy = fixture(QStringLiteral("untidy"));
     QVERIFY(copyGame(untidy, dir.path()));
     const SavedForm expected = savedFormOf(dir.path());
-    const Run run = runTool({QStringLiteral("resave"), dir.path()});
+    const ProcessRun run = runTool({QStringLiteral("resave"), dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), expected.players);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), expected.teams);
@@ -597,7 +606,7 @@ void QuilboDataTool::resaveInPlaceRefusesToLoseRecords() {
     const QByteArray originalPlayers = fileBytes(dir.filePath(QStringLiteral("players.dat")));
     const QByteArray originalTeams = fileBytes(dir.filePath(QStringLiteral("teams.dat")));
 
-    const Run refused = runTool({QStringLiteral("resave"), dir.path()});
+    const ProcessRun refused = runTool({QStringLiteral("resave"), dir.path()});
     QCOMPARE(refused.exitCode, 2);
     QCOMPARE(refused.outLines(), kLoadLines);
     QVERIFY(refused.err.contains("--force"));
@@ -612,14 +621,15 @@ void QuilboDataTool::resaveInPlaceRefusesToLoseRecords() {
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), originalPlayers);
 
     QTemporaryDir elsewhere;
-    const Run copied =
+    const ProcessRun copied =
         runTool({QStringLiteral("resave"), dir.path(), QStringLiteral("--to"), elsewhere.path()});
     QCOMPARE(copied.exitCode, 1);
     QCOMPARE(copied.outLines().mid(0, kLoadLines.size()), kLoadLines);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), originalPlayers);
 
     const SavedForm expected = savedFormOf(dir.path());
-    const Run forced = runTool({QStringLiteral("resave"), dir.path(), QStringLiteral("--force")});
+    const ProcessRun forced =
+        runTool({QStringLiteral("resave"), dir.path(), QStringLiteral("--force")});
     QCOMPARE(forced.exitCode, 1);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("players.dat"))), expected.players);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("teams.dat"))), expected.teams);
@@ -635,7 +645,7 @@ void QuilboDataTool::checkAfterResaveFindsTheSameFaults() {
              0);
     QVERIFY(
         fileBytes(dir.filePath(QStringLiteral("players.dat"))).contains("7\r\n#\r\n#\r\n#\r\n"));
-    const Run run = runTool({QStringLiteral("check"), dir.path()});
+    const ProcessRun run = runTool({QStringLiteral("check"), dir.path()});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.outLines(), kFaultLines);
 }

@@ -7,10 +7,10 @@
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
+#include "support/ProcessRun.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,22 +74,17 @@ void ResaveKills::killedResavesLeaveAWholePair() {
         }
         return writeAll(players, oldPlayers) && writeAll(teams, oldTeams);
     };
-    const auto resave = [&](QProcess& process) {
-        process.start(QStringLiteral(QUILBO_DATA_TOOL), {QStringLiteral("resave"), dir.path()});
-        return process.waitForStarted();
-    };
+    const QStringList resave = {QStringLiteral("resave"), dir.path()};
 
     // How long an uninterrupted resave takes here, to spread the kills over it.
     std::vector<qint64> durations;
     for (int run = 0; run < 5; ++run) {
         QVERIFY(putOldPair());
-        QProcess process;
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(resave(process));
-        QVERIFY(process.waitForFinished(30000));
+        const ProcessRun resaved = runProcess(QStringLiteral(QUILBO_DATA_TOOL), resave);
         durations.push_back(timer.nsecsElapsed() / 1000);
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(resaved.exitCode, 0);
         QCOMPARE(readAll(players), newPlayers);
         QCOMPARE(readAll(teams), newTeams);
     }
@@ -102,17 +97,17 @@ void ResaveKills::killedResavesLeaveAWholePair() {
     Outcomes outcomes;
     for (int kill = 0; kill < kills; ++kill) {
         QVERIFY(putOldPair());
-        QProcess process;
-        QVERIFY(resave(process));
+        StartedProcess process(QStringLiteral(QUILBO_DATA_TOOL), resave);
+        QVERIFY(process.started());
         // Half the kills anywhere in the run, half in its second half, where the save is.
         const qint64 from = kill % 2 ? typicalMicroseconds / 2 : 0;
         const qint64 delay =
             from + qint64(random.bounded(double(typicalMicroseconds * 6 / 5 - from)));
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
-        if (process.state() == QProcess::NotRunning)
+        if (!process.isRunning())
             ++outcomes.finishedBeforeTheKill;
         process.kill();
-        process.waitForFinished(30000);
+        QVERIFY(!process.finish().timedOut);
 
         std::unique_ptr<GameData> reopened = openGameDirectory(dir.path());
         if (!reopened->loadReport.recoveryNote.isEmpty())

@@ -1,8 +1,8 @@
+#include "support/ProcessRun.h"
 #include "support/TestSupport.h"
 #include "ui/ControlTable.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
     void builtControlsAreFoundByName() {
         QWidget window;
-        ui::buildControls(&window, kSmallTable);
+        ui::buildControls(&window, kSmallTable, "SmallWindow");
         QLabel* label = ui::control<QLabel>(&window, "Label1");
         QCOMPARE(label->text(), QStringLiteral("Name"));
         QCOMPARE(label->geometry(), QRect(8, 8, 81, 17));
@@ -101,7 +101,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet(kLookUpInChild)) {
             QWidget window;
             window.setObjectName(QStringLiteral("small"));
-            ui::buildControls(&window, kSmallTable);
+            ui::buildControls(&window, kSmallTable, "SmallWindow");
             const QByteArray latin1 = name.toLatin1();
             if (asButton)
                 ui::control<QPushButton>(&window, latin1.constData());
@@ -115,15 +115,14 @@ private Q_SLOTS:
         environment.insert(QString::fromLatin1(kLookUpInChild), QStringLiteral("1"));
         environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("missingControlEndsTheProgram:") +
-                     QString::fromLatin1(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(30000));
-        const QString output =
-            QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(output));
+        const test::ProcessRun child =
+            test::runProcess(QCoreApplication::applicationFilePath(),
+                             {QStringLiteral("missingControlEndsTheProgram:") +
+                              QString::fromLatin1(QTest::currentDataTag())},
+                             {.environment = environment});
+        QVERIFY(!child.timedOut);
+        const QString output = QString::fromLocal8Bit(child.out + child.err);
+        QVERIFY2(child.crashed, qPrintable(output));
         QVERIFY2(output.contains(message), qPrintable(output));
     }
 };

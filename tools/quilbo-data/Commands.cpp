@@ -1,0 +1,550 @@
+#include "Commands.h"
+
+#include "DataTool.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvImport.h"
+#include "exchange/GameCheck.h"
+#include "exchange/GameDiff.h"
+#include "exchange/GamePatch.h"
+#include "files/GameDirectory.h"
+#include "files/GameFiles.h"
+#include "files/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <optional>
+
+namespace quilbo::datatool {
+
+void write(QIODevice& device, const QString& text) {
+    device.write(text.toUtf8());
+}
+
+int badArguments(QIODevice& err, const QString& message) {
+    write(err, QStringLiteral("quilbo-data: %1\nTry 'quilbo-data --help'.\n").arg(message));
+    return kExitNothingDone;
+}
+
+int failed(QIODevice& err, const QString& message) {
+    write(err, QStringLiteral("quilbo-data: %1\n").arg(message));
+    return kExitNothingDone;
+}
+
+namespace {
+
+void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
+    for (const Finding& finding : findings)
+        write(device, findingLine(finding) + u'\n');
+}
+
+struct LoadedGame {
+    std::unique_ptr<GameData> data;
+    QList<Finding> notes; // what the load report says
+};
+
+// nullopt (with the error told) when DIR is no directory. What the opening did about an
+// interrupted save is told on the error output.
+std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err) {
+    const QFileInfo info(directory);
+    if (!info.isDir()) {
+        failed(err,
+               QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
+        return std::nullopt;
+    }
+    LoadedGame game;
+    game.data = openGameDirectory(QDir::cleanPath(info.absoluteFilePath()));
+    if (const QString& note = game.data->loadReport.recoveryNote; !note.isEmpty())
+        write(err, QStringLiteral("quilbo-data: %1: %2\n")
+                       .arg(QDir::toNativeSeparators(game.data->dataDirectory), note));
+    game.notes = loadReportFindings(game.data->loadReport, *game.data);
+    return game;
+}
+
+// Tells each file that could not be read; true when both were read.
+bool bothFilesRead(const LoadedGame& game, QIODevice& err) {
+    for (const Finding& note : game.notes) {
+        if (note.kind == QLatin1String("file-not-read"))
+            failed(err, findingLine(note));
+    }
+    return game.data->loadReport.bothFilesOpened();
+}
+
+QString canonicalPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+int runCheck(const QString& directory, bool asJson, QIODevice& out, QIODevice& err) {
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    QList<Finding> findings = game->notes;
+    const bool complete = game->data->loadReport.bothFilesOpened();
+    if (complete)
+        findings += recordFindings(*game->data);
+
+    if (asJson)
+        out.write(findingsJson(game->data->dataDirectory, findings));
+    else
+        writeFindingLines(out, findings);
+    if (!complete)
+        return failed(err, QStringLiteral("the check could not be made: a file of %1 could not be "
+                                          "read")
+                               .arg(QDir::toNativeSeparators(game->data->dataDirectory)));
+    return findings.isEmpty() ? kExitClean : kExitFindings;
+}
+
+struct CsvTarget {
+    QString path; // "-" for standard output
+    QByteArray bytes;
+    std::unique_ptr<QSaveFile> file;
+};
+
+int runExport(const QString& directory, const QString& playersPath, const QString& teamsPath,
+              CsvText text, QIODevice& out, QIODevice& err) {
+    if (playersPath.isEmpty() && teamsPath.isEmpty())
+        return badArguments(err,
+                            QStringLiteral("export needs --players FILE, --teams FILE or both"));
+    if (playersPath == QLatin1String("-") && teamsPath == QLatin1String("-"))
+        return badArguments(err, QStringLiteral("only one of --players and --teams can be -"));
+    if (!playersPath.isEmpty() && !teamsPath.isEmpty() &&
+        canonicalPath(playersPath) == canonicalPath(teamsPath))
+        return badArguments(err, QStringLiteral("--players and --teams name the same file"));
+
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    if (!bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const GameData& data = *game->data;
+    std::vector<CsvTarget> targets;
+    if (!playersPath.isEmpty())
+        targets.push_back({playersPath, playersCsv(data, text), {}});
+    if (!teamsPath.isEmpty())
+        targets.push_back({teamsPath, teamsCsv(data, text), {}});
+
+    const QString gameFiles[] = {canonicalPath(data.playersFilePath),
+                                 canonicalPath(data.teamsFilePath)};
+    bool toStandardOutput = false;
+    for (CsvTarget& target : targets) {
+        if (target.path == QLatin1String("-")) {
+            toStandardOutput = true;
+            continue;
+        }
+        const QString shown = QDir::toNativeSeparators(target.path);
+        if (canonicalPath(target.path) == gameFiles[0] ||
+            canonicalPath(target.path) == gameFiles[1])
+            return badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with "
+                                                    "CSV")
+                                         .arg(shown));
+        target.file = std::make_unique<QSaveFile>(target.path);
+        if (!target.file->open(QIODevice::WriteOnly) ||
+            target.file->write(target.bytes) != target.bytes.size())
+            return failed(err, QStringLiteral("%1 could not be written: %2")
+                                   .arg(shown, target.file->errorString()));
+    }
+    for (CsvTarget& target : targets) {
+        if (target.file && !target.file->commit())
+            return failed(
+                err, QStringLiteral("%1 could not be written: %2")
+                         .arg(QDir::toNativeSeparators(target.path), target.file->errorString()));
+    }
+    for (const CsvTarget& target : targets) {
+        if (!target.file)
+            out.write(target.bytes);
+    }
+    writeFindingLines(toStandardOutput ? err : out, game->notes);
+    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// False (told) when DEST is given and is no existing directory.
+bool destinationUsable(const QString& destination, QIODevice& err) {
+    if (destination.isEmpty() || QFileInfo(destination).isDir())
+        return true;
+    failed(err, QStringLiteral("%1 is not an existing directory")
+                    .arg(QDir::toNativeSeparators(destination)));
+    return false;
+}
+
+// Writes the game over its own directory, or into the existing directory DEST: the one way that
+// resave, import and apply write a game. Over the game's own files it refuses when loading left
+// records or text out, unless `force`. False (told) when nothing was written.
+bool writeGame(LoadedGame& game, const QString& destination, bool force, const QString& command,
+               QIODevice& out, QIODevice& err) {
+    GameData& data = *game.data;
+    const bool inPlace =
+        destination.isEmpty() || canonicalPath(destination) == canonicalPath(data.dataDirectory);
+    if (inPlace && data.loadReport.leftSomethingOut() && !force) {
+        failed(err, QStringLiteral("not %1: the files hold records or text that loading left "
+                                   "out (listed above), and writing over the files would "
+                                   "lose them. Write elsewhere with --to DEST, or give "
+                                   "--force to lose them.")
+                        .arg(command));
+        return false;
+    }
+
+    if (!inPlace) {
+        // The files replaced there are not the game that was opened: no backup of them.
+        data.dataDirectory = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+        derivePaths(data);
+        data.backupBeforeNextSave = false;
+    }
+    const SaveResult saved = SaveGameFiles(data);
+    if (!saved) {
+        failed(err, saved.message);
+        return false;
+    }
+    write(out, QStringLiteral("Wrote %1 and %2.\n")
+                   .arg(QDir::toNativeSeparators(data.playersFilePath),
+                        QDir::toNativeSeparators(data.teamsFilePath)));
+    return true;
+}
+
+int runResave(const QString& directory, const QString& destination, bool force, QIODevice& out,
+              QIODevice& err) {
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game)
+        return kExitNothingDone;
+    if (!bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    writeFindingLines(out, game->notes);
+    if (!writeGame(*game, destination, force, QStringLiteral("resaved"), out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// ---------------------------------------------------------------------------------------------
+// import, diff and apply
+
+// Input files are read whole; a full game's CSV or patch is well under a megabyte.
+constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
+
+std::optional<QByteArray> readInputFile(const QString& path, QIODevice& err) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        failed(err, QStringLiteral("%1 could not be read: %2")
+                        .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                            : file.errorString()));
+        return std::nullopt;
+    }
+    if (file.size() > kLargestInputFile) {
+        failed(err, QStringLiteral("%1 is larger than %2 MB, more than any game needs")
+                        .arg(shown)
+                        .arg(kLargestInputFile / (1024 * 1024)));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failed(err, QStringLiteral("%1 could not be read: %2").arg(shown, file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// At most this many errors are listed, then how many more there are.
+constexpr qsizetype kListedErrors = 20;
+
+int runImport(const QString& directory, const QString& playersPath, const QString& teamsPath,
+              const QString& destination, bool force, QIODevice& out, QIODevice& err) {
+    if (playersPath.isEmpty() && teamsPath.isEmpty())
+        return badArguments(err,
+                            QStringLiteral("import needs --players FILE, --teams FILE or both"));
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    std::optional<CsvFile> files[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString& path = i == 0 ? playersPath : teamsPath;
+        if (path.isEmpty())
+            continue;
+        std::optional<QByteArray> bytes = readInputFile(path, err);
+        if (!bytes)
+            return kExitNothingDone;
+        files[i] = CsvFile{QDir::toNativeSeparators(path), std::move(*bytes)};
+    }
+    const ImportResult imported =
+        importCsv(*game->data, files[0] ? &*files[0] : nullptr, files[1] ? &*files[1] : nullptr);
+    if (!imported.ok()) {
+        for (qsizetype i = 0; i < std::min(imported.errors.size(), kListedErrors); ++i)
+            write(err, importErrorLine(imported.errors[i]) + u'\n');
+        if (imported.errors.size() > kListedErrors)
+            write(err, QStringLiteral("... and %1 more errors\n")
+                           .arg(imported.errors.size() - kListedErrors));
+        return failed(err, QStringLiteral("nothing imported and no file written: %1 %2 in the "
+                                          "CSV (listed above)")
+                               .arg(imported.errors.size())
+                               .arg(imported.errors.size() == 1 ? "error" : "errors"));
+    }
+
+    writeFindingLines(out, game->notes);
+    const QList<Finding> warnings = recordFindings(*game->data);
+    for (const Finding& warning : warnings)
+        write(out, QStringLiteral("warning: ") + findingLine(warning) + u'\n');
+    const ImportCounts& counts = imported.counts;
+    write(out, QStringLiteral("Imported: %1 players changed, %2 created; %3 teams changed, %4 "
+                              "created.\n")
+                   .arg(counts.playersChanged)
+                   .arg(counts.playersCreated)
+                   .arg(counts.teamsChanged)
+                   .arg(counts.teamsCreated));
+    if (!writeGame(*game, destination, force, QStringLiteral("imported"), out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && warnings.isEmpty() ? kExitClean : kExitFindings;
+}
+
+int runDiff(const QString& first, const QString& second, bool asJson, const QString& patchPath,
+            QIODevice& out, QIODevice& err) {
+    std::optional<LoadedGame> a = loadGame(first, err);
+    std::optional<LoadedGame> b = a ? loadGame(second, err) : std::nullopt;
+    if (!a || !b || !bothFilesRead(*a, err) || !bothFilesRead(*b, err))
+        return failed(err, QStringLiteral("nothing compared"));
+    for (const auto& [name, game] : {std::pair{"A", &*a}, std::pair{"B", &*b}}) {
+        for (const Finding& note : game->notes)
+            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(name), findingLine(note)));
+    }
+
+    const GamePatch diff = diffGames(*a->data, *b->data);
+    if (!patchPath.isEmpty()) {
+        for (const GameData* data : {a->data.get(), b->data.get()}) {
+            for (const QString& gameFile : {data->playersFilePath, data->teamsFilePath}) {
+                if (canonicalPath(patchPath) == canonicalPath(gameFile))
+                    return badArguments(err, QStringLiteral("%1 is a game file; it is not "
+                                                            "overwritten with a patch")
+                                                 .arg(QDir::toNativeSeparators(patchPath)));
+            }
+        }
+        QSaveFile file(patchPath);
+        const QByteArray bytes = patchJson(diff);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return failed(err, QStringLiteral("%1 could not be written: %2")
+                                   .arg(QDir::toNativeSeparators(patchPath), file.errorString()));
+    }
+    if (asJson)
+        out.write(
+            diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
+    else
+        for (const QString& line : diffLines(diff, *a->data, *b->data))
+            write(out, line + u'\n');
+    return diff.isEmpty() ? kExitClean : kExitFindings;
+}
+
+int runApply(const QString& directory, const QString& patchPath, const QString& destination,
+             bool skipConflicts, bool force, QIODevice& out, QIODevice& err) {
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    const std::optional<QByteArray> bytes = readInputFile(patchPath, err);
+    if (!bytes)
+        return kExitNothingDone;
+    const PatchReading reading = readPatch(*bytes);
+    if (!reading.error.isEmpty())
+        return failed(err, QStringLiteral("%1: %2; nothing applied and no file written")
+                               .arg(QDir::toNativeSeparators(patchPath), reading.error));
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return kExitNothingDone;
+
+    const ApplyResult applied = applyPatch(*game->data, reading.patch, skipConflicts);
+    if (!applied.applied) {
+        for (const Conflict& conflict : applied.conflicts)
+            write(err, QStringLiteral("conflict: ") + conflictLine(conflict) + u'\n');
+        return failed(err, QStringLiteral("nothing applied and no file written: %1 %2 (listed "
+                                          "above); --skip-conflicts applies the rest")
+                               .arg(applied.conflicts.size())
+                               .arg(applied.conflicts.size() == 1 ? "conflict" : "conflicts"));
+    }
+    writeFindingLines(out, game->notes);
+    for (const Conflict& conflict : applied.conflicts)
+        write(out, QStringLiteral("skipped: ") + conflictLine(conflict) + u'\n');
+    write(out, QStringLiteral("Applied: %1 changes, %2 records created, %3 removed; %4 "
+                              "conflicts skipped.\n")
+                   .arg(applied.changesApplied)
+                   .arg(applied.recordsCreated)
+                   .arg(applied.recordsRemoved)
+                   .arg(applied.conflicts.size()));
+    if (!writeGame(*game, destination, force, QStringLiteral("applied"), out, err))
+        return kExitNothingDone;
+    return game->notes.isEmpty() && applied.conflicts.isEmpty() ? kExitClean : kExitFindings;
+}
+
+// The commands' own helps, each after its usage line.
+const char* const kImportHelp =
+    "Reads CSV files in the form that export writes back into the game in DIR, and writes the\n"
+    "game over DIR, or into the existing directory DEST, as resave does.\n"
+    "\n"
+    "  --players FILE, --teams FILE\n"
+    "      The players' and the teams' CSV; one of them, or both. Each row changes the record\n"
+    "      that its \"number\" names, or creates it (players up to 2000, teams up to 500).\n"
+    "      Only the columns given change. A code may be given by its text column alone\n"
+    "      (nationalityText in place of nationality); given both, they must agree, and so must\n"
+    "      clubName with the club. UTF-8 with or without a byte-order mark; commas or\n"
+    "      semicolons; one leading apostrophe is taken off a text, as export adds it.\n"
+    "  --to DEST       Write into DEST and leave DIR as it is.\n"
+    "  --force         Write over DIR even when loading it left records out.\n"
+    "\n"
+    "Output: the errors, each with its file, line and column, on standard error; otherwise\n"
+    "what the import changed, what check finds in the result (as warnings) and the files\n"
+    "written.\n"
+    "Exit status: 0 imported; 1 imported, with warnings; 2 nothing written (bad arguments, a\n"
+    "file that could not be read, or any error in the CSV).\n";
+
+const char* const kDiffHelp =
+    "Lists what differs between the games in the directories A and B: the players and teams\n"
+    "that only one holds and, for each record that both hold, the fields that changed with\n"
+    "their old and new values; squads as the members added and removed.\n"
+    "\n"
+    "  --json          Print the differences as a JSON document.\n"
+    "  --patch FILE    Also write them as a patch that apply takes (see the README).\n"
+    "\n"
+    "Output: one line per changed field, e.g.\n"
+    "  player 12 (Marlow Pencroft): batSkill 45 -> 47\n"
+    "  team 3 (Larkhaven Dolphins): squad +17 (Ivo Surcroft) -230 (Ann Lee)\n"
+    "  player 1201 (Ivo Surcroft): only in B\n"
+    "Exit status: 0 the games are the same; 1 they differ; 2 nothing compared (bad\n"
+    "arguments, a file that could not be read, or a patch that could not be written).\n";
+
+const char* const kApplyHelp =
+    "Applies the patch file PATCH, written by 'quilbo-data diff A B --patch PATCH', to the\n"
+    "game in DIR, and writes the game over DIR, or into the existing directory DEST, as resave\n"
+    "does. A change whose old value the game no longer holds is a conflict, as is a created\n"
+    "record whose number the game already uses; all conflicts are listed and nothing is\n"
+    "written.\n"
+    "\n"
+    "  --skip-conflicts  Apply the changes that fit and list the others.\n"
+    "  --to DEST         Write into DEST and leave DIR as it is.\n"
+    "  --force           Write over DIR even when loading it left records out.\n"
+    "\n"
+    "Output: the conflicts (record, field, expected, found), what was applied and the files\n"
+    "written.\n"
+    "Exit status: 0 applied; 1 applied with conflicts skipped, or with findings of the load;\n"
+    "2 nothing written (bad arguments, a file that could not be read, a patch that is not\n"
+    "sound, or conflicts).\n";
+
+// The options that one command alone takes.
+constexpr Option kRawOption{"raw"};
+constexpr Option kPatchOption{"patch", "FILE"};
+constexpr Option kSkipConflictsOption{"skip-conflicts"};
+
+} // namespace
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {.name = "check",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kJsonOption},
+         .summary = "Report every fault found in the two files, one a line, or as a JSON document.",
+         .run =
+             [](const CommandCall& call) {
+                 return runCheck(call.operand(0), call.isSet(kJsonOption), call.out, call.err);
+             }},
+        {.name = "export",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kPlayersOption, &kTeamsOption, &kRawOption},
+         .summary =
+             "Write the players and the teams as CSV (UTF-8, a header row); FILE - is standard\n"
+             "output. A text cell that starts with =, +, -, @, a tab, a carriage return or an\n"
+             "apostrophe gets an apostrophe in front, so that spreadsheet programs do not run it\n"
+             "as a formula; --raw writes every text unchanged.",
+         .run =
+             [](const CommandCall& call) {
+                 return runExport(call.operand(0), call.value(kPlayersOption),
+                                  call.value(kTeamsOption),
+                                  call.isSet(kRawOption) ? CsvText::Raw : CsvText::ForSpreadsheets,
+                                  call.out, call.err);
+             }},
+        {.name = "resave",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kToOption, &kForceOption},
+         .summary =
+             "Write both files back in the game's form, into the existing directory DEST when\n"
+             "given. Over DIR itself it refuses when loading left records out, unless --force,\n"
+             "and first keeps the files it replaces in DIR/backups/<date> <time>/ (the newest\n"
+             "10 are kept).",
+         .run =
+             [](const CommandCall& call) {
+                 return runResave(call.operand(0), call.value(kToOption), call.isSet(kForceOption),
+                                  call.out, call.err);
+             }},
+        {.name = "import",
+         .operands = {QStringLiteral("DIR")},
+         .operandsText = "one directory",
+         .options = {&kPlayersOption, &kTeamsOption, &kToOption, &kForceOption},
+         .summary =
+             "Read CSV files in export's form back into the game and write it as resave does.",
+         .help = kImportHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runImport(call.operand(0), call.value(kPlayersOption),
+                                  call.value(kTeamsOption), call.value(kToOption),
+                                  call.isSet(kForceOption), call.out, call.err);
+             }},
+        {.name = "diff",
+         .operands = {QStringLiteral("A"), QStringLiteral("B")},
+         .operandsText = "two directories",
+         .options = {&kJsonOption, &kPatchOption},
+         .summary = "List what differs between the games in A and B; write it as a patch to FILE.",
+         .help = kDiffHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runDiff(call.operand(0), call.operand(1), call.isSet(kJsonOption),
+                                call.value(kPatchOption), call.out, call.err);
+             }},
+        {.name = "apply",
+         .operands = {QStringLiteral("DIR"), QStringLiteral("PATCH")},
+         .operandsText = "a directory and a patch file",
+         .options = {&kToOption, &kSkipConflictsOption, &kForceOption},
+         .summary = "Apply a patch that diff wrote, and write the game as resave does.",
+         .help = kApplyHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runApply(call.operand(0), call.operand(1), call.value(kToOption),
+                                 call.isSet(kSkipConflictsOption), call.isSet(kForceOption),
+                                 call.out, call.err);
+             }},
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString Command::synopsis() const {
+    QString text = QLatin1String(name);
+    for (const QString& operand : operands)
+        text += u' ' + operand;
+    for (const Option* option : options) {
+        text += QStringLiteral(" [--") + QLatin1String(option->name);
+        if (option->takesValue())
+            text += u' ' + QLatin1String(option->valueName);
+        text += u']';
+    }
+    return text;
+}
+
+bool Command::takes(const QString& optionName) const {
+    for (const Option* option : options) {
+        if (optionName == QLatin1String(option->name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace quilbo::datatool

@@ -1,0 +1,1743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>quilbo::CodeList</name>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sri Lanka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Indies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;C Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papau New Guinea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afghanistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West Indies and Mics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Rounder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tail Ender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boundary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::Fields</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fielding position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wealth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::GameEditor</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>An undo step: a field of a player or team, &quot;Bat skill of Marlow Pencroft&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::check::CheckGameWindow</name>
+    <message>
+        <source>player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings: the game is clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown in the team browser: its home country code %2 belongs to no country group. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::finder::FindPlayerWindow</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type part of a name to find the player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forename or surname, or part of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No player matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::finder::PlayerFinderWindow</name>
+    <message>
+        <source>(no surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Names (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Sort by :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present Club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add This Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with this player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batting position filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowling type filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fielding position filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Nationalities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Batting Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Bowling Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Fielding Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace player..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player already in team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been added to the %2 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been added to the %2 squad and removed from %3 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has replaced %2 in the %3 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2 has replaced %3 in the %4 squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::info::AboutWindow</name>
+    <message>
+        <source>QUILBO Team Editor  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version  1.0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks to the author of QUILBO for the game,
+and to the keeper of the QUILBO web site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks also to everyone who tested the editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::info::HelpWindow</name>
+    <message>
+        <source>The ranges for the different player statistics are as follows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat Aggression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Econ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mainwindow::MainWindow</name>
+    <message>
+        <source>No recent games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO editor (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO Editor (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the game&apos;s range for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated Player and Team data successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving now replaces what the editor could not read when it opened the game:
+
+%1
+
+Save all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please read help.txt file for help on QUILBO editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to update the files teams.dat and players.dat?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the current game before opening another?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wealth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Existing Player (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First banner, opens a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second banner, opens a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent &amp;Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update Player &amp;&amp; Team data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Player…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help On Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 %2 from %3 Squad ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare With Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Patch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes as &amp;Patch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::ApplyPatchWindow</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes of %1 to the game in the editor. Apply takes those that fit and the conflicts you settle for the patch; Undo takes them all back. Nothing is written until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the created players and teams &amp;new numbers after the game&apos;s last ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives the selected rows the other game&apos;s values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here: the game in the editor (%1), unsaved changes among them. There: the game in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No differences: the two games hold the same records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take theirs from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown in the team browser: its home country belongs to no country group. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::DifferenceModel</name>
+    <message>
+        <source>whole record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squad members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squad slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::MergeModWindow</name>
+    <message>
+        <source>Merge Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brings the changes that their game made to the base into the game in the editor (mine). Where both changed a field otherwise, choose whose value to keep. Merge takes it all as one step, which Undo takes back; nothing is written until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give their created players and teams &amp;new numbers after mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;heir game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;ase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: Their Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game as it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge mod from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::ModGames</name>
+    <message>
+        <source>The game in %1 could not be read. %2 Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patches (*.quilbo-patch *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::PatchPreview</name>
+    <message>
+        <source>All changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes taken from theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes that apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the &amp;Patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settles the selected conflicts; Space on a conflict does the same for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theirs has no change from the base.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patch changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of theirs: %2 taken, %3 already in mine, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 apply, %3 already applied, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the conflicts take theirs; the others keep mine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the conflicts take the patch&apos;s value; the others keep the game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 created record gets a new number after the game&apos;s last ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 created records get new numbers after the game&apos;s last ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mine holds every change of theirs already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game holds every change of the patch already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::PatchPreviewModel</name>
+    <message>
+        <source>Taken from theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps mine (theirs cannot be taken)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: the game&apos;s stays (the patch&apos;s cannot be taken)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: takes theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: takes the patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::SavePatchWindow</name>
+    <message>
+        <source>Save Changes as Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes of the game in the editor, unsaved ones among them, saved as a patch that File &gt; Apply Patch and quilbo-data apply take; applied to the game they start from, it gives this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game as it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes &amp;from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes: the game is as it was then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::newplayer::NewPlayerWindow</name>
+    <message>
+        <source>Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bat aggr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bowl Economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field ability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not in correct range.Please see help for correct range of data values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player table is full: the game holds at most %1 players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::GameOpening</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The game in use was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::OptionsWindow</name>
+    <message>
+        <source>Set your Default QUILBO directory :-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that the files Players.dat and teams.dat must be present in the directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUILBO ed will exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Game Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files teams.dat and players.dat found in this directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files teams.dat and players.dat NOT found in current directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::RestoreBackupWindow</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no backups of the game in %1 yet. A backup is kept each time a save replaces the game&apos;s files for the first time after the game was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups of the game in %1, newest first. The chosen one is loaded into the editor in place of the game there; nothing is written to disk until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of %1 could not be read. %2 The game in use was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::ui::GameMessages</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::ui::SquadMessages</name>
+    <message>
+        <source>Maximum Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have the maximum of %1 players in the squad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Player Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
