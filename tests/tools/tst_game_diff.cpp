@@ -202,6 +202,10 @@ private Q_SLOTS:
     void conflictsAreListedAndNothingWritten_data();
     void conflictsAreListedAndNothingWritten();
     void skipConflictsAppliesTheRest();
+    void alreadyAppliedIsListedAndNotWritten_data();
+    void alreadyAppliedIsListedAndNotWritten();
+    void skippedCreatedPlayerTakesHisSquadPlaceAlong();
+    void renumberedTransferPack();
     void squadChangesFitSquadsThatChangedElsewhere();
     void independentPatchesInEitherOrder();
     void malformedPatchIsRefused_data();
@@ -501,6 +505,131 @@ void GameDiffAndPatches::skipConflictsAppliesTheRest() {
     QCOMPARE(result->players.find(2)->potential, 9);
     QCOMPARE(result->teams.find(3)->name, QStringLiteral("Bears"));
     QCOMPARE(result->teamCounter, 5);
+}
+
+void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a field") << 0
+                             << QStringList{"already applied: player 2 (Ann O\"Brien): batSkill: "
+                                            "holds 45"};
+    QTest::newRow("a removed member no longer in the squad")
+        << 1 << QStringList{"already applied: team 1 (Lions, North): squad: holds slots 1"};
+    QTest::newRow("an added member in the squad already")
+        << 2 << QStringList{"already applied: team 2 (The \"Tigers\"): squad: holds slots 3, 1"};
+}
+
+void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten() {
+    QFETCH(int, index);
+    QFETCH(QStringList, lines);
+    // The patch's change, and the game that made it otherwise meanwhile.
+    const std::vector<std::pair<Edit, Edit>> cases = {
+        {[](GameData& b) { b.players.find(2)->batSkill = 45; },
+         [](GameData& c) { c.players.find(2)->batSkill = 45; }},
+        {[](GameData& b) { b.teams.find(1)->squad = {1}; },
+         [](GameData& c) {
+             c.teams.find(1)->squad = {1, 3};
+         }},
+        {[](GameData& b) {
+             b.teams.find(2)->squad = {3, 1};
+         },
+         [](GameData& c) {
+             c.teams.find(2)->squad = {1, 3, 2};
+         }},
+    };
+    QTemporaryDir dir;
+    const std::unique_ptr<GameData> a = cleanGame();
+    QVERIFY(savePair(dir, *a, cases[std::size_t(index)].first));
+    auto c = std::make_unique<GameData>(*a);
+    cases[std::size_t(index)].second(*c);
+    const QString target = dirIn(dir, "C");
+    QVERIFY(saveGameTo(target, *c));
+    const GameFiles before = gameFilesIn(target);
+    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
+                                   dir.filePath(QStringLiteral("B")), "p.json");
+    QVERIFY(patch.written);
+
+    const ToolRun run = runTool({"apply", target, patch.path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.outLines(),
+             lines + QStringList({"Applied: 0 changes, 0 records created, 0 removed; 1 already "
+                                  "applied; 0 conflicts skipped.",
+                                  "The patch is already applied: the game holds every change it "
+                                  "makes; no file written."}));
+    QCOMPARE(gameFilesIn(target), before);
+    // Into another folder the game is written all the same.
+    const QString copy = dirIn(dir, "D");
+    QCOMPARE(runTool({"apply", target, patch.path, "--to", copy}).exitCode, 1);
+    QCOMPARE(gameFilesIn(copy).players, before.players);
+}
+
+void GameDiffAndPatches::skippedCreatedPlayerTakesHisSquadPlaceAlong() {
+    // The patch creates player 4 in team 2; the game has a player 4 of its own.
+    QTemporaryDir dir;
+    const std::unique_ptr<GameData> a = cleanGame();
+    QVERIFY(savePair(dir, *a, [](GameData& b) {
+        addPlayer(b, 4, QStringLiteral("New"), QStringLiteral("Four"));
+        b.players.find(4)->club = 2;
+        b.teams.find(2)->squad = {3, 4};
+        b.players.find(1)->batSkill = 1;
+    }));
+    auto c = std::make_unique<GameData>(*a);
+    addPlayer(*c, 4, QStringLiteral("Other"), QStringLiteral("Four"));
+    const QString target = dirIn(dir, "C");
+    QVERIFY(saveGameTo(target, *c));
+    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
+                                   dir.filePath(QStringLiteral("B")), "p.json");
+
+    const ToolRun run = runTool({"apply", target, patch.path, "--skip-conflicts"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.outLines().mid(0, 3),
+             (QStringList{"skipped: team 2 (The \"Tigers\"): squad: expected player 4 as the "
+                          "patch creates it, found player 4 not created (a conflict)",
+                          "skipped: player 4 (Other Four): create: expected no player 4, found "
+                          "player 4 (Other Four)",
+                          "Applied: 1 changes, 0 records created, 0 removed; 2 conflicts "
+                          "skipped."}));
+    const std::unique_ptr<GameData> result = loadGameFrom(target);
+    // The game's own player 4 joins no squad.
+    QCOMPARE(result->teams.find(2)->squad, (Squad{3}));
+    QCOMPARE(result->players.find(1)->batSkill, 1);
+    QCOMPARE(result->players.find(4)->forename, QStringLiteral("Other"));
+}
+
+void GameDiffAndPatches::renumberedTransferPack() {
+    // Two new players, one in team 1, made on the clean game; the target game has two more.
+    QTemporaryDir dir;
+    const std::unique_ptr<GameData> a = cleanGame();
+    QVERIFY(savePair(dir, *a, [](GameData& b) {
+        addPlayer(b, 4, QStringLiteral("Ivo"), QStringLiteral("Surcroft"));
+        addPlayer(b, 5, QStringLiteral("Una"), QStringLiteral("Free"));
+        b.players.find(4)->club = 1;
+        b.teams.find(1)->squad = {1, 2, 4};
+    }));
+    auto c = std::make_unique<GameData>(*a);
+    addPlayer(*c, 4, QStringLiteral("Own"), QStringLiteral("Four"));
+    addPlayer(*c, 5, QStringLiteral("Own"), QStringLiteral("Five"));
+    const QString target = dirIn(dir, "C");
+    QVERIFY(saveGameTo(target, *c));
+    const Patch pack = writePatch(dir, dir.filePath(QStringLiteral("A")),
+                                  dir.filePath(QStringLiteral("B")), "pack.json");
+
+    QCOMPARE(runTool({"apply", target, pack.path}).exitCode, 2);
+    const ToolRun run = runTool({"apply", target, pack.path, "--renumber"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.outLines().mid(0, 3),
+             (QStringList{"renumbered: player 4 (Ivo Surcroft) -> 6",
+                          "renumbered: player 5 (Una Free) -> 7",
+                          "Applied: 1 changes, 2 records created, 0 removed; 0 conflicts "
+                          "skipped."}));
+    const std::unique_ptr<GameData> result = loadGameFrom(target);
+    QCOMPARE(result->highestPlayerNumber, 7);
+    QCOMPARE(result->players.find(6)->surname, QStringLiteral("Surcroft"));
+    QCOMPARE(result->players.find(6)->club, 1);
+    QCOMPARE(result->teams.find(1)->squad, (Squad{1, 2, 6}));
+    QCOMPARE(result->players.find(4)->surname, QStringLiteral("Four"));
+    QCOMPARE(runTool({"check", target}).out, runTool({"check", dir.filePath("C")}).out);
 }
 
 void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {

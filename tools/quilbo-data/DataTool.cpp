@@ -12,7 +12,7 @@ namespace {
 const QString kUsageStart =
     QStringLiteral("Usage: quilbo-data COMMAND DIR [OPTIONS]\n"
                    "Works on players.dat and teams.dat of the QUILBO game directory DIR, reading\n"
-                   "them exactly as the editor does: check, export, import, resave, diff, apply.\n"
+                   "them as the editor does: check, export, import, resave, diff, apply, merge.\n"
                    "\n"
                    "Commands:\n");
 
