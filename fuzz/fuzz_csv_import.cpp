@@ -95,12 +95,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::unique_ptr<GameData> base = quilbo::fuzz::fuzzBaseGame();
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = quilbo::fuzz::csvImportFault(*base, quilbo::fuzz::splitCsvInput(input));
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "CSV import fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    const QByteArray input = quilbo::fuzz::inputOf(data, size);
+    quilbo::fuzz::abortOnFault(
+        "CSV import", quilbo::fuzz::csvImportFault(*base, quilbo::fuzz::splitCsvInput(input)));
     return 0;
 }

@@ -53,12 +53,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::unique_ptr<quilbo::GameData> base = fuzzBaseGame();
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = mergeFault(*base, input);
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "merge fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    abortOnFault("merge", mergeFault(*base, inputOf(data, size)));
     return 0;
 }

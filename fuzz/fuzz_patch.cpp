@@ -75,12 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::unique_ptr<GameData> base = quilbo::fuzz::fuzzBaseGame();
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = quilbo::fuzz::patchFault(*base, input);
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "patch fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    quilbo::fuzz::abortOnFault("patch",
+                               quilbo::fuzz::patchFault(*base, quilbo::fuzz::inputOf(data, size)));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CheckGameWindow.h"
 
 #include "ui/Feedback.h"
+#include "ui/ListControls.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
@@ -102,16 +103,9 @@ CheckGameWindow::CheckGameWindow(const GameData& game, Jumps jumps, QWidget* own
     findingList_->setObjectName(QStringLiteral("findings"));
     findingList_->setAccessibleName(tr("Findings"));
     findingList_->setModel(findings_);
-    findingList_->setRootIsDecorated(false);
-    findingList_->setItemsExpandable(false);
-    findingList_->setUniformRowHeights(true);
-    findingList_->setAllColumnsShowFocus(true);
-    findingList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    findingList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    findingList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::setUpRecordTable(*findingList_, QAbstractItemView::SingleSelection);
     const QFontMetrics metrics = findingList_->fontMetrics();
     QHeaderView* header = findingList_->header();
-    header->setSectionsMovable(false);
     header->resizeSection(FindingModel::FileColumn,
                           metrics.horizontalAdvance(QStringLiteral("players.dat, line 00000")));
     header->resizeSection(FindingModel::RecordColumn, metrics.horizontalAdvance(QStringLiteral(

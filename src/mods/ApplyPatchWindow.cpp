@@ -22,15 +22,12 @@ ApplyPatchWindow::ApplyPatchWindow(GameEditor& editor, const QString& patchPath,
     setWindowTitle(tr("Apply Patch"));
     setSizeGripEnabled(true);
 
-    auto* intro = new QLabel(
+    QLabel* intro = introLabel(
         tr("The changes of %1 to the game in the editor. Apply takes those that fit and the "
            "conflicts you settle for the patch; Undo takes them all back. Nothing is written "
            "until you save.")
             .arg(QDir::toNativeSeparators(patchPath)),
         this);
-    intro->setObjectName(QStringLiteral("intro"));
-    intro->setWordWrap(true);
-    intro->setTextFormat(Qt::PlainText);
 
     preview_ = new PatchPreview(PreviewWording::Patch, this);
     renumber_ = new QCheckBox(
@@ -47,8 +44,7 @@ ApplyPatchWindow::ApplyPatchWindow(GameEditor& editor, const QString& patchPath,
     layout->addWidget(preview_, 1);
     layout->addWidget(renumber_);
     layout->addWidget(buttons_);
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 150, metrics.height() * 30);
+    resizeInCharacters(*this, 150, 30);
 
     connect(preview_, &PatchPreview::choicesChanged, this, &ApplyPatchWindow::preview);
     connect(renumber_, &QCheckBox::toggled, this, &ApplyPatchWindow::preview);

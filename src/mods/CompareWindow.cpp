@@ -25,10 +25,7 @@ CompareWindow::CompareWindow(GameEditor& editor, ui::RecordJumps jumps, QWidget*
     setModal(false);
     setSizeGripEnabled(true);
 
-    intro_ = new QLabel(this);
-    intro_->setObjectName(QStringLiteral("intro"));
-    intro_->setWordWrap(true);
-    intro_->setTextFormat(Qt::PlainText);
+    intro_ = introLabel(QString(), this);
 
     shown_ = new QComboBox(this);
     shown_->setObjectName(QStringLiteral("shown"));
@@ -68,8 +65,7 @@ CompareWindow::CompareWindow(GameEditor& editor, ui::RecordJumps jumps, QWidget*
     layout->addLayout(top);
     layout->addWidget(list_, 1);
     layout->addLayout(bottom);
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 130, metrics.height() * 26);
+    resizeInCharacters(*this, 130, 26);
 
     again_ = new QTimer(this);
     again_->setSingleShot(true);

@@ -1,6 +1,7 @@
 #include "DifferenceList.h"
 
-#include <QHeaderView>
+#include "ui/ListControls.h"
+
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -10,16 +11,9 @@ DifferenceList::DifferenceList(DifferenceModel& model, QWidget* parent)
     : QTreeView(parent), filter_(new DifferenceFilter(this)) {
     filter_->setSourceModel(&model);
     setModel(filter_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::setUpRecordTable(*this, QAbstractItemView::ExtendedSelection);
     setSortingEnabled(true);
     sortByColumn(DifferenceModel::RecordColumn, Qt::AscendingOrder);
-    header()->setSectionsMovable(false);
     // The records and values fit their columns whenever the games are compared afresh.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         for (int column : {DifferenceModel::RecordColumn, DifferenceModel::FieldColumn,

@@ -30,13 +30,11 @@ MergeModWindow::MergeModWindow(GameEditor& editor, const GameData& opened,
     setWindowTitle(tr("Merge Mod"));
     setSizeGripEnabled(true);
 
-    auto* intro = new QLabel(
+    QLabel* intro = introLabel(
         tr("Brings the changes that their game made to the base into the game in the editor "
            "(mine). Where both changed a field otherwise, choose whose value to keep. Merge takes "
            "it all as one step, which Undo takes back; nothing is written until you save."),
         this);
-    intro->setObjectName(QStringLiteral("intro"));
-    intro->setWordWrap(true);
 
     theirsPath_ = new QLineEdit(QDir::toNativeSeparators(theirsFolder), this);
     theirsPath_->setObjectName(QStringLiteral("theirs"));
@@ -72,8 +70,7 @@ MergeModWindow::MergeModWindow(GameEditor& editor, const GameData& opened,
     layout->addLayout(form);
     layout->addWidget(preview_, 1);
     layout->addWidget(buttons);
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 150, metrics.height() * 34);
+    resizeInCharacters(*this, 150, 34);
 
     fillBases();
     connect(base_, &QComboBox::activated, this, &MergeModWindow::chooseBase);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 
 namespace quilbo::mods {
 namespace {
@@ -39,6 +40,19 @@ QStringList patchFileFilters() {
     return {
         QCoreApplication::translate("quilbo::mods::ModGames", "Patches (*.quilbo-patch *.json)"),
         QCoreApplication::translate("quilbo::mods::ModGames", "All files (*)")};
+}
+
+QLabel* introLabel(const QString& text, QWidget* parent) {
+    auto* intro = new QLabel(text, parent);
+    intro->setObjectName(QStringLiteral("intro"));
+    intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
+    return intro;
+}
+
+void resizeInCharacters(QWidget& window, int columns, int lines) {
+    const QFontMetrics metrics = window.fontMetrics();
+    window.resize(metrics.averageCharWidth() * columns, metrics.height() * lines);
 }
 
 QString countText(qsizetype count, const QString& one, const QString& many) {

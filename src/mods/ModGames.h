@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+class QLabel;
 class QWidget;
 
 namespace quilbo::mods {
@@ -23,6 +24,11 @@ std::unique_ptr<GameData> openBackupGame(QWidget* owner, const QString& title,
 // The file dialog's filters for patch files, and the suffix a typed name gets.
 QStringList patchFileFilters();
 inline const QString kPatchFileSuffix = QStringLiteral("quilbo-patch");
+
+// The wrapped plain text at the top of a window, named "intro".
+QLabel* introLabel(const QString& text, QWidget* parent);
+// Gives the window the size of so many average characters and lines of its font.
+void resizeInCharacters(QWidget& window, int columns, int lines);
 
 // `one` for a count of 1, else `many` ("%1 changes") with the count.
 QString countText(qsizetype count, const QString& one, const QString& many);

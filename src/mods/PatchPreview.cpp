@@ -1,10 +1,10 @@
 #include "PatchPreview.h"
 
 #include "ModGames.h"
+#include "ui/ListControls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,16 +39,9 @@ PatchPreview::PatchPreview(PreviewWording wording, QWidget* parent)
     list_->setObjectName(QStringLiteral("changes"));
     list_->setAccessibleName(tr("Changes"));
     list_->setModel(filter_);
-    list_->setRootIsDecorated(false);
-    list_->setItemsExpandable(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::setUpRecordTable(*list_, QAbstractItemView::ExtendedSelection);
     list_->setSortingEnabled(true);
     list_->sortByColumn(PatchPreviewModel::RecordColumn, Qt::AscendingOrder);
-    list_->header()->setSectionsMovable(false);
 
     takeButton_ = new QPushButton(merge ? tr("Take &Theirs") : tr("Take the &Patch's"), this);
     takeButton_->setObjectName(QStringLiteral("takeIncoming"));

@@ -20,12 +20,10 @@ SavePatchWindow::SavePatchWindow(const GameData& current, const GameData& opened
     setWindowTitle(tr("Save Changes as Patch"));
     setSizeGripEnabled(true);
 
-    auto* intro = new QLabel(tr("The changes of the game in the editor, unsaved ones among them, "
-                                "saved as a patch that File > Apply Patch and quilbo-data apply "
-                                "take; applied to the game they start from, it gives this game."),
-                             this);
-    intro->setObjectName(QStringLiteral("intro"));
-    intro->setWordWrap(true);
+    QLabel* intro = introLabel(tr("The changes of the game in the editor, unsaved ones among them, "
+                                  "saved as a patch that File > Apply Patch and quilbo-data apply "
+                                  "take; applied to the game they start from, it gives this game."),
+                               this);
 
     origin_ = new QComboBox(this);
     origin_->setObjectName(QStringLiteral("origin"));
@@ -55,8 +53,7 @@ SavePatchWindow::SavePatchWindow(const GameData& current, const GameData& opened
     layout->addWidget(list_, 1);
     layout->addWidget(count_);
     layout->addWidget(buttons);
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 120, metrics.height() * 28);
+    resizeInCharacters(*this, 120, 28);
 
     connect(origin_, &QComboBox::activated, this, &SavePatchWindow::chooseOrigin);
     connect(buttons, &QDialogButtonBox::accepted, this, &SavePatchWindow::save);

@@ -1,5 +1,7 @@
 #include "ListControls.h"
 
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWheelEvent>
 
 namespace quilbo::ui {
@@ -29,6 +31,17 @@ void DropDown::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void setUpRecordTable(QTreeView& view, QAbstractItemView::SelectionMode selection) {
+    view.setRootIsDecorated(false);
+    view.setItemsExpandable(false);
+    view.setUniformRowHeights(true);
+    view.setAllColumnsShowFocus(true);
+    view.setSelectionMode(selection);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.header()->setSectionsMovable(false);
 }
 
 } // namespace quilbo::ui

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+
+class QTreeView;
 
 namespace quilbo::ui {
 
@@ -27,5 +30,9 @@ public:
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };
+
+// A table of records in a tree view: flat rows selected whole, the focus drawn across the row,
+// nothing edited in place, the columns in their order.
+void setUpRecordTable(QTreeView& view, QAbstractItemView::SelectionMode selection);
 
 } // namespace quilbo::ui

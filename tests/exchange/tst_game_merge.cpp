@@ -1,11 +1,11 @@
 // Merging two games made from one base: the three-way rules field by field, squads member by
 // member, created and removed records, renumbering, and the conflicts with their settling.
-#include "support/MergeFixture.h"
 #include "SampleGame.h"
 #include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"
 #include "exchange/GameMerge.h"
 #include "model/GameEditor.h"
+#include "support/MergeFixture.h"
 
 #include <QTest>
 
@@ -261,11 +261,6 @@ std::unique_ptr<GameData> merged(const GameData& base, const GameData& mine, con
     if (settled)
         *settled = result.settled;
     return std::move(result.merged);
-}
-
-// Every entry of both tables and the two counters are equal; on a difference, the diff's lines.
-QStringList differences(const GameData& expected, const GameData& actual) {
-    return diffLines(diffGames(expected, actual), expected, actual);
 }
 
 } // namespace

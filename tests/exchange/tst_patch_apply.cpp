@@ -1,9 +1,9 @@
 // Applying patches: what the game holds already, conflicts that follow the created records they
 // name, players in two squads, renumbering, and conflicts settled for the patch's value.
-#include "support/MergeFixture.h"
 #include "exchange/GameDiff.h"
 #include "exchange/GamePatch.h"
 #include "model/GameEditor.h"
+#include "support/MergeFixture.h"
 
 #include <QTest>
 
@@ -24,10 +24,6 @@ QStringList conflictLines(const ApplyResult& result) {
     for (const Conflict& conflict : result.conflicts)
         lines.append(conflictLine(conflict));
     return lines;
-}
-
-QStringList differences(const GameData& expected, const GameData& actual) {
-    return diffLines(diffGames(expected, actual), expected, actual);
 }
 
 } // namespace

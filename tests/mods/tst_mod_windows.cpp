@@ -61,15 +61,15 @@ int rowOf(const QAbstractItemView* list, const QString& record, const QString& f
 }
 
 PlayerRecord newPlayerValues() {
-    PlayerRecord values;
-    values.forename = QStringLiteral("New");
-    values.surname = QStringLiteral("Player");
-    values.nationality = 2;
-    values.batPosition = 1;
-    values.bowlType = 1;
-    values.fieldingPosition = 1;
-    values.fieldSkill = 20;
-    return values;
+    return namedPlayer(0, QStringLiteral("New"), QStringLiteral("Player"));
+}
+
+// Every row's texts, each joined with " | ".
+QStringList allRowTexts(const QAbstractItemView* list) {
+    QStringList rows;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows.append(rowTexts(list, row).join(QStringLiteral(" | ")));
+    return rows;
 }
 
 // Moves the list's current row to `row` with the arrow keys, as the user does.
@@ -260,8 +260,7 @@ void ModWindowsTest::applyPatchPreviewsAndSettlesConflicts() {
     ModalAnswer answer([&](QWidget* dialog) {
         unreadable = unreadableCaptions(dialog);
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("changes"));
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            rows.append(rowTexts(list, row).join(QStringLiteral(" | ")));
+        rows = allRowTexts(list);
         summaryBefore = dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
         // Space on Bo Ray's conflict takes the patch's value.
         goToRow(list, rowOf(list, QStringLiteral("player 2 (Bo Ray)"), QStringLiteral("batSkill")));
@@ -380,8 +379,7 @@ void ModWindowsTest::mergeModWithTheLatestBackupAsBase() {
         unreadable = unreadableCaptions(dialog);
         base = dialog->findChild<QComboBox*>(QStringLiteral("base"))->currentText();
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("changes"));
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            rows.append(rowTexts(list, row).join(QStringLiteral(" | ")));
+        rows = allRowTexts(list);
         // Theirs for the Bears' name, with Take Theirs; mine for Bo Ray's bat skill.
         goToRow(list, rowOf(list, QStringLiteral("team 3 (Brown Bears)"), QStringLiteral("name")));
         auto* summaryLabel = dialog->findChild<QLabel*>(QStringLiteral("summary"));
@@ -431,8 +429,7 @@ void ModWindowsTest::saveChangesAsPatch() {
     QStringList rows;
     ModalAnswer answer([&](QWidget* dialog) {
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("differences"));
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            rows.append(rowTexts(list, row).join(QStringLiteral(" | ")));
+        rows = allRowTexts(list);
         QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
     });
     pressFileMenuItem('P');

@@ -2,6 +2,7 @@
 
 // A small game for the tests of merging and applying, and the three games of a merge made from
 // it.
+#include "exchange/GameDiff.h"
 #include "model/GameData.h"
 #include "model/SquadOperations.h"
 
@@ -58,12 +59,9 @@ inline void movePlayer(GameData& data, int player, int team) {
     data.players.find(player)->club = static_cast<i16>(team);
 }
 
-// A new player after the last, in the team's squad (none for team 0).
-inline void createPlayer(GameData& data, const QString& forename, const QString& surname,
-                         int team) {
-    const int number = data.highestPlayerNumber + 1;
-    PlayerRecord& player = *data.players.find(number);
-    player = PlayerRecord{};
+// A player of that number and name in no club, every code filled.
+inline PlayerRecord namedPlayer(int number, const QString& forename, const QString& surname) {
+    PlayerRecord player;
     player.number = static_cast<i16>(number);
     player.forename = forename;
     player.surname = surname;
@@ -72,6 +70,15 @@ inline void createPlayer(GameData& data, const QString& forename, const QString&
     player.bowlType = 1;
     player.fieldingPosition = 1;
     player.fieldSkill = 20;
+    return player;
+}
+
+// A new player after the last, in the team's squad (none for team 0).
+inline void createPlayer(GameData& data, const QString& forename, const QString& surname,
+                         int team) {
+    const int number = data.highestPlayerNumber + 1;
+    PlayerRecord& player = *data.players.find(number);
+    player = namedPlayer(number, forename, surname);
     data.highestPlayerNumber = static_cast<i16>(number);
     if (team != 0) {
         putIntoFirstEmptySlot(data.teams.find(team)->squad, number);
@@ -97,6 +104,11 @@ inline std::unique_ptr<GameData> edited(const GameData& base, const GameEdit& ed
     if (edit)
         edit(*game);
     return game;
+}
+
+// What differs between the games, as diff's lines; empty when their records are the same.
+inline QStringList differences(const GameData& expected, const GameData& actual) {
+    return datatool::diffLines(datatool::diffGames(expected, actual), expected, actual);
 }
 
 } // namespace quilbo::test

@@ -3,6 +3,7 @@
 #include "ToolRun.h"
 #include "exchange/GamePatch.h"
 #include "model/SquadOperations.h"
+#include "support/MergeFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,8 +18,6 @@ using namespace quilbo::test;
 
 namespace {
 
-using Edit = std::function<void(GameData&)>;
-
 // Three players and two teams: 1 José Smith, Jr. (China, team 1), 2 Ann O"Brien (Namibia 13,
 // team 1), 3 Zoë Œlund (Namibia 29, team 2); team 1 Lions, North (Australia), team 2 The
 // "Tigers" (Bangladesh).
@@ -27,16 +26,7 @@ std::unique_ptr<GameData> cleanGame() {
 }
 
 void addPlayer(GameData& data, int number, const QString& forename, const QString& surname) {
-    PlayerRecord& player = *data.players.find(number);
-    player = PlayerRecord{};
-    player.number = static_cast<i16>(number);
-    player.forename = forename;
-    player.surname = surname;
-    player.nationality = 2;
-    player.batPosition = 1;
-    player.bowlType = 1;
-    player.fieldSkill = 20;
-    player.fieldingPosition = 1;
+    *data.players.find(number) = namedPlayer(number, forename, surname);
     data.highestPlayerNumber = std::max<i16>(data.highestPlayerNumber, static_cast<i16>(number));
 }
 
@@ -77,7 +67,7 @@ void editAllOver(GameData& data) {
 struct Pair {
     const char* name;
     std::function<std::unique_ptr<GameData>()> base;
-    Edit edit;
+    GameEdit edit;
     QStringList lines; // the text diff; not checked when empty
 };
 
@@ -162,7 +152,7 @@ QString dirIn(const QTemporaryDir& dir, const char* name) {
 }
 
 // A and B saved into the temporary directory: B is A with the edit.
-bool savePair(const QTemporaryDir& dir, const GameData& a, const Edit& edit) {
+bool savePair(const QTemporaryDir& dir, const GameData& a, const GameEdit& edit) {
     auto b = std::make_unique<GameData>(a);
     edit(*b);
     return saveGameTo(dirIn(dir, "A"), a) && saveGameTo(dirIn(dir, "B"), *b);
@@ -180,6 +170,27 @@ Patch writePatch(const QTemporaryDir& dir, const QString& from, const QString& t
     const ToolRun run = runTool({"diff", from, to, "--patch", patch.path});
     patch.written = run.exitCode == 1 && QFile::exists(patch.path);
     return patch;
+}
+
+// The patch from the clean game A to B, A with `toB`, beside the game C it is applied to: A with
+// `toC`, in the folder C.
+struct PatchAndTarget {
+    Patch patch;
+    QString target;
+    GameFiles before; // C's files as saved
+};
+PatchAndTarget patchAndTarget(const QTemporaryDir& dir, const GameEdit& toB, const GameEdit& toC) {
+    const std::unique_ptr<GameData> a = cleanGame();
+    PatchAndTarget made;
+    if (!savePair(dir, *a, toB))
+        return made;
+    made.target = dirIn(dir, "C");
+    if (!saveGameTo(made.target, *edited(*a, toC)))
+        return made;
+    made.before = gameFilesIn(made.target);
+    made.patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
+                            dir.filePath(QStringLiteral("B")), "p.json");
+    return made;
 }
 
 QJsonObject jsonObject(const QByteArray& bytes) {
@@ -390,8 +401,8 @@ namespace {
 
 struct ConflictCase {
     const char* name;
-    Edit toB;     // the patch's change, from A to B
-    Edit toC;     // what the game the patch is applied to did meanwhile
+    GameEdit toB; // the patch's change, from A to B
+    GameEdit toC; // what the game the patch is applied to did meanwhile
     QString line; // the conflict reported
 };
 
@@ -454,15 +465,7 @@ void GameDiffAndPatches::conflictsAreListedAndNothingWritten() {
     QFETCH(int, index);
     const ConflictCase& conflict = conflictCases()[std::size_t(index)];
     QTemporaryDir dir;
-    const std::unique_ptr<GameData> a = cleanGame();
-    QVERIFY(savePair(dir, *a, conflict.toB));
-    auto c = std::make_unique<GameData>(*a);
-    conflict.toC(*c);
-    const QString target = dirIn(dir, "C");
-    QVERIFY(saveGameTo(target, *c));
-    const GameFiles before = gameFilesIn(target);
-    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
-                                   dir.filePath(QStringLiteral("B")), "p.json");
+    const auto [patch, target, before] = patchAndTarget(dir, conflict.toB, conflict.toC);
     QVERIFY(patch.written);
 
     const ToolRun run = runTool({"apply", target, patch.path});
@@ -523,7 +526,7 @@ void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten() {
     QFETCH(int, index);
     QFETCH(QStringList, lines);
     // The patch's change, and the game that made it otherwise meanwhile.
-    const std::vector<std::pair<Edit, Edit>> cases = {
+    const std::vector<std::pair<GameEdit, GameEdit>> cases = {
         {[](GameData& b) { b.players.find(2)->batSkill = 45; },
          [](GameData& c) { c.players.find(2)->batSkill = 45; }},
         {[](GameData& b) { b.teams.find(1)->squad = {1}; },
@@ -538,15 +541,8 @@ void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten() {
          }},
     };
     QTemporaryDir dir;
-    const std::unique_ptr<GameData> a = cleanGame();
-    QVERIFY(savePair(dir, *a, cases[std::size_t(index)].first));
-    auto c = std::make_unique<GameData>(*a);
-    cases[std::size_t(index)].second(*c);
-    const QString target = dirIn(dir, "C");
-    QVERIFY(saveGameTo(target, *c));
-    const GameFiles before = gameFilesIn(target);
-    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
-                                   dir.filePath(QStringLiteral("B")), "p.json");
+    const auto [patch, target, before] =
+        patchAndTarget(dir, cases[std::size_t(index)].first, cases[std::size_t(index)].second);
     QVERIFY(patch.written);
 
     const ToolRun run = runTool({"apply", target, patch.path});
@@ -567,19 +563,16 @@ void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten() {
 void GameDiffAndPatches::skippedCreatedPlayerTakesHisSquadPlaceAlong() {
     // The patch creates player 4 in team 2; the game has a player 4 of its own.
     QTemporaryDir dir;
-    const std::unique_ptr<GameData> a = cleanGame();
-    QVERIFY(savePair(dir, *a, [](GameData& b) {
-        addPlayer(b, 4, QStringLiteral("New"), QStringLiteral("Four"));
-        b.players.find(4)->club = 2;
-        b.teams.find(2)->squad = {3, 4};
-        b.players.find(1)->batSkill = 1;
-    }));
-    auto c = std::make_unique<GameData>(*a);
-    addPlayer(*c, 4, QStringLiteral("Other"), QStringLiteral("Four"));
-    const QString target = dirIn(dir, "C");
-    QVERIFY(saveGameTo(target, *c));
-    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
-                                   dir.filePath(QStringLiteral("B")), "p.json");
+    const auto [patch, target, before] = patchAndTarget(
+        dir,
+        [](GameData& b) {
+            addPlayer(b, 4, QStringLiteral("New"), QStringLiteral("Four"));
+            b.players.find(4)->club = 2;
+            b.teams.find(2)->squad = {3, 4};
+            b.players.find(1)->batSkill = 1;
+        },
+        [](GameData& c) { addPlayer(c, 4, QStringLiteral("Other"), QStringLiteral("Four")); });
+    QVERIFY(patch.written);
 
     const ToolRun run = runTool({"apply", target, patch.path, "--skip-conflicts"});
     QCOMPARE(run.exitCode, 1);
@@ -600,20 +593,19 @@ void GameDiffAndPatches::skippedCreatedPlayerTakesHisSquadPlaceAlong() {
 void GameDiffAndPatches::renumberedTransferPack() {
     // Two new players, one in team 1, made on the clean game; the target game has two more.
     QTemporaryDir dir;
-    const std::unique_ptr<GameData> a = cleanGame();
-    QVERIFY(savePair(dir, *a, [](GameData& b) {
-        addPlayer(b, 4, QStringLiteral("Ivo"), QStringLiteral("Surcroft"));
-        addPlayer(b, 5, QStringLiteral("Una"), QStringLiteral("Free"));
-        b.players.find(4)->club = 1;
-        b.teams.find(1)->squad = {1, 2, 4};
-    }));
-    auto c = std::make_unique<GameData>(*a);
-    addPlayer(*c, 4, QStringLiteral("Own"), QStringLiteral("Four"));
-    addPlayer(*c, 5, QStringLiteral("Own"), QStringLiteral("Five"));
-    const QString target = dirIn(dir, "C");
-    QVERIFY(saveGameTo(target, *c));
-    const Patch pack = writePatch(dir, dir.filePath(QStringLiteral("A")),
-                                  dir.filePath(QStringLiteral("B")), "pack.json");
+    const auto [pack, target, before] = patchAndTarget(
+        dir,
+        [](GameData& b) {
+            addPlayer(b, 4, QStringLiteral("Ivo"), QStringLiteral("Surcroft"));
+            addPlayer(b, 5, QStringLiteral("Una"), QStringLiteral("Free"));
+            b.players.find(4)->club = 1;
+            b.teams.find(1)->squad = {1, 2, 4};
+        },
+        [](GameData& c) {
+            addPlayer(c, 4, QStringLiteral("Own"), QStringLiteral("Four"));
+            addPlayer(c, 5, QStringLiteral("Own"), QStringLiteral("Five"));
+        });
+    QVERIFY(pack.written);
 
     QCOMPARE(runTool({"apply", target, pack.path}).exitCode, 2);
     const ToolRun run = runTool({"apply", target, pack.path, "--renumber"});
@@ -629,7 +621,7 @@ void GameDiffAndPatches::renumberedTransferPack() {
     QCOMPARE(result->players.find(6)->club, 1);
     QCOMPARE(result->teams.find(1)->squad, (Squad{1, 2, 6}));
     QCOMPARE(result->players.find(4)->surname, QStringLiteral("Four"));
-    QCOMPARE(runTool({"check", target}).out, runTool({"check", dir.filePath("C")}).out);
+    QCOMPARE(runTool({"check", target}).out, QByteArray());
 }
 
 void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {
