@@ -104,8 +104,9 @@ private Q_SLOTS:
 private:
     // Opens the File menu with Alt+F and presses the item's access key there.
     void pressFileMenuItem(char key);
-    // Saves through the menu's save command, answering its message.
-    bool saveGame();
+    // Saves through the menu's save command, answering its message; true when both files are
+    // then byte for byte as they were opened.
+    bool savesTheFilesAsOpened();
     QString mineFile(const char* name) const {
         return gameFolders_->filePath(QStringLiteral("mine/")) + name;
     }
@@ -156,9 +157,11 @@ void ModWindowsTest::pressFileMenuItem(char key) {
     QTest::keyClick(file, key);
 }
 
-bool ModWindowsTest::saveGame() {
+bool ModWindowsTest::savesTheFilesAsOpened() {
     ScriptedMessageBoxes boxes;
-    return window->saveGameFiles() && boxes.boxes.size() == 1;
+    return window->saveGameFiles() && boxes.boxes.size() == 1 &&
+           contentsOf(mineFile("players.dat")) == playersOnDisk_ &&
+           contentsOf(mineFile("teams.dat")) == teamsOnDisk_;
 }
 
 void ModWindowsTest::fileMenuItems() {
@@ -237,9 +240,7 @@ void ModWindowsTest::compareListsFiltersAndTakesTheirs() {
     // Undone from the window's own keys, the game is as it was opened, and so are its files.
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(count->text(), QStringLiteral("7 differences"));
-    QVERIFY(saveGame());
-    QCOMPARE(contentsOf(mineFile("players.dat")), playersOnDisk_);
-    QCOMPARE(contentsOf(mineFile("teams.dat")), teamsOnDisk_);
+    QVERIFY(savesTheFilesAsOpened());
 }
 
 void ModWindowsTest::applyPatchPreviewsAndSettlesConflicts() {
@@ -293,9 +294,7 @@ void ModWindowsTest::applyPatchPreviewsAndSettlesConflicts() {
              QStringLiteral("Apply patch theirs.quilbo-patch"));
 
     window->undo();
-    QVERIFY(saveGame());
-    QCOMPARE(contentsOf(mineFile("players.dat")), playersOnDisk_);
-    QCOMPARE(contentsOf(mineFile("teams.dat")), teamsOnDisk_);
+    QVERIFY(savesTheFilesAsOpened());
 }
 
 void ModWindowsTest::applyPatchThatCannotBeRead() {
@@ -413,9 +412,7 @@ void ModWindowsTest::mergeModWithTheLatestBackupAsBase() {
     QVERIFY(window->history().stack().undoText().startsWith(QStringLiteral("Merge mod from ")));
 
     window->undo();
-    QVERIFY(saveGame());
-    QCOMPARE(contentsOf(mineFile("players.dat")), playersOnDisk_);
-    QCOMPARE(contentsOf(mineFile("teams.dat")), teamsOnDisk_);
+    QVERIFY(savesTheFilesAsOpened());
 }
 
 void ModWindowsTest::saveChangesAsPatch() {
