@@ -580,7 +580,6 @@ private:
 
 using Outcome = PatchEntry::Outcome;
 
-
 QString noRecordText(RecordKind kind, int number) {
     return QStringLiteral("no ") + recordLabel(kind, number);
 }
@@ -723,8 +722,11 @@ private:
 
 class PatchApplier {
 public:
-    PatchApplier(GameData& work, const ApplyOptions& options, ApplyResult& result)
-        : work_(work), options_(options), result_(result) {}
+    // `original` is the game as it was before the patch, which names the records in the entries;
+    // `work` is a copy of it that the patch changes.
+    PatchApplier(const GameData& original, GameData& work, const ApplyOptions& options,
+                 ApplyResult& result)
+        : original_(original), work_(work), options_(options), result_(result) {}
 
     void apply(GamePatch patch) {
         if (options_.renumber)
@@ -809,9 +811,9 @@ private:
                 settle(entry);
             } else if (number <= held && sameFields(record, Table::at(work_, number))) {
                 entry.outcome = Outcome::AlreadyApplied;
-                entry.found = Table::label(work_, number);
+                entry.found = Table::label(original_, number);
             } else if (number <= held && !Table::holdsBlank(work_, number)) {
-                entry.label = entry.found = Table::label(work_, number);
+                entry.label = entry.found = Table::label(original_, number);
                 settle(entry);
             } else {
                 entry.found = entry.expected;
@@ -877,7 +879,7 @@ private:
         PatchEntry entry;
         entry.key = {change.record, change.number, change.field};
         entry.what = change.field;
-        entry.label = recordLabel(work_, change.record, change.number);
+        entry.label = recordLabel(original_, change.record, change.number);
         if (change.isSquad()) {
             entry.expected = slotsText(change.oldSquad);
             entry.incoming = slotsText(change.newSquad);
@@ -1031,12 +1033,12 @@ private:
     }
 
     PatchEntry heldBackEntry(int team, int player) const {
-        const QString member = memberLabel(work_, player);
+        const QString member = memberLabel(original_, player);
         PatchEntry entry;
         entry.key = clubChanges_.at(player).key;
         entry.outcome = Outcome::Conflict;
         entry.what = kSquadKey;
-        entry.label = Teams::label(work_, team);
+        entry.label = Teams::label(original_, team);
         entry.expected = QStringLiteral("member %1, whose club the patch changes").arg(member);
         entry.found = QStringLiteral("his club a conflict");
         entry.incoming = QStringLiteral("member %1").arg(member);
@@ -1050,7 +1052,7 @@ private:
             PatchEntry entry;
             entry.key = {Table::kKind, number, QStringLiteral("remove")};
             entry.what = entry.key.what;
-            entry.label = Table::label(work_, number);
+            entry.label = Table::label(original_, number);
             entry.incoming = noRecordText(Table::kKind, number);
             if (number > Table::held(work_)) {
                 entry.outcome = Outcome::AlreadyApplied;
@@ -1121,6 +1123,7 @@ private:
         }
     }
 
+    const GameData& original_;
     GameData& work_;
     const ApplyOptions& options_;
     ApplyResult& result_;
@@ -1260,7 +1263,7 @@ QString alreadyAppliedLine(const PatchEntry& entry) {
 ApplyResult applyPatch(GameData& data, const GamePatch& patch, const ApplyOptions& options) {
     ApplyResult result;
     auto work = std::make_unique<GameData>(data);
-    PatchApplier(*work, options, result).apply(patch);
+    PatchApplier(data, *work, options, result).apply(patch);
     if (result.conflictsLeft() && !options.skipConflicts) {
         result.changesApplied = result.recordsCreated = result.recordsRemoved = 0;
         result.conflictsTaken = 0;

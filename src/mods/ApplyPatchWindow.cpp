@@ -44,7 +44,7 @@ ApplyPatchWindow::ApplyPatchWindow(GameEditor& editor, const QString& patchPath,
     layout->addWidget(preview_, 1);
     layout->addWidget(renumber_);
     layout->addWidget(buttons_);
-    resizeInCharacters(*this, 150, 30);
+    resizeInCharacters(*this, 160, 30);
 
     connect(preview_, &PatchPreview::choicesChanged, this, &ApplyPatchWindow::preview);
     connect(renumber_, &QCheckBox::toggled, this, &ApplyPatchWindow::preview);

@@ -16,9 +16,10 @@ DifferenceList::DifferenceList(DifferenceModel& model, QWidget* parent)
     sortByColumn(DifferenceModel::RecordColumn, Qt::AscendingOrder);
     // The records and values fit their columns whenever the games are compared afresh.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int column : {DifferenceModel::RecordColumn, DifferenceModel::FieldColumn,
-                           DifferenceModel::FirstColumn})
-            resizeColumnToContents(column);
+        ui::fitColumns(*this,
+                       {DifferenceModel::RecordColumn, DifferenceModel::FieldColumn,
+                        DifferenceModel::FirstColumn},
+                       40);
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         Q_EMIT recordAsked(filter_->mapToSource(index).row());

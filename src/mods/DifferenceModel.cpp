@@ -63,6 +63,9 @@ QVariant DifferenceModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cellText(row, index.column());
     case Qt::ToolTipRole:
+        // A value the column cuts shows whole.
+        if (index.column() == FirstColumn || index.column() == SecondColumn)
+            return cellText(row, index.column());
         return datatool::diffLine(row);
     case kSortRole:
         // Players before teams, each by number; within a record, diff's order.

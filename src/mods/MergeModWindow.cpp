@@ -70,7 +70,7 @@ MergeModWindow::MergeModWindow(GameEditor& editor, const GameData& opened,
     layout->addLayout(form);
     layout->addWidget(preview_, 1);
     layout->addWidget(buttons);
-    resizeInCharacters(*this, 150, 34);
+    resizeInCharacters(*this, 160, 34);
 
     fillBases();
     connect(base_, &QComboBox::activated, this, &MergeModWindow::chooseBase);

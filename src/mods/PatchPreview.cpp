@@ -119,9 +119,11 @@ void PatchPreview::showResult(const datatool::ApplyResult& result,
     if (!list_->currentIndex().isValid() && filter_->rowCount() > 0)
         list_->selectionModel()->setCurrentIndex(
             filter_->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    for (int column = PatchPreviewModel::RecordColumn; column < PatchPreviewModel::OutcomeColumn;
-         ++column)
-        list_->resizeColumnToContents(column);
+    ui::fitColumns(*list_, {PatchPreviewModel::RecordColumn, PatchPreviewModel::FieldColumn}, 40);
+    ui::fitColumns(*list_,
+                   {PatchPreviewModel::ExpectedColumn, PatchPreviewModel::FoundColumn,
+                    PatchPreviewModel::IncomingColumn},
+                   22);
     summary_->setText(summaryText(result));
     updateButtons();
 }

@@ -87,6 +87,9 @@ QVariant PatchPreviewModel::data(const QModelIndex& index, int role) const {
             return valueText(entry, column);
         }
     case Qt::ToolTipRole:
+        // A value the column cuts shows whole.
+        if (column >= ExpectedColumn && column <= IncomingColumn)
+            return valueText(entry, column);
         return datatool::conflictLine(entry);
     case Qt::CheckStateRole:
         if (column == OutcomeColumn && isChoice(entry))

@@ -44,4 +44,13 @@ void setUpRecordTable(QTreeView& view, QAbstractItemView::SelectionMode selectio
     view.header()->setSectionsMovable(false);
 }
 
+void fitColumns(QTreeView& view, std::initializer_list<int> columns, int widestCharacters) {
+    const int widest = view.fontMetrics().averageCharWidth() * widestCharacters;
+    for (int column : columns) {
+        view.resizeColumnToContents(column);
+        if (view.columnWidth(column) > widest)
+            view.setColumnWidth(column, widest);
+    }
+}
+
 } // namespace quilbo::ui
