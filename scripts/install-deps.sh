@@ -20,6 +20,7 @@ test_packages=(
     dpkg-dev file                 # cpack's dpkg-shlibdeps
     desktop-file-utils appstream  # the validators of the desktop entry and the metainfo
     groff-base                    # reads the manual pages for warnings
+    lintian                       # checks the Debian package against Debian's policy
 )
 
 case "${1:-}" in

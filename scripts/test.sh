@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test headless, one line per stage:
 # the formatting check; the build with warnings as errors and its tests; the tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), leak detection on; each fuzz target for a
-# bounded time; the Debian package, unpacked and run; the validators of the files it installs.
+# bounded time; the Debian package, unpacked and run, and lintian on it; the validators of the
+# files it installs.
 #
 # Each stage's whole output goes to build/test-logs/STAGE.log; when a stage fails, the tail of
 # its log is printed with the log's path and the script exits non-zero.
@@ -137,13 +138,28 @@ package() {
     rm -rf "$unpacked"
     dpkg-deb -x "$deb" "$unpacked"
 
-    "$unpacked/usr/bin/quilbo-data" check "$root/sample"
-    local expected shown
-    expected="quilbo-editor $(dpkg-deb --field "$deb" Version)"
+    "$unpacked/usr/bin/quilbo-data" check "$unpacked/usr/share/quilbo-editor/sample"
+    local version expected shown
+    version=$(dpkg-deb --field "$deb" Version)
+    # The program's version is the package's without its Debian revision.
+    expected="quilbo-editor ${version%-*}"
     shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$unpacked/usr/bin/quilbo-editor" --version)
     echo "quilbo-editor --version without a display: $shown"
     [ "$shown" = "$expected" ]
-    echo "$(basename "$deb"), $(dpkg-deb --contents "$deb" | grep -cv '/$') files" >&3
+
+    # Any error or warning of lintian fails the stage; its pedantic and informational tags are
+    # listed in the log and counted.
+    local report status=0
+    report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
+    echo "lintian --pedantic --display-info $(basename "$deb"):"
+    echo "${report:-no tag}"
+    if [ $status -ne 0 ] || grep -q '^[EW]: ' <<<"$report"; then
+        return 1
+    fi
+    local tags
+    tags=$(grep -c '^[PIX]: ' <<<"$report" || true)
+    echo "$(basename "$deb"), $(dpkg-deb --contents "$deb" | grep -cv '/$') files, lintian clean" \
+        "(${tags} pedantic or informational tags)" >&3
 }
 
 # The desktop entry, the metainfo and the manual pages, as the package installs them.
@@ -151,12 +167,18 @@ installed_files() {
     local usr=$root/build-package/unpacked/usr
     local desktop=("$usr"/share/applications/*.desktop)
     local metainfo=("$usr"/share/metainfo/*.metainfo.xml)
-    local pages=("$usr"/share/man/man1/*.1)
+    local pages=("$usr"/share/man/man1/*.1.gz)
     [ ${#desktop[@]} -eq 1 ]
     [ ${#metainfo[@]} -eq 1 ]
     [ ${#pages[@]} -eq 2 ]
-    [ -f "$usr/share/doc/quilbo-editor/help.txt" ]
-    [ -f "$usr/share/quilbo-editor/translations/quilbo-editor_en.qm" ]
+    # What the editor and the manual pages name.
+    local doc=$usr/share/doc/quilbo-editor
+    local file
+    for file in "$doc"/{help.txt,README.md,docs/patch-format.md,copyright,changelog.Debian.gz} \
+        "$usr"/share/quilbo-editor/sample/{teams,players}.dat \
+        "$usr"/share/quilbo-editor/translations/quilbo-editor_en.qm; do
+        [ -f "$file" ] || { echo "not installed: ${file#"$usr"/}" >&2; return 1; }
+    done
     # The entry's icon is there in every folder of the icon theme.
     local icon folder sizes=()
     icon=$(sed -n 's/^Icon=//p' "${desktop[0]}")
@@ -175,7 +197,7 @@ installed_files() {
     appstreamcli validate-tree --no-net --pedantic "$root/build-package/unpacked"
     for page in "${pages[@]}"; do
         local warnings
-        warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1)
+        warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
         echo "groff -ww $(basename "$page"): ${warnings:-no warning}"
         [ -z "$warnings" ]
     done

@@ -372,6 +372,40 @@
     </message>
 </context>
 <context>
+    <name>quilbo::ProgramFiles</name>
+    <message>
+        <source>The help cannot be shown: there is no help.txt, neither at %1 nor at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: %1 could not be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game is not installed: %1 does not hold %2 and %3. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game could not be copied: the folder %1 could not be created. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game could not be copied to %1: %2 (%3). Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::app::EditorWindows</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::check::CheckGameWindow</name>
     <message>
         <source>player %1</source>
@@ -729,6 +763,45 @@ and to the keeper of the QUILBO web site.</source>
     </message>
 </context>
 <context>
+    <name>quilbo::info::HelpContentsWindow</name>
+    <message>
+        <source>QUILBO editor Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word or part of one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>999 of 999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::info::HelpWindow</name>
     <message>
         <source>The ranges for the different player statistics are as follows:</source>
@@ -1034,6 +1107,22 @@ Save all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;pen Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Compare With Game…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1046,7 +1135,7 @@ Save all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Changes as &amp;Patch…</source>
+        <source>&amp;Save Changes as Patch…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1602,6 +1691,35 @@ Save all the same?</source>
     </message>
     <message>
         <source>The player table is full: the game holds at most %1 players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::settings::FirstStartGuide</name>
+    <message>
+        <source>Welcome to the QUILBO editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which game shall the editor open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The editor changes teams.dat and players.dat, the two data files of a QUILBO game. Choose the folder of your game, the one that holds both files: open it in the Options window, or find it with Browse…, and press OK there.
+
+No game at hand? Use Sample Game opens a copy of the sample game that comes with the editor, to try it on. Later, File &gt; Open Game… opens another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &amp;Sample Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample game is not installed with this editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

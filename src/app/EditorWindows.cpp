@@ -1,9 +1,11 @@
 #include "EditorWindows.h"
 
 #include "check/CheckGameWindow.h"
+#include "files/ProgramFiles.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
+#include "info/HelpContentsWindow.h"
 #include "main/MainWindow.h"
 #include "mods/ApplyPatchWindow.h"
 #include "mods/CompareWindow.h"
@@ -13,37 +15,17 @@
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
+#include "ui/Feedback.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
-#include <QScreen>
-#include <algorithm>
 
 namespace quilbo::app {
 
 namespace {
-
-// Beside the main window where the screen has room for it, so that what a double-click shows
-// there stays in view; elsewhere the window opens where the desktop puts it.
-void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
-    const QScreen* screen = mainWindow.screen();
-    if (!screen || !mainWindow.isVisible())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = mainWindow.frameGeometry();
-    // The window's frame is not known before it is first shown: the main window's is near enough.
-    const QSize size = window.size() + (main.size() - mainWindow.size());
-    const int top =
-        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    if (main.right() + size.width() <= room.right())
-        window.move(main.right() + 1, top);
-    else if (main.left() - size.width() >= room.left())
-        window.move(main.left() - size.width(), top);
-    else if (main.bottom() + size.height() <= room.bottom())
-        window.move(main.left(), main.bottom() + 1);
-}
 
 // The one window of its kind that the main window owns, made at its first use.
 template <class Window, class Make>
@@ -51,7 +33,8 @@ Window& ownedWindow(mainwindow::MainWindow& mainWindow, Make make) {
     if (auto* window = mainWindow.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly))
         return *window;
     Window* window = make();
-    placeBesideMainWindow(*window, mainWindow);
+    // Beside the main window, so that what a double-click there shows stays in view.
+    ui::placeBeside(*window, mainWindow);
     return *window;
 }
 
@@ -90,6 +73,30 @@ check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, cons
 
 } // namespace
 
+QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
+                            const QString& programDirectory) {
+    // Looked for only now: a start that knows its game folder does none of this.
+    const settings::SampleGameOffer sample{sampleGameFolder(programDirectory), sampleCopyFolder()};
+    return settings::OptionsWindow::chooseAtStartUp(owner, settings, sample);
+}
+
+void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory) {
+    auto* window =
+        mainWindow.findChild<info::HelpContentsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        const HelpText help = readHelpText(programDirectory);
+        if (!help.problem.isEmpty()) {
+            ui::showCritical(&mainWindow,
+                             QCoreApplication::translate("quilbo::app::EditorWindows", "Help"),
+                             help.problem);
+            return;
+        }
+        window = &ownedWindow<info::HelpContentsWindow>(
+            mainWindow, [&] { return new info::HelpContentsWindow(help.text, &mainWindow); });
+    }
+    window->showForReading();
+}
+
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
     : editor_(editor), settings_(settings), mainWindow_(mainWindow), recentGames_(userSettings) {
@@ -113,9 +120,16 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         mainWindow.menus().restoreBackup, &QAction::triggered, &mainWindow, [&editor, &mainWindow] {
             settings::RestoreBackupWindow::openFromMenu(&mainWindow, editor, mainWindow);
         });
+    QObject::connect(mainWindow.menus().openGame, &QAction::triggered, &mainWindow,
+                     [this] { chooseGameToOpen(); });
+    QObject::connect(&mainWindow, &mainwindow::MainWindow::gameFolderDropped, &mainWindow,
+                     [this](const QString& folder) { openGameFolder(folder); });
     QObject::connect(mainWindow.menus().recentGames, &QMenu::aboutToShow, &mainWindow,
                      [this] { fillRecentGamesMenu(); });
     fillRecentGamesMenu();
+    QObject::connect(
+        mainWindow.menus().helpContents, &QAction::triggered, &mainWindow,
+        [&mainWindow] { showHelpContents(mainWindow, QCoreApplication::applicationDirPath()); });
     QObject::connect(mainWindow.menus().about, &QAction::triggered, &mainWindow, [&mainWindow] {
         info::AboutWindow about(&mainWindow);
         about.exec();
@@ -180,12 +194,23 @@ void EditorWindows::fillRecentGamesMenu() {
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         item->setObjectName(QStringLiteral("recentGame%1").arg(i + 1));
-        // Opened as the Options window's OK opens a folder, asking first about unsaved changes.
-        QObject::connect(item, &QAction::triggered, &mainWindow_, [this, folder] {
-            if (settings::openAnotherGame(&mainWindow_, folder, editor_, settings_, mainWindow_))
-                recentGames_.opened(folder);
-        });
+        QObject::connect(item, &QAction::triggered, &mainWindow_,
+                         [this, folder] { openGameFolder(folder); });
     }
+}
+
+void EditorWindows::chooseGameToOpen() {
+    const QString folder = ui::chooseExistingFolder(
+        {.parent = &mainWindow_,
+         .title = QCoreApplication::translate("quilbo::app::EditorWindows", "Open Game"),
+         .startFolder = editor_.data().dataDirectory});
+    if (!folder.isEmpty())
+        openGameFolder(folder);
+}
+
+void EditorWindows::openGameFolder(const QString& folder) {
+    if (settings::openAnotherGame(&mainWindow_, folder, editor_, settings_, mainWindow_))
+        recentGames_.opened(folder);
 }
 
 } // namespace quilbo::app

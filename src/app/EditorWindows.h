@@ -16,9 +16,20 @@ class MainWindow;
 
 namespace quilbo::app {
 
+// At start-up without a game to open: the Options window in its start-up mode, with the sample
+// game installed beside the program's folder offered beside it, to be copied into the user's data
+// folder. The accepted directory, editor.dat written; empty when the user chose none.
+QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
+                            const QString& programDirectory);
+
+// Help > Help Contents…: help.txt, found from the program's folder, in the main window's one help
+// window; a message box when there is none to show.
+void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);
+
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player and Check Game are opened
-// once and then raised; the main window owns them.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game and Help Contents
+// are opened once and then raised; the main window owns them. A game folder is opened the same
+// way from File > Open Game…, File > Recent Games and a folder dropped on the main window.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.
@@ -34,6 +45,9 @@ public:
 private:
     void fillRecentGamesMenu();
     void connectModWindows();
+    void chooseGameToOpen();
+    // As the Options window's OK opens a folder, asking first about unsaved changes.
+    void openGameFolder(const QString& folder);
 
     GameEditor& editor_;
     const SettingsFile& settings_;

@@ -2,7 +2,6 @@
 #include "Translations.h"
 #include "files/Settings.h"
 #include "main/StartUp.h"
-#include "settings/OptionsWindow.h"
 #include "ui/AppStyle.h"
 
 #include <QApplication>
@@ -27,8 +26,10 @@ const QString kUsage = QStringLiteral(
     "                 and asks for one at the first start.\n"
     "  -h, --help     Show this help.\n"
     "  -v, --version  Show the version.\n"
+    "  -style NAME    Draw the windows in the Qt style NAME, not in Fusion (also\n"
+    "                 QT_STYLE_OVERRIDE=NAME).\n"
     "\n"
-    "Qt's own options, such as -platform and -style, are taken as well.\n");
+    "Qt's other options, such as -platform, are taken as well.\n");
 
 struct EditorArguments {
     enum class Action { Open, ShowHelp, ShowVersion, Refuse };
@@ -109,7 +110,8 @@ int main(int argc, char* argv[]) {
     // Before the first window: each window's texts are translated as it is built.
     const app::EditorTranslations translations(
         QLocale(), app::translationFolders(QCoreApplication::applicationDirPath()));
-    ui::applyApplicationStyle(app);
+    ui::applyApplicationStyle(
+        app, ui::styleChosenByUser(rawArguments, qEnvironmentVariable("QT_STYLE_OVERRIDE")));
 
     auto data = std::make_unique<GameData>();
     GameEditor editor(*data);
@@ -118,7 +120,7 @@ int main(int argc, char* argv[]) {
     if (!arguments.directory.isEmpty())
         inputs.commandLineDirectory = QFileInfo(arguments.directory).absoluteFilePath();
     inputs.chooseDirectoryAtStartUp = [&](QWidget* owner) {
-        return settings::OptionsWindow::chooseAtStartUp(owner, settings);
+        return app::chooseGameAtStartUp(owner, settings, QCoreApplication::applicationDirPath());
     };
 
     const std::unique_ptr<mainwindow::MainWindow> window =

@@ -16,12 +16,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -88,6 +91,18 @@ void showRangeMark(QLineEdit* box, const PlayerField& field) {
                             : QString());
 }
 
+// The one local folder that a drag carries; empty for anything else (files, several folders,
+// addresses of the web).
+QString draggedFolder(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile())
+        return {};
+    const QFileInfo folder(url.toLocalFile());
+    return folder.isDir() ? folder.absoluteFilePath() : QString();
+}
+
 // A list without a selection only arises from a code without an entry: the field keeps that code.
 std::optional<i16> chosenCode(const QComboBox* box, const CodeList& codes) {
     const int position = box->currentIndex();
@@ -142,6 +157,7 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     buildMenus();
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 }
 
 void MainWindow::findControls() {
@@ -174,6 +190,8 @@ void MainWindow::buildMenus() {
     const auto caption = [](const char* source) {
         return QCoreApplication::translate("quilbo::mainwindow::MainWindow", source);
     };
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    menuBar()->setAccessibleName(tr("Main menu"));
     for (const MenuTable& table : kMenus) {
         QMenu* menu = menuBar()->addMenu(caption(table.menu.caption));
         menu->setObjectName(QString::fromLatin1(table.menu.name));
@@ -232,6 +250,7 @@ void MainWindow::connectHandlers() {
 
     connect(menus_.save, &QAction::triggered, this, &MainWindow::saveGameFiles);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(menus_.quit, &QAction::triggered, this, &MainWindow::close);
     connect(menus_.helpOnEditor, &QAction::triggered, this, &MainWindow::showHelpMessage);
 
     connect(controls_.firstBanner, &ui::ClickablePicture::clicked, this,
@@ -267,12 +286,44 @@ void MainWindow::connectHandlers() {
         writeBackEdits();
         history_.breakMerging();
     });
-    // The window's Undo and Redo, not the text box's own, whichever box has the focus.
+    // The window's Undo and Redo, not the text box's own, whichever box has the focus; and a
+    // folder dropped on a box opens the game, never goes into the box as text.
     for (QLineEdit* box : client_->findChildren<QLineEdit*>())
         box->installEventFilter(this);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!takeFolderDrop(event))
+        event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!takeFolderDrop(event))
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!takeFolderDrop(event))
+        event->ignore();
+}
+
+bool MainWindow::takeFolderDrop(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString folder = draggedFolder(drop->mimeData());
+    if (folder.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, folder] { Q_EMIT gameFolderDropped(folder); });
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (takeFolderDrop(event))
+        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||

@@ -109,10 +109,16 @@ Q_SIGNALS:
     // Another game (or, at start-up, the first) is shown: what a window listed from the records
     // before belongs to a game no longer open.
     void gameShown();
+    // A folder was dropped on the window, to be opened as the game to edit; signalled once the
+    // drop is over, so that what opening it asks is asked outside the drag.
+    void gameFolderDropped(const QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The controls the code works with, found once after the window is built from its table.
@@ -152,6 +158,8 @@ private:
     void writeBackPlayer(int playerNumber);
     void writeBackTeam(int teamNumber);
     void showHelpMessage();
+    // A drag or drop of a game folder, wherever on the window: true when it was one.
+    bool takeFolderDrop(QEvent* event);
     // Asks the question with Yes (save first), No and Cancel; true when what was asked for may go
     // on: No, or Yes and the save succeeded.
     bool askToSaveFirst(const QString& title, const QString& question);

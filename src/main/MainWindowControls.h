@@ -149,6 +149,7 @@ inline constexpr auto kMainWindowNames = std::to_array<ui::NameEntry>({
 struct MenuActions {
     QMenu* file = nullptr;
     QAction* options = nullptr;
+    QAction* openGame = nullptr;
     QAction* restoreBackup = nullptr;
     QMenu* recentGames = nullptr; // the last game folders opened, filled by the program
     QAction* compareWithGame = nullptr;
@@ -157,6 +158,7 @@ struct MenuActions {
     QAction* saveChangesAsPatch = nullptr;
     QAction* save = nullptr;
     QAction* exit = nullptr;
+    QAction* quit = nullptr; // as Exit, under the desktop's name and key
     QMenu* edit = nullptr;
     QAction* undo = nullptr; // Undo and Redo take their texts from the undo history
     QAction* redo = nullptr;
@@ -165,6 +167,7 @@ struct MenuActions {
     QAction* checkGame = nullptr;
     QMenu* help = nullptr;
     QAction* helpOnEditor = nullptr;
+    QAction* helpContents = nullptr;
     QAction* about = nullptr;
 };
 
@@ -187,6 +190,9 @@ inline constexpr MenuEntry kSeparator{"", "", ""};
 inline constexpr auto kFileMenuItems = std::to_array<MenuEntry>({
     {"opt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Options"), "",
      &MenuActions::options},
+    // "&Options" holds the O.
+    {"openGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "O&pen Game\u2026"), "Ctrl+O",
+     &MenuActions::openGame},
     {"restoreBackup", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Restore &Backup\u2026"),
      "", &MenuActions::restoreBackup},
     {"recentGames", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Recent &Games"), "",
@@ -200,13 +206,15 @@ inline constexpr auto kFileMenuItems = std::to_array<MenuEntry>({
     {"applyPatch", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Apply Patch\u2026"), "",
      &MenuActions::applyPatch},
     {"saveChangesAsPatch",
-     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Save Changes as &Patch\u2026"), "",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Save Changes as Patch\u2026"), "",
      &MenuActions::saveChangesAsPatch},
     kSeparator,
     {"updf",
      QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Update Player && Team data file"),
      "Ctrl+S", &MenuActions::save},
     {"exit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "E&xit"), "", &MenuActions::exit},
+    {"quit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Quit"), "Ctrl+Q",
+     &MenuActions::quit},
 });
 inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
     {"undo", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Undo"), "Ctrl+Z",
@@ -224,6 +232,8 @@ inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
 inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
     {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",
      &MenuActions::helpOnEditor},
+    {"helpContents", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help &Contents\u2026"),
+     "", &MenuActions::helpContents},
     {"abt", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&About"), "", &MenuActions::about},
 });
 inline constexpr auto kMenus = std::to_array<MenuTable>({

@@ -1,10 +1,13 @@
 #include "OptionsWindow.h"
 
 #include "DirectoryLists.h"
+#include "FirstStartGuide.h"
 #include "GameOpening.h"
 #include "OptionsControls.h"
 #include "files/GameFiles.h"
+#include "files/ProgramFiles.h"
 #include "ui/Feedback.h"
+#include "ui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -113,9 +116,47 @@ void OptionsWindow::findControls() {
     controls_.browse = ui::control<QPushButton>(this, "cmdBrowse");
 }
 
-QString OptionsWindow::chooseAtStartUp(QWidget* owner, const SettingsFile& settings) {
+QString OptionsWindow::chooseAtStartUp(QWidget* owner, const SettingsFile& settings,
+                                       const std::optional<SampleGameOffer>& sample) {
     OptionsWindow window(Mode::StartUp, nullptr, settings, nullptr, owner);
+    if (sample)
+        window.offerSampleGame(*sample);
     return window.exec() == QDialog::Accepted ? window.chosenDirectory() : QString();
+}
+
+void OptionsWindow::offerSampleGame(const SampleGameOffer& sample) {
+    Q_ASSERT(mode_ == Mode::StartUp && !guide_);
+    sample_ = sample;
+    guide_ = new FirstStartGuide(!sample.installed.isEmpty(), this);
+    connect(guide_, &FirstStartGuide::useSampleGameChosen, this, &OptionsWindow::useSampleGame);
+    connect(guide_, &FirstStartGuide::browseChosen, this, &OptionsWindow::browseFromGuide);
+}
+
+void OptionsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (guide_ && !guide_->isVisible()) {
+        guide_->adjustSize();
+        ui::placeBeside(*guide_, *this);
+        guide_->show();
+    }
+}
+
+// Opens the copy as the start-up OK opens a folder, so that editor.dat remembers it.
+void OptionsWindow::useSampleGame() {
+    const SampleCopyResult copied = copySampleGame(sample_.installed, sample_.copy);
+    if (!copied.ok) {
+        ui::showCritical(guide_, kErrorTitle, copied.message);
+        return;
+    }
+    openChosenFolder(sample_.copy);
+    acceptAtStartUp();
+}
+
+// The chosen folder is shown here, with what the status line says of it, for OK to accept.
+void OptionsWindow::browseFromGuide() {
+    browseForFolder();
+    activateWindow();
+    controls_.startUpOk->setFocus(Qt::OtherFocusReason);
 }
 
 bool OptionsWindow::openFromMenu(QWidget* owner, GameEditor& editor, const SettingsFile& settings,

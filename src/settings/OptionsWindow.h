@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +16,15 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace quilbo::settings {
+
+class FirstStartGuide;
+
+// The sample game that the start-up window offers: the folder it is installed in (empty when it
+// is not installed) and where the user's own copy goes.
+struct SampleGameOffer {
+    QString installed;
+    QString copy;
+};
 
 inline constexpr const char* kDataFilesFoundStatus = QT_TRANSLATE_NOOP(
     "quilbo::settings::OptionsWindow", "Files teams.dat and players.dat found in this directory.");
@@ -41,8 +51,10 @@ public:
 
     // Shows the window modally. Returns the accepted directory, having written editor.dat; an
     // empty string when the user closed the window or the chosen directory lacked the files
-    // (after saying so).
-    static QString chooseAtStartUp(QWidget* owner, const SettingsFile& settings);
+    // (after saying so). With a sample game, the guide beside the window offers it: its copy is
+    // then the accepted directory.
+    static QString chooseAtStartUp(QWidget* owner, const SettingsFile& settings,
+                                   const std::optional<SampleGameOffer>& sample = std::nullopt);
 
     // Shows the window modally; an accepted directory is stored, the game is reloaded from it
     // and the main window shows it afresh; true then. Closing the window changes nothing.
@@ -52,8 +64,12 @@ public:
     // The folder Dir1 has open, as it reports it.
     QString chosenDirectory() const { return openDirectory_; }
 
+    // Start-up mode: shows the guide beside the window whenever the window is shown.
+    void offerSampleGame(const SampleGameOffer& sample);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Controls {
@@ -78,6 +94,8 @@ private:
     QStringList listedFileNames() const;
     void acceptAtStartUp();
     void acceptFromMenu();
+    void useSampleGame();
+    void browseFromGuide();
 
     Mode mode_;
     GameEditor* editor_;
@@ -86,6 +104,8 @@ private:
     ui::MainWindowReset* mainWindow_;
     QString openDirectory_;
     QString shownDrive_;
+    FirstStartGuide* guide_ = nullptr;
+    SampleGameOffer sample_;
 };
 
 } // namespace quilbo::settings

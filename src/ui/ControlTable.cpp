@@ -97,9 +97,19 @@ void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
         label->setBuddy(labelled);
         labelled->setAccessibleName(label->text());
     }
-    for (const NameEntry& entry : names)
-        control<QWidget>(window, entry.control)
-            ->setAccessibleName(QCoreApplication::translate(context, entry.name));
+    for (const NameEntry& entry : names) {
+        QWidget* described = control<QWidget>(window, entry.control);
+        const QString name = QCoreApplication::translate(context, entry.name);
+        described->setAccessibleName(name);
+        // On Linux Qt gives a drop-down's current entry as its name, and screen readers name it
+        // by the label that labels it: a drop-down without a label beside it gets a hidden one.
+        if (qobject_cast<QComboBox*>(described)) {
+            auto* label = new QLabel(name, window);
+            label->setObjectName(QStringLiteral("lbl") + described->objectName());
+            label->setBuddy(described);
+            label->hide();
+        }
+    }
 }
 
 } // namespace quilbo::ui

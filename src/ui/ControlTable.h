@@ -66,7 +66,9 @@ struct NameEntry {
 };
 
 // Makes each label the buddy of its control and gives every control listed its accessible name:
-// its label's caption, or its description translated in `context`.
+// its label's caption, or its description translated in `context`. A drop-down with a
+// description also gets a hidden label of that text, named "lbl" and its own name, which labels
+// it for screen readers on Linux.
 void applyLabels(QWidget* window, std::span<const LabelEntry> labels,
                  std::span<const NameEntry> names, const char* context);
 

@@ -1,30 +1,34 @@
-// Every control of every window has a name that a screen reader can say: a labelled control its
-// label's text, any other its own short description, buttons their captions.
+// Every control of every window has a name that a screen reader can say, found by walking each
+// window's accessibility tree as a screen reader does: a labelled control its label's text, any
+// other its own short description, buttons and menus their captions; never only its current
+// value, which is what Qt reports as the name of a drop-down on Linux.
 #include "SampleGame.h"
 #include "check/CheckGameWindow.h"
+#include "exchange/GameDiff.h"
 #include "files/GameFiles.h"
 #include "files/Settings.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
 #include "info/AboutWindow.h"
+#include "info/HelpContentsWindow.h"
 #include "info/HelpWindow.h"
 #include "main/MainWindow.h"
+#include "mods/ApplyPatchWindow.h"
+#include "mods/CompareWindow.h"
+#include "mods/MergeModWindow.h"
+#include "mods/SavePatchWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
 #include "ui/AppStyle.h"
-#include "ui/ClickablePicture.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace quilbo;
@@ -33,23 +37,97 @@ using settings::OptionsWindow;
 
 namespace {
 
-// The controls a screen reader stops at: those that take the focus or show a value or a picture.
-bool isNamedControl(const QWidget* widget) {
-    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit*>(widget) ||
-           qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QAbstractItemView*>(widget) ||
-           qobject_cast<const QAbstractButton*>(widget) ||
-           qobject_cast<const ui::ClickablePicture*>(widget);
+// The controls a screen reader stops at and names: those that take input, show a value, or act.
+bool needsName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::MenuBar:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::Graphic:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// The name a screen reader gives the control. A drop-down is the exception: Qt reports its entry
-// as its name on Linux and macOS, where its label comes through the labelled-by relation (checked
-// on its own), and its accessible name elsewhere.
-QString spokenName(QWidget* control) {
-    if (qobject_cast<QComboBox*>(control))
-        return control->accessibleName();
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-    return face ? face->text(QAccessible::Name) : QString();
+// A control's children are its parts or its entries, named by their content: the walk stops there.
+bool holdsParts(QAccessible::Role role) {
+    return needsName(role) && role != QAccessible::MenuBar;
+}
+
+// What the control shows as its value, for the controls whose value is what they show (a list or
+// a table reports its name as its value).
+QString shownValue(QAccessibleInterface* face) {
+    switch (face->role()) {
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+        return face->text(QAccessible::Value).trimmed();
+    default:
+        return {};
+    }
+}
+
+// The name a screen reader says: the control's name unless that is only its value, else the label
+// that the labelled-by relation names.
+QString spokenName(QAccessibleInterface* face) {
+    const QString name = face->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() && name != shownValue(face))
+        return name;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+        if (const QString text = label->text(QAccessible::Name).trimmed(); !text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+QString describe(QAccessibleInterface* face) {
+    const QObject* object = face->object();
+    return (object ? object->objectName() + QStringLiteral(" (") +
+                         QString::fromLatin1(object->metaObject()->className()) + u')'
+                   : QStringLiteral("(no object)")) +
+           QStringLiteral(", role 0x%1").arg(int(face->role()), 0, 16);
+}
+
+// Walks the visible part of the tree below `face`: each control that needs a name and has none
+// is a problem; `named` counts those that have one.
+void walk(QAccessibleInterface* face, QStringList& problems, int& named) {
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (needsName(role)) {
+            const QString value = shownValue(child);
+            if (!spokenName(child).isEmpty())
+                ++named;
+            else if (value.isEmpty())
+                problems << describe(child) + QStringLiteral(": no name");
+            else
+                problems << describe(child) +
+                                QStringLiteral(": named only by its value \"%1\"").arg(value);
+        }
+        if (!holdsParts(role))
+            walk(child, problems, named);
+    }
+}
+
+QString spokenNameOf(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? spokenName(face) : QString();
 }
 
 // The texts of the labels that the accessibility layer reports as labelling the control.
@@ -62,11 +140,6 @@ QStringList labelsOf(QWidget* control) {
     return texts;
 }
 
-QString describe(const QWidget* window, const QWidget* control) {
-    return window->objectName() + QLatin1Char(' ') + control->objectName() + QStringLiteral(" (") +
-           QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(')');
-}
-
 } // namespace
 
 class AccessibleNamesTest : public QObject {
@@ -77,65 +150,143 @@ private:
     std::unique_ptr<test::Game> game_;
     std::unique_ptr<SettingsFile> settings_;
     std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<GameData> current_; // the game that Save Changes as Patch compares
 
     struct OpenedWindow {
         std::unique_ptr<QWidget> owned; // empty for the main window
         QWidget* window = nullptr;
-        QWidget* controls = nullptr; // the parent of the window's controls
     };
+
+    // Every window of the editor, by name, made as the program makes it; a new window gets a row.
+    using WindowMaker = std::function<OpenedWindow(AccessibleNamesTest&)>;
+    static OpenedWindow owning(std::unique_ptr<QWidget> window) {
+        QWidget* shown = window.get();
+        return {std::move(window), shown};
+    }
+    static const QList<std::pair<const char*, WindowMaker>>& windows() {
+        using Test = AccessibleNamesTest;
+        static const QList<std::pair<const char*, WindowMaker>> table{
+            {"main",
+             [](Test& t) {
+                 return OpenedWindow{nullptr, t.main_.get()};
+             }},
+            {"playeradd, add",
+             [](Test& t) {
+                 return owning(std::make_unique<finder::PlayerFinderWindow>(
+                     *t.game_->editor, *t.main_, finder::FinderMode::Add, t.main_.get()));
+             }},
+            {"playeradd, replace",
+             [](Test& t) {
+                 return owning(std::make_unique<finder::PlayerFinderWindow>(
+                     *t.game_->editor, *t.main_, finder::FinderMode::Replace, t.main_.get()));
+             }},
+            {"nplayer",
+             [](Test& t) {
+                 return owning(std::make_unique<newplayer::NewPlayerWindow>(
+                     t.main_.get(), *t.game_->editor, *t.main_));
+             }},
+            {"opt1, start-up",
+             [](Test& t) {
+                 return owning(std::make_unique<OptionsWindow>(
+                     OptionsWindow::Mode::StartUp, nullptr, *t.settings_, nullptr, t.main_.get()));
+             }},
+            {"opt1, menu",
+             [](Test& t) {
+                 return owning(std::make_unique<OptionsWindow>(OptionsWindow::Mode::Menu,
+                                                               t.game_->editor.get(), *t.settings_,
+                                                               t.main_.get(), t.main_.get()));
+             }},
+            {"first start guide",
+             [](Test& t) {
+                 auto options = std::make_unique<OptionsWindow>(
+                     OptionsWindow::Mode::StartUp, nullptr, *t.settings_, nullptr, t.main_.get());
+                 options->offerSampleGame({QStringLiteral(QUILBO_SAMPLE_DIR),
+                                           t.folder_.filePath(QStringLiteral("copy"))});
+                 options->show();
+                 QWidget* guide = options->findChild<QWidget*>(QStringLiteral("firstStartGuide"));
+                 return OpenedWindow{std::move(options), guide};
+             }},
+            {"abt1",
+             [](Test& t) { return owning(std::make_unique<info::AboutWindow>(t.main_.get())); }},
+            {"Help1",
+             [](Test& t) { return owning(std::make_unique<info::HelpWindow>(t.main_.get())); }},
+            {"Help Contents",
+             [](Test& t) {
+                 return owning(std::make_unique<info::HelpContentsWindow>(
+                     QStringLiteral("QUILBO editor: help\n"), t.main_.get()));
+             }},
+            {"Find Player",
+             [](Test& t) {
+                 return owning(std::make_unique<finder::FindPlayerWindow>(
+                     *t.game_->data, [](int) {}, t.main_.get()));
+             }},
+            {"Check Game",
+             [](Test& t) {
+                 return owning(std::make_unique<check::CheckGameWindow>(
+                     *t.game_->data, check::CheckGameWindow::Jumps{}, t.main_.get()));
+             }},
+            {"Restore Backup",
+             [](Test& t) {
+                 return owning(std::make_unique<settings::RestoreBackupWindow>(
+                     *t.game_->editor, *t.main_, t.main_.get()));
+             }},
+            {"Compare",
+             [](Test& t) {
+                 auto compare = std::make_unique<mods::CompareWindow>(
+                     *t.game_->editor, ui::RecordJumps{}, t.main_.get());
+                 compare->compareWith(t.folder_.path(), t.otherGame());
+                 return owning(std::move(compare));
+             }},
+            {"Apply Patch",
+             [](Test& t) {
+                 return owning(std::make_unique<mods::ApplyPatchWindow>(
+                     *t.game_->editor, t.folder_.filePath(QStringLiteral("other.quilbo-patch")),
+                     datatool::diffGames(*t.game_->data, *t.otherGame()), t.main_.get()));
+             }},
+            {"Merge Mod",
+             [](Test& t) {
+                 return owning(std::make_unique<mods::MergeModWindow>(
+                     *t.game_->editor, *t.game_->data, t.folder_.path(), t.otherGame(),
+                     t.main_.get()));
+             }},
+            {"Save Changes as Patch",
+             [](Test& t) {
+                 t.current_ = t.otherGame();
+                 return owning(std::make_unique<mods::SavePatchWindow>(*t.current_, *t.game_->data,
+                                                                       t.main_.get()));
+             }},
+        };
+        return table;
+    }
+
+    // Another modder's game: the test's game with a player and a team changed.
+    std::unique_ptr<GameData> otherGame() {
+        auto other = std::make_unique<GameData>(*game_->data);
+        other->players.find(1)->batSkill = 7;
+        other->teams.find(2)->name = QStringLiteral("Renamed");
+        return other;
+    }
 
     // The window named in the test row, shown.
     OpenedWindow open(const QString& which) {
-        OpenedWindow opened;
-        GameEditor& editor = *game_->editor;
-        if (which == QLatin1String("main")) {
-            opened.window = main_.get();
-            opened.controls = main_->clientArea();
-        } else {
-            if (which == QLatin1String("playeradd, add"))
-                opened.owned = std::make_unique<finder::PlayerFinderWindow>(
-                    editor, *main_, finder::FinderMode::Add, main_.get());
-            else if (which == QLatin1String("playeradd, replace"))
-                opened.owned = std::make_unique<finder::PlayerFinderWindow>(
-                    editor, *main_, finder::FinderMode::Replace, main_.get());
-            else if (which == QLatin1String("nplayer"))
-                opened.owned =
-                    std::make_unique<newplayer::NewPlayerWindow>(main_.get(), editor, *main_);
-            else if (which == QLatin1String("opt1, start-up"))
-                opened.owned = std::make_unique<OptionsWindow>(
-                    OptionsWindow::Mode::StartUp, nullptr, *settings_, nullptr, main_.get());
-            else if (which == QLatin1String("opt1, menu"))
-                opened.owned = std::make_unique<OptionsWindow>(
-                    OptionsWindow::Mode::Menu, &editor, *settings_, main_.get(), main_.get());
-            else if (which == QLatin1String("abt1"))
-                opened.owned = std::make_unique<info::AboutWindow>(main_.get());
-            else if (which == QLatin1String("Help1"))
-                opened.owned = std::make_unique<info::HelpWindow>(main_.get());
-            else if (which == QLatin1String("Find Player"))
-                opened.owned = std::make_unique<finder::FindPlayerWindow>(
-                    *game_->data, [](int) {}, main_.get());
-            else if (which == QLatin1String("Check Game"))
-                opened.owned = std::make_unique<check::CheckGameWindow>(
-                    *game_->data, check::CheckGameWindow::Jumps{}, main_.get());
-            else if (which == QLatin1String("Restore Backup"))
-                opened.owned =
-                    std::make_unique<settings::RestoreBackupWindow>(editor, *main_, main_.get());
-            opened.window = opened.controls = opened.owned.get();
+        for (const auto& [name, make] : windows()) {
+            if (which == QLatin1String(name)) {
+                OpenedWindow opened = make(*this);
+                if (opened.window) {
+                    opened.window->show();
+                    if (!QTest::qWaitForWindowExposed(opened.window))
+                        qWarning("%s was not shown", qPrintable(which));
+                }
+                return opened;
+            }
         }
-        if (opened.window) {
-            opened.window->show();
-            if (!QTest::qWaitForWindowExposed(opened.window))
-                qWarning("%s was not shown", qPrintable(which));
-        }
-        return opened;
+        return {};
     }
 
     static void addWindowColumn() {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"main", "playeradd, add", "playeradd, replace", "nplayer", "opt1, start-up",
-              "opt1, menu", "abt1", "Help1", "Find Player", "Check Game", "Restore Backup"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        for (const auto& [name, make] : windows())
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
 
 private Q_SLOTS:
@@ -160,26 +311,35 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { main_.reset(); }
 
-    // Every visible control has a name; every labelled one is named and labelled by its label.
+    // The walk of the window's accessibility tree finds no control without a name of its own.
     void everyControlIsNamed_data() { addWindowColumn(); }
     void everyControlIsNamed() {
         QFETCH(QString, window);
         const OpenedWindow opened = open(window);
-        QVERIFY(opened.controls);
-        for (QWidget* control :
-             opened.controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isVisibleTo(opened.window))
-                continue;
-            if (isNamedControl(control))
-                QVERIFY2(!spokenName(control).trimmed().isEmpty(),
-                         qPrintable(describe(opened.window, control) + QStringLiteral(" unnamed")));
-            const auto* label = qobject_cast<const QLabel*>(control);
-            if (!label || !label->buddy())
+        QVERIFY(opened.window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(opened.window);
+        QVERIFY(face);
+        QStringList problems;
+        int named = 0;
+        walk(face, problems, named);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+        QVERIFY(named > 0);
+    }
+
+    // A visible label names the control it stands beside, and labels it.
+    void labelsNameTheirControls_data() { addWindowColumn(); }
+    void labelsNameTheirControls() {
+        QFETCH(QString, window);
+        const OpenedWindow opened = open(window);
+        QVERIFY(opened.window);
+        for (const QLabel* label : opened.window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(opened.window) || !label->buddy())
                 continue;
             QWidget* buddy = label->buddy();
-            QVERIFY2(buddy->isVisibleTo(opened.window), qPrintable(describe(opened.window, buddy)));
-            QCOMPARE(spokenName(buddy), label->text());
-            QCOMPARE(labelsOf(buddy), QStringList({label->text()}));
+            const QString text = QString(label->text()).remove(u'&');
+            QVERIFY2(buddy->isVisibleTo(opened.window), qPrintable(buddy->objectName()));
+            QCOMPARE(spokenNameOf(buddy), text.trimmed());
+            QCOMPARE(labelsOf(buddy), QStringList({text}));
         }
     }
 
@@ -204,9 +364,13 @@ private Q_SLOTS:
         row("main", "Text1(13)", "Date of birth, month");
         row("main", "Image2", "Second banner, opens a web page");
         row("main", "Command1", "Add Existing Player (s)");
+        row("main", "menuBar", "Main menu");
         row("playeradd, add", "Combo3(1)", "Nationality filter");
+        row("playeradd, add", "Combo4(5)", "Batting position filter");
+        row("playeradd, add", "Combo4(6)", "Bowling type filter");
+        row("playeradd, add", "Combo4(7)", "Fielding position filter");
         row("playeradd, add", "Combo2", "Club filter");
-        row("playeradd, add", "Combo4(8)", " Sort by :-");
+        row("playeradd, add", "Combo4(8)", "Sort by :-");
         row("playeradd, add", "Combo3(0)", "Home Country");
         row("playeradd, add", "Text1(8)", "Present Club");
         row("playeradd, add", "List1", "Players found");
@@ -218,8 +382,11 @@ private Q_SLOTS:
         row("opt1, start-up", "Dir1", "Folders");
         row("opt1, start-up", "File1", "Data files");
         row("opt1, menu", "cmdBrowse", "Browse\u2026");
+        row("first start guide", "useSampleGame", "Use Sample Game");
         row("abt1", "Image1", "Editor icon");
         row("Help1", "Command1", "OK");
+        row("Help Contents", "searchText", "Search:");
+        row("Help Contents", "helpText", "Help text");
         row("Find Player", "searchText", "Player name");
         row("Check Game", "findings", "Findings");
         row("Restore Backup", "backups", "Backups");
@@ -229,10 +396,10 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, name);
         const OpenedWindow opened = open(window);
-        QVERIFY(opened.controls);
-        auto* widget = opened.controls->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+        QVERIFY(opened.window);
+        auto* widget = opened.window->findChild<QWidget*>(control);
         QVERIFY2(widget, qPrintable(control));
-        QCOMPARE(spokenName(widget), name);
+        QCOMPARE(spokenNameOf(widget), name);
     }
 };
 

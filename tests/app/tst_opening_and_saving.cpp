@@ -1,5 +1,6 @@
 // In the editor as its program wires it: a save that would replace text the opening could not read
-// asks first, and File > Recent Games opens the last game folders again.
+// asks first; File > Open Game…, a folder dropped on the window and File > Recent Games open
+// another game.
 #include "app/EditorWindows.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
@@ -13,9 +14,13 @@
 #include "ui/ControlTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,6 +49,35 @@ void writeGame(const QString& folder, const QByteArray& extraPlayersText = {}) {
 }
 
 const QString kSaved = QStringLiteral("Updated Player and Team data successfully");
+const QString kAskBeforeOpening =
+    QStringLiteral("Save changes to the current game before opening another?");
+
+QMimeData* dragOf(const QList<QUrl>& urls) {
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    // A file manager sends the paths as text too, which a text box would take.
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths.append(url.toLocalFile());
+    mime->setText(paths.join(u'\n'));
+    return mime;
+}
+
+// Drags the data into `target` and drops it there, as the desktop does; true when `target` took
+// the drag and the drop.
+bool dragAndDrop(QWidget* target, const QList<QUrl>& urls) {
+    const std::unique_ptr<QMimeData> mime(dragOf(urls));
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::LinkAction, mime.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(middle), Qt::CopyAction | Qt::LinkAction, mime.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
 
 } // namespace
 
@@ -105,16 +139,7 @@ private Q_SLOTS:
     }
 
     void recentGamesOpenAgain() {
-        const QString first = directory->filePath(QStringLiteral("first"));
-        const QString second = directory->filePath(QStringLiteral("second"));
-        writeGame(first);
-        writeGame(second);
-        {
-            // The second game differs from the first in one name.
-            std::unique_ptr<GameData> secondGame = openGameDirectory(second);
-            secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
-            QVERIFY(SaveGameFiles(*secondGame));
-        }
+        const auto [first, second] = writeTwoGames();
         open(first);
         QMenu* recent = window->menus().recentGames;
         Q_EMIT recent->aboutToShow();
@@ -152,16 +177,30 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
     }
 
-    void recentGameThatCannotBeReadKeepsTheGame() {
+    // A folder that holds no game is refused, and the game in use stays.
+    void aFolderWithoutAGameKeepsTheGame_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Recent Games, a folder gone") << "Recent Games";
+        QTest::newRow("File > Open Game…, an empty folder") << "Open Game";
+    }
+    void aFolderWithoutAGameKeepsTheGame() {
+        QFETCH(QString, way);
         const QString gameFolder = directory->filePath(QStringLiteral("game"));
-        const QString gone = directory->filePath(QStringLiteral("gone"));
+        const QString noGame = directory->filePath(QStringLiteral("no game"));
         writeGame(gameFolder);
         open(gameFolder);
-        windows->recentGames().opened(gone);
-        QMenu* recent = window->menus().recentGames;
-        Q_EMIT recent->aboutToShow();
+        test::ScriptedFolderDialogs folders;
         test::ScriptedMessageBoxes boxes;
-        recent->actions()[0]->trigger();
+        if (way == QLatin1String("Recent Games")) {
+            windows->recentGames().opened(noGame);
+            QMenu* recent = window->menus().recentGames;
+            Q_EMIT recent->aboutToShow();
+            recent->actions()[0]->trigger();
+        } else {
+            QVERIFY(QDir().mkpath(noGame));
+            folders.answers = {noGame};
+            window->menus().openGame->trigger();
+        }
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
         QVERIFY2(boxes.boxes[0].text.endsWith(QStringLiteral("The game in use was kept.")),
@@ -169,7 +208,116 @@ private Q_SLOTS:
         QCOMPARE(data().dataDirectory, gameFolder);
     }
 
+    // Open Game… and a dropped folder open the game as Recent Games does: with an unsaved change
+    // they ask first, Cancel keeps the game, No opens the other one and remembers it.
+    void openingAnotherGame_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Open Game…, Ctrl+O") << "Open Game";
+        QTest::newRow("a folder dropped on the window") << "drop on the window";
+        QTest::newRow("a folder dropped on a text box") << "drop on a text box";
+    }
+    void openingAnotherGame() {
+        QFETCH(QString, way);
+        const auto [first, second] = writeTwoGames();
+        open(first);
+        auto* teamName = ui::control<QLineEdit>(window->clientArea(), "Text1(8)");
+        test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(10)"),
+                       QStringLiteral("77"));
+        window->writeBackEdits();
+
+        test::ScriptedFolderDialogs folders;
+        test::ScriptedMessageBoxes boxes;
+        const auto openSecond = [&] {
+            if (way == QLatin1String("Open Game")) {
+                folders.answers = {second};
+                QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+            } else {
+                QWidget* target = way == QLatin1String("drop on the window")
+                                      ? static_cast<QWidget*>(window.get())
+                                      : teamName;
+                QVERIFY(dragAndDrop(target, {QUrl::fromLocalFile(second)}));
+            }
+        };
+        boxes.answers = {QMessageBox::Cancel};
+        openSecond();
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, kAskBeforeOpening);
+        QCOMPARE(data().dataDirectory, first);
+        QCOMPARE(data().teams.find(1)->reputation, i16(77));
+        QCOMPARE(teamName->text(), data().teams.find(1)->name);
+
+        boxes.answers = {QMessageBox::No};
+        openSecond();
+        QTRY_COMPARE(data().dataDirectory, second);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(data().teams.find(1)->name, QStringLiteral("Second Swans"));
+        QCOMPARE(teamName->text(), QStringLiteral("Second Swans"));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("QUILBO Editor (%1)").arg(second));
+        QCOMPARE(settings->readDataDirectory().directory, second);
+        QCOMPARE(windows->recentGames().folders(), QStringList{second});
+        if (way == QLatin1String("Open Game")) {
+            QCOMPARE(folders.requests.size(), 2);
+            QCOMPARE(folders.requests[0].title, QStringLiteral("Open Game"));
+            QCOMPARE(folders.requests[0].startFolder, first);
+            QCOMPARE(folders.requests[0].parent, window.get());
+        }
+    }
+
+    void openGameCancelledChangesNothing() {
+        const QString gameFolder = directory->filePath(QStringLiteral("game"));
+        writeGame(gameFolder);
+        open(gameFolder);
+        test::ScriptedFolderDialogs folders;
+        test::ScriptedMessageBoxes boxes;
+        window->menus().openGame->trigger();
+        QCOMPARE(folders.requests.size(), 1);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(data().dataDirectory, gameFolder);
+        QVERIFY(windows->recentGames().folders().isEmpty());
+    }
+
+    // Only one local folder is taken: files, several folders and web addresses are refused at
+    // once.
+    void dropsOfAnythingElseAreRefused_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a file") << "file";
+        QTest::newRow("two folders") << "two folders";
+        QTest::newRow("a web address") << "web";
+    }
+    void dropsOfAnythingElseAreRefused() {
+        QFETCH(QString, what);
+        const QString gameFolder = directory->filePath(QStringLiteral("game"));
+        writeGame(gameFolder);
+        open(gameFolder);
+        QList<QUrl> urls;
+        if (what == QLatin1String("file"))
+            urls = {QUrl::fromLocalFile(data().teamsFilePath)};
+        else if (what == QLatin1String("two folders"))
+            urls = {QUrl::fromLocalFile(gameFolder), QUrl::fromLocalFile(directory->path())};
+        else
+            urls = {QUrl(QStringLiteral("https://example.org/game"))};
+        test::ScriptedMessageBoxes boxes;
+        QVERIFY(!dragAndDrop(window.get(), urls));
+        QVERIFY(!dragAndDrop(ui::control<QListWidget>(window->clientArea(), "List1"), urls));
+        QTest::qWait(10);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(data().dataDirectory, gameFolder);
+    }
+
 private:
+    // Two games, the second differing from the first in the first team's name.
+    std::pair<QString, QString> writeTwoGames() {
+        const QString first = directory->filePath(QStringLiteral("first"));
+        const QString second = directory->filePath(QStringLiteral("second"));
+        writeGame(first);
+        writeGame(second);
+        std::unique_ptr<GameData> secondGame = openGameDirectory(second);
+        secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
+        if (!SaveGameFiles(*secondGame))
+            qFatal("the second game could not be written");
+        return {first, second};
+    }
+
     // The game in `folder` opened as start-up opens it.
     void open(const QString& folder) {
         QVERIFY(showGame(std::move(*openGameDirectory(folder)), startUpWindowTitle(folder)));

@@ -168,6 +168,12 @@ void FinderWindowTest::captions() {
         "Command1 \"Add This Player\"",
         "Command4 \"Replace with this player\"",
         "Command2 \"Finished\"",
+        // hidden: they name the filter lists for screen readers
+        "lblCombo3(1) \"Nationality filter\"",
+        "lblCombo4(5) \"Batting position filter\"",
+        "lblCombo4(6) \"Bowling type filter\"",
+        "lblCombo4(7) \"Fielding position filter\"",
+        "lblCombo2 \"Club filter\"",
     };
     expected.sort();
     QCOMPARE(test::captionsOf(finder.window.get()), expected);

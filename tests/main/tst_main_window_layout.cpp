@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -176,6 +177,9 @@ private Q_SLOTS:
             "Label2(11) \"Fields at\"",
             "Label2(12) \"Potential\"",
             "Label3 \"\"",
+            // hidden: they name the group and team lists for screen readers
+            "lblCombo1 \"Country group\"",
+            "lblCombo2 \"Team\"",
         };
         expected.sort();
         QCOMPARE(test::captionsOf(window->clientArea()), expected);
@@ -302,6 +306,18 @@ private Q_SLOTS:
                               << "&File"
                               << "exit"
                               << "E&xit" << QKeySequence();
+        QTest::newRow("open game") << "file"
+                                   << "&File"
+                                   << "openGame"
+                                   << "O&pen Game\u2026" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("quit") << "file"
+                              << "&File"
+                              << "quit"
+                              << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("help contents") << "help"
+                                       << "&Help"
+                                       << "helpContents"
+                                       << "Help &Contents\u2026" << QKeySequence();
         QTest::newRow("help") << "help"
                               << "&Help"
                               << "hoe"
@@ -323,6 +339,24 @@ private Q_SLOTS:
         QVERIFY(menuWidget->actions().contains(action));
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    // Options stays the first item of the File menu, and no two items of a menu share an access
+    // key, which would make the key only move between them.
+    void menuAccessKeys() {
+        QCOMPARE(window->menus().file->actions().first(), window->menus().options);
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            QStringList keys;
+            for (const QAction* item : menu->actions()) {
+                const QString text = QString(item->text()).replace(QStringLiteral("&&"), QString());
+                const qsizetype mark = text.indexOf(u'&');
+                if (mark >= 0 && mark + 1 < text.size())
+                    keys.append(text.at(mark + 1).toLower());
+            }
+            const QStringList distinct(QSet<QString>(keys.cbegin(), keys.cend()).values());
+            QVERIFY2(distinct.size() == keys.size(),
+                     qPrintable(menu->objectName() + QStringLiteral(": ") + keys.join(u' ')));
+        }
     }
 
     void helpMessageOnF1() {

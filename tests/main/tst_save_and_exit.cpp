@@ -114,22 +114,20 @@ private Q_SLOTS:
         QCOMPARE(test::contentsOf(directory.filePath(QStringLiteral("teams.dat"))), teamsOnDisk);
     }
 
+    // Exit, Quit (by its key, Ctrl+Q) and the window's close button ask the same question.
     void exitPrompt_data() {
-        QTest::addColumn<bool>("byCloseButton");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<bool>("filesWritten");
-        for (const bool byCloseButton : {false, true}) {
-            const char* way = byCloseButton ? "close button" : "Exit";
-            QTest::addRow("%s, Yes", way)
-                << byCloseButton << int(QMessageBox::Yes) << false << true;
-            QTest::addRow("%s, No", way) << byCloseButton << int(QMessageBox::No) << false << false;
-            QTest::addRow("%s, Cancel", way)
-                << byCloseButton << int(QMessageBox::Cancel) << true << false;
+        for (const char* way : {"Exit", "Ctrl+Q", "close button"}) {
+            QTest::addRow("%s, Yes", way) << way << int(QMessageBox::Yes) << false << true;
+            QTest::addRow("%s, No", way) << way << int(QMessageBox::No) << false << false;
+            QTest::addRow("%s, Cancel", way) << way << int(QMessageBox::Cancel) << true << false;
         }
     }
     void exitPrompt() {
-        QFETCH(bool, byCloseButton);
+        QFETCH(QString, way);
         QFETCH(int, answer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, filesWritten);
@@ -140,10 +138,12 @@ private Q_SLOTS:
 
         test::ScriptedMessageBoxes boxes;
         boxes.answers = {QMessageBox::StandardButton(answer)};
-        if (byCloseButton)
+        if (way == QLatin1String("close button"))
             window->close();
-        else
+        else if (way == QLatin1String("Exit"))
             window->menus().exit->trigger();
+        else
+            QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
 
         QVERIFY(!boxes.boxes.isEmpty());
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Saving.."));

@@ -168,10 +168,11 @@ void ModWindowsTest::fileMenuItems() {
     QStringList captions;
     for (const QAction* item : window->menus().file->actions())
         captions.append(item->text());
-    QCOMPARE(captions, (QStringList{"&Options", "Restore &Backup\u2026", "Recent &Games", "",
-                                    "&Compare With Game\u2026", "&Merge Mod\u2026",
-                                    "&Apply Patch\u2026", "Save Changes as &Patch\u2026", "",
-                                    "&Update Player && Team data file", "E&xit"}));
+    QCOMPARE(captions,
+             (QStringList{"&Options", "O&pen Game\u2026", "Restore &Backup\u2026", "Recent &Games",
+                          "", "&Compare With Game\u2026", "&Merge Mod\u2026", "&Apply Patch\u2026",
+                          "&Save Changes as Patch\u2026", "", "&Update Player && Team data file",
+                          "E&xit", "&Quit"}));
 }
 
 void ModWindowsTest::compareListsFiltersAndTakesTheirs() {
@@ -429,7 +430,7 @@ void ModWindowsTest::saveChangesAsPatch() {
         rows = allRowTexts(list);
         QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
     });
-    pressFileMenuItem('P');
+    pressFileMenuItem('S');
     QVERIFY(answer.answered() && !answer.timedOut());
     QCOMPARE(rows, (QStringList{"player 1 (Ann Lee) | batSkill | 10 | 33",
                                 "player 9 (New Player) | whole record | none | holds it",

@@ -89,6 +89,8 @@ private Q_SLOTS:
             "Command1 \"OK\"",
             "Command2 \"OK\"",
             "cmdBrowse \"Browse\u2026\"",
+            // hidden: it names the drive list for screen readers
+            "lblDrive1 \"Drive\"",
         };
         expected.sort();
         QCOMPARE(test::captionsOf(&window), expected);
