@@ -1243,6 +1243,20 @@ PatchReading readPatchFile(const QString& path) {
     return readPatch(bytes);
 }
 
+bool isGameFile(const QString& path, std::initializer_list<const GameData*> games) {
+    const auto canonical = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? info.absoluteFilePath() : resolved;
+    };
+    const QString target = canonical(path);
+    for (const GameData* game : games) {
+        if (target == canonical(game->playersFilePath) || target == canonical(game->teamsFilePath))
+            return true;
+    }
+    return false;
+}
+
 QString writePatchFile(const QString& path, const GamePatch& patch) {
     QSaveFile file(path);
     const QByteArray bytes = patchJson(patch);

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -85,6 +86,9 @@ PatchReading readPatch(const QByteArray& json);
 
 // The patch file at `path`, read whole; the error names the file's trouble, or the patch's.
 PatchReading readPatchFile(const QString& path);
+// True when `path` names a game file (players.dat or teams.dat) of one of the games, which a patch
+// must never be written over.
+bool isGameFile(const QString& path, std::initializer_list<const GameData*> games);
 // Writes the patch to `path` in one step (the file is either the whole patch or as it was); empty
 // when written, otherwise why not.
 QString writePatchFile(const QString& path, const GamePatch& patch);

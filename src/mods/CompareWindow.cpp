@@ -101,10 +101,6 @@ std::unique_ptr<GameData> CompareWindow::chooseGame(QWidget* owner, const GameDa
 void CompareWindow::compareWith(const QString& folder, std::unique_ptr<GameData> there) {
     folder_ = folder;
     there_ = std::move(there);
-    intro_->setText(tr("Here: the game in the editor (%1), unsaved changes among them. There: the "
-                       "game in %2.")
-                        .arg(QDir::toNativeSeparators(editor_.data().dataDirectory),
-                             QDir::toNativeSeparators(folder)));
     compareAgain();
     list_->selectionModel()->setCurrentIndex(list_->model()->index(0, 0),
                                              QItemSelectionModel::ClearAndSelect |
@@ -119,6 +115,11 @@ void CompareWindow::compareAgain() {
     if (!there_)
         return;
     again_->stop();
+    // Another game opened in the editor is compared in its turn.
+    intro_->setText(tr("Here: the game in the editor (%1), unsaved changes among them. There: the "
+                       "game in %2.")
+                        .arg(QDir::toNativeSeparators(editor_.data().dataDirectory),
+                             QDir::toNativeSeparators(folder_)));
     const int current = list_->currentIndex().row();
     differences_->compare(editor_.data(), *there_);
     if (list_->model()->rowCount() > 0)

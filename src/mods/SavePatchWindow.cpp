@@ -106,6 +106,13 @@ void SavePatchWindow::save() {
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
+    if (datatool::isGameFile(path, {&current_})) {
+        ui::showCritical(this, title,
+                         tr("%1 is a file of the game; a patch is not written over it. No file "
+                            "was changed.")
+                             .arg(shown));
+        return;
+    }
     const QString error = datatool::writePatchFile(path, differences_->patch());
     if (!error.isEmpty()) {
         ui::showCritical(this, title,

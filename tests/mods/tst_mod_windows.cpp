@@ -100,6 +100,8 @@ private Q_SLOTS:
     void applyPatchRenumbersCreatedPlayers();
     void mergeModWithTheLatestBackupAsBase();
     void saveChangesAsPatch();
+    void saveChangesAsPatchNeverOverAGameFile();
+    void aFolderWithoutAGameIsTold();
 
 private:
     // Opens the File menu with Alt+F and presses the item's access key there.
@@ -448,6 +450,49 @@ void ModWindowsTest::saveChangesAsPatch() {
     QCOMPARE(reading.error, QString());
     QVERIFY(datatool::applyPatch(*opened, reading.patch, false).applied);
     QVERIFY(sameRecords(*opened, data()));
+}
+
+void ModWindowsTest::saveChangesAsPatchNeverOverAGameFile() {
+    game->editor->setPlayerNumber(1, playerField(&PlayerRecord::batSkill), 33);
+    ScriptedFileDialogs files;
+    files.answers = {mineFile("teams.dat")};
+    ScriptedMessageBoxes boxes;
+    bool stayedOpen = false;
+    ModalAnswer answer([&](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_S, Qt::AltModifier);
+        stayedOpen = QTest::qWaitFor([&] { return !boxes.boxes.isEmpty(); }) && dialog->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    pressFileMenuItem('S');
+    QVERIFY(answer.answered() && !answer.timedOut());
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.boxes[0].text,
+             QStringLiteral("%1 is a file of the game; a patch is not written over it. No file was "
+                            "changed.")
+                 .arg(QDir::toNativeSeparators(mineFile("teams.dat"))));
+    QCOMPARE(contentsOf(mineFile("teams.dat")), teamsOnDisk_);
+}
+
+// Compare and Merge Mod tell a folder that holds no game, and change nothing.
+void ModWindowsTest::aFolderWithoutAGameIsTold() {
+    const QString empty = gameFolders_->filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(empty));
+    for (const char key : {'C', 'M'}) {
+        ScriptedFolderDialogs folders;
+        folders.answers = {empty};
+        ScriptedMessageBoxes boxes;
+        pressFileMenuItem(key);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(boxes.boxes[0].text.startsWith(
+                     QStringLiteral("The game in %1 could not be read.").arg(empty)),
+                 qPrintable(boxes.boxes[0].text));
+        QVERIFY(boxes.boxes[0].text.endsWith(QStringLiteral("Nothing was changed.")));
+    }
+    QVERIFY(!window->findChild<QDialog*>(QStringLiteral("compare")));
+    QVERIFY(!window->history().stack().canUndo());
 }
 
 QUILBO_GUI_TEST_MAIN(ModWindowsTest)

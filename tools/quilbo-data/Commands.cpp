@@ -309,15 +309,11 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
 bool writePatch(const QString& path, const GamePatch& patch,
                 std::initializer_list<const GameData*> games, QIODevice& err) {
     const QString shown = QDir::toNativeSeparators(path);
-    for (const GameData* data : games) {
-        for (const QString& gameFile : {data->playersFilePath, data->teamsFilePath}) {
-            if (canonicalPath(path) == canonicalPath(gameFile)) {
-                badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with a "
-                                                 "patch")
-                                      .arg(shown));
-                return false;
-            }
-        }
+    if (isGameFile(path, games)) {
+        badArguments(
+            err,
+            QStringLiteral("%1 is a game file; it is not overwritten with a patch").arg(shown));
+        return false;
     }
     if (const QString error = writePatchFile(path, patch); !error.isEmpty()) {
         failed(err, QStringLiteral("%1 could not be written: %2").arg(shown, error));
