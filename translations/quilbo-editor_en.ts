@@ -1594,6 +1594,10 @@ Save all the same?</source>
         <source>Saved %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is a file of the game; a patch is not written over it. No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilbo::newplayer::NewPlayerWindow</name>
