@@ -1,9 +1,10 @@
 // Saving the largest game (2000 players, 500 teams) beside the floor of the same file work without
 // the format: writing the same bytes and syncing them, and that with the files written beside
-// the originals and renamed over them. The save is the editor's whole safe save: new files beside
-// the originals, a backup of the replaced pair (hard links, the oldest beyond ten pruned), the
-// commit marker, both renames and the folder syncs. Prints how far each save is above its floor.
-// Loading is measured by bench_load, into fresh tables each time.
+// the originals and put in place as a crash-safe save must (marker, renames, folder syncs). The
+// save is the editor's whole safe save: new files beside the originals, a backup of the replaced
+// pair (hard links, the oldest beyond ten pruned), the commit marker, both renames and the folder
+// syncs. Prints how far each save is above its floor. Loading is measured by bench_load, into fresh
+// tables each time.
 #include "RatioReporter.h"
 #include "SampleGame.h"
 #include "files/GameFiles.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -70,21 +72,35 @@ void BM_SaveFloor(benchmark::State& state) {
     }
 }
 
-// The floor with the safe replacement that saving does on top: each file written and synced
-// beside its original, then renamed over it. Shown to tell the format's cost from the file
-// system's; the goal is measured against the plain floor above.
+void syncFolder(const QString& folder) {
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0 || ::fsync(handle) != 0 || ::close(handle) != 0)
+        std::abort();
+}
+
+// What a save of the pair must do to be safe against a crash, and no more, with the same bytes:
+// both files written and synced beside their originals, a marker that both are complete, the
+// folder synced, both renamed over the originals, the folder synced, the marker removed. The
+// goals are measured against this floor.
 void BM_SaveFloorReplacing(benchmark::State& state) {
+    const QString folder = fixture->targetDir.path();
     const QString players = fixture->targetDir.filePath(QStringLiteral("replaced-players.dat"));
     const QString teams = fixture->targetDir.filePath(QStringLiteral("replaced-teams.dat"));
+    const QString marker = fixture->targetDir.filePath(QStringLiteral("replaced.marker"));
     const QString suffix = QStringLiteral(".new");
     for (auto _ : state) {
         writeAndSync(players + suffix, fixture->playersBytes);
         writeAndSync(teams + suffix, fixture->teamsBytes);
+        writeAndSync(marker, {});
+        syncFolder(folder);
         if (std::rename(QFile::encodeName(players + suffix).constData(),
                         QFile::encodeName(players).constData()) != 0 ||
             std::rename(QFile::encodeName(teams + suffix).constData(),
                         QFile::encodeName(teams).constData()) != 0)
             state.SkipWithError("rename failed");
+        syncFolder(folder);
+        if (!QFile::remove(marker))
+            state.SkipWithError("the marker could not be removed");
     }
 }
 
@@ -125,12 +141,12 @@ int main(int argc, char** argv) {
 
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("save with backup and marker", "BM_SaveWithBackup", "BM_SaveFloor", 2.0);
-    reporter.printRatio("later save (marker, no backup)", "BM_SaveLater", "BM_SaveFloor", 0);
-    reporter.printRatio("later save beside the floor with safe replacement", "BM_SaveLater",
+    reporter.printRatio("save with backup and marker, beside writing the bytes",
+                        "BM_SaveWithBackup", "BM_SaveFloor", 0);
+    reporter.printRatio("first save (backup) beside the crash-safe floor", "BM_SaveWithBackup",
                         "BM_SaveFloorReplacing", 1.3);
-    reporter.printRatio("save with backup beside the floor with safe replacement",
-                        "BM_SaveWithBackup", "BM_SaveFloorReplacing", 0);
+    reporter.printRatio("later save beside the crash-safe floor", "BM_SaveLater",
+                        "BM_SaveFloorReplacing", 1.2);
     benchmark::Shutdown();
     return 0;
 }

@@ -16,6 +16,8 @@ editor_packages=(
 test_packages=(
     clang-14 libclang-rt-14-dev clang-format
     libbenchmark-dev
+    libxcb-damage0-dev libxcb-xtest0-dev  # bench/outside.sh: painted pixels and input on the X server
+    dbus-daemon                           # bench/outside.sh: a session bus, as a desktop has
     xvfb xauth imagemagick
     dpkg-dev file                 # cpack's dpkg-shlibdeps
     desktop-file-utils appstream  # the validators of the desktop entry and the metainfo

@@ -21,6 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 fuzz_targets=(
     "fuzz_game_files corpus game_files.dict"
     "fuzz_csv_import corpus-csv csv_import.dict"
+    "fuzz_batch_script corpus-batch batch_script.dict"
     "fuzz_patch corpus-patch patch.dict"
     "fuzz_merge corpus-merge merge.dict"
 )

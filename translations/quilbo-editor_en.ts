@@ -406,6 +406,260 @@
     </message>
 </context>
 <context>
+    <name>quilbo::batch::BatchChangeModel</name>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::batch::BatchEditWindow</name>
+    <message>
+        <source>1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Script…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Script…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The random numbers of random A..B follow the seed: the same seed and script on the same game give the same result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># every England batsman of 40 or more gets 3 more
+players where nationality = England and batSkill &gt;= 40
+    batSkill += 3 within range
+teams where wealth &lt; 20
+    wealth = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a script, or open one; Preview shows what it changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrip&amp;t:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># the player shown in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># the %1 players shown in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script was not applied: it has %1, marked in it and listed under it. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script changes nothing; nothing was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch edit: 1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch edit: %1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied %1 in %2 as one step; Edit &gt; Undo takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched no player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched no team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched 1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched 1 team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched %1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched %1 teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script has %1, marked in it and listed under it. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2. Apply makes them one step that Edit &gt; Undo takes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script, the seed or the game has changed since the preview; Apply previews again first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch scripts (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2. The script in the window is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far more than a script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1; Preview shows what it changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. The script is still in the window, not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script in the window has changes that are not saved. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — Batch Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::check::CheckGameWindow</name>
     <message>
         <source>player %1</source>
@@ -456,7 +710,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot be shown in the team browser: its home country code %2 belongs to no country group. Nothing was changed.</source>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (no club)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mends the selected findings as the column Fix says, as one step that Edit &gt; Undo takes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix &amp;All Like This</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mends every finding of the same kind as the current one, as one step that Edit &gt; Undo takes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix 1 finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix %1 findings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1123,6 +1409,10 @@ Save all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Batch Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Compare With Game…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1238,10 +1528,6 @@ Save all the same?</source>
     </message>
     <message>
         <source>Take theirs from %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be shown in the team browser: its home country belongs to no country group. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,15 +1873,15 @@ Save all the same?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 is a file of the game; a patch is not written over it. No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 could not be written: %2. No file was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saved %1 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is a file of the game; a patch is not written over it. No file was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1841,9 +2127,39 @@ No game at hand? Use Sample Game opens a copy of the sample game that comes with
     </message>
 </context>
 <context>
+    <name>quilbo::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::ui::GameMessages</name>
     <message>
         <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::ui::RecordJumps</name>
+    <message>
+        <source>Team %1 cannot be shown in the team browser: its home country code %2 belongs to no country group. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team %1 (%2) cannot be shown in the team browser: its home country code %3 belongs to no country group. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

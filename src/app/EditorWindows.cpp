@@ -1,5 +1,6 @@
 #include "EditorWindows.h"
 
+#include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "files/ProgramFiles.h"
 #include "finder/FindPlayerWindow.h"
@@ -16,6 +17,7 @@
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
 #include "ui/Feedback.h"
+#include "ui/RecentMenu.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -46,6 +48,7 @@ finder::FindPlayerWindow& findPlayerWindow(mainwindow::MainWindow& mainWindow,
     });
 }
 
+// How the windows that list records show one in the main window.
 ui::RecordJumps recordJumps(mainwindow::MainWindow& mainWindow) {
     ui::RecordJumps jumps;
     jumps.showPlayer = [&mainWindow](int player) { mainWindow.showPlayer(player); };
@@ -59,14 +62,25 @@ ui::RecordJumps recordJumps(mainwindow::MainWindow& mainWindow) {
     return jumps;
 }
 
-check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, const GameData& data) {
+check::CheckGameWindow& checkGameWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor) {
     return ownedWindow<check::CheckGameWindow>(mainWindow, [&] {
-        auto* window = new check::CheckGameWindow(data, recordJumps(mainWindow), &mainWindow);
+        auto* window = new check::CheckGameWindow(editor, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
         // Findings of a game no longer open would jump to records of the one that is.
         QObject::connect(&mainWindow, &mainwindow::MainWindow::gameShown, window, [window] {
             if (window->isVisible())
                 window->checkAgain();
         });
+        return window;
+    });
+}
+
+batch::BatchEditWindow& batchEditWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor,
+                                        QSettings& userSettings) {
+    return ownedWindow<batch::BatchEditWindow>(mainWindow, [&] {
+        auto* window =
+            new batch::BatchEditWindow(editor, userSettings, recordJumps(mainWindow), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
         return window;
     });
 }
@@ -99,7 +113,8 @@ void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& program
 
 EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                              QSettings& userSettings, mainwindow::MainWindow& mainWindow)
-    : editor_(editor), settings_(settings), mainWindow_(mainWindow), recentGames_(userSettings) {
+    : editor_(editor), settings_(settings), userSettings_(userSettings), mainWindow_(mainWindow),
+      recentGames_(userSettings) {
     mainwindow::SquadCommands& commands = mainWindow.squadCommands();
     commands.openNewPlayerWindow = [&editor, &mainWindow] {
         newplayer::NewPlayerWindow newPlayer(&mainWindow, editor, mainWindow);
@@ -139,7 +154,14 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
     QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
     QObject::connect(mainWindow.menus().checkGame, &QAction::triggered, &mainWindow,
-                     [&mainWindow, &data] { checkGameWindow(mainWindow, data).showChecked(); });
+                     [&mainWindow, &editor] { checkGameWindow(mainWindow, editor).showChecked(); });
+    QObject::connect(mainWindow.menus().batchEdit, &QAction::triggered, &mainWindow, [this] {
+        batchEditWindow(mainWindow_, editor_, userSettings_).showForEditing();
+    });
+}
+
+bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
+    return batchEditWindow(mainWindow_, editor_, userSettings_).openOnPlayers(players);
 }
 
 void EditorWindows::connectModWindows() {
@@ -179,24 +201,11 @@ void EditorWindows::connectModWindows() {
 }
 
 void EditorWindows::fillRecentGamesMenu() {
-    QMenu* menu = mainWindow_.menus().recentGames;
-    menu->clear();
-    const QStringList folders = recentGames_.folders();
-    if (folders.isEmpty()) {
-        menu->addAction(
-                QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"))
-            ->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < folders.size(); ++i) {
-        const QString folder = folders[i];
-        QString shown = QDir::toNativeSeparators(folder);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        item->setObjectName(QStringLiteral("recentGame%1").arg(i + 1));
-        QObject::connect(item, &QAction::triggered, &mainWindow_,
-                         [this, folder] { openGameFolder(folder); });
-    }
+    ui::fillRecentMenu(
+        *mainWindow_.menus().recentGames, recentGames_.folders(),
+        QCoreApplication::translate("quilbo::mainwindow::MainWindow", "No recent games"),
+        QStringLiteral("recentGame"), &mainWindow_,
+        [this](const QString& folder) { openGameFolder(folder); });
 }
 
 void EditorWindows::chooseGameToOpen() {

@@ -27,9 +27,10 @@ QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
 void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player, Check Game and Help Contents
-// are opened once and then raised; the main window owns them. A game folder is opened the same
-// way from File > Open Game…, File > Recent Games and a folder dropped on the main window.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game, Batch Edit and
+// Help Contents are opened once and then raised; the main window owns them. A game folder is
+// opened the same way from File > Open Game…, File > Recent Games and a folder dropped on the main
+// window.
 class EditorWindows {
 public:
     // `userSettings` keeps the recent games.
@@ -41,6 +42,9 @@ public:
     // The records as the latest opening loaded them (start-up, Options, Recent Games, a restored
     // backup), for the windows that compare with the game as it was opened.
     const GameData& openedGame() const { return *openedGame_; }
+    // Opens Batch Edit on a block of these players, as the tables' "Batch Edit Rows Shown…"
+    // does with the rows they show; false when the user kept the script in the window.
+    bool openBatchEditOnPlayers(const QList<int>& players);
 
 private:
     void fillRecentGamesMenu();
@@ -51,6 +55,7 @@ private:
 
     GameEditor& editor_;
     const SettingsFile& settings_;
+    QSettings& userSettings_;
     mainwindow::MainWindow& mainWindow_;
     RecentGames recentGames_;
     std::unique_ptr<GameData> openedGame_;

@@ -3,12 +3,12 @@
 #include "files/Settings.h"
 #include "main/StartUp.h"
 #include "ui/AppStyle.h"
+#include "ui/FirstPaint.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
-#include <QTimer>
 #include <memory>
 
 using namespace quilbo;
@@ -131,8 +131,9 @@ int main(int argc, char* argv[]) {
     QSettings userSettings(QSettings::IniFormat, QSettings::UserScope, kProgramName, kProgramName);
     app::EditorWindows windows(editor, settings, userSettings, *window);
     // Written once the window is on the screen: the user waits for the window, not the file.
-    QTimer::singleShot(0, window.get(), [&windows, &editor] {
+    ui::whenFirstPainted(*window, [&windows, &editor] {
         windows.recentGames().opened(editor.data().dataDirectory);
+        ui::fetchIconsShownSoon();
     });
     return app.exec();
 }

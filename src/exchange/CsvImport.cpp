@@ -331,19 +331,15 @@ private:
                                                       : QStringLiteral("no entry of its list")));
             return;
         }
-        // The code the record holds stays when it reads so (two codes of the nationalities read
-        // "Namibia", and an empty text is that of any code without an entry).
-        if (codes.textOf(before.*column.number) == text)
-            return;
-        const int position = codes.texts().indexOf(text);
-        if (position < 0) {
+        const int code = codes.codeForText(text, before.*column.number);
+        if (code < 0) {
             QString message = QStringLiteral("%1 is no %2 of the game's list")
                                   .arg(quotedText(text), column.label.toLower());
             if (codes.size() <= 10)
                 message += QStringLiteral(" (%1)").arg(codes.texts().join(QStringLiteral(", ")));
             return addError(line, h, message);
         }
-        record.*column.number = static_cast<i16>(codes.codeAt(position));
+        record.*column.number = static_cast<i16>(code);
     }
 
     // The club's name must be that of its team, as this import leaves it or as it was; empty

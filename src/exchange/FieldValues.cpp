@@ -2,23 +2,33 @@
 
 #include "files/Windows1252.h"
 
+#include <QHash>
+
 namespace quilbo::datatool {
 
-const PlayerField* comparedPlayerField(const QString& key) {
-    for (const PlayerField& field : kPlayerFields) {
-        if (field.kind != FieldKind::RecordNumber && key == QLatin1String(field.key))
-            return &field;
+namespace {
+
+// Looked up by key for every change that diff and patch tell: one table, made once.
+template <class Field, std::size_t size>
+QHash<QString, const Field*> fieldsByKey(const std::array<Field, size>& fields) {
+    QHash<QString, const Field*> byKey;
+    for (const Field& field : fields) {
+        if (field.kind != FieldKind::RecordNumber && field.kind != FieldKind::SquadSlots)
+            byKey.insert(QLatin1String(field.key), &field);
     }
-    return nullptr;
+    return byKey;
+}
+
+} // namespace
+
+const PlayerField* comparedPlayerField(const QString& key) {
+    static const QHash<QString, const PlayerField*> fields = fieldsByKey(kPlayerFields);
+    return fields.value(key);
 }
 
 const TeamField* comparedTeamField(const QString& key) {
-    for (const TeamField& field : kTeamFields) {
-        if (field.kind != FieldKind::RecordNumber && field.kind != FieldKind::SquadSlots &&
-            key == QLatin1String(field.key))
-            return &field;
-    }
-    return nullptr;
+    static const QHash<QString, const TeamField*> fields = fieldsByKey(kTeamFields);
+    return fields.value(key);
 }
 
 FieldValue valueOf(const PlayerRecord& player, const PlayerField& field) {

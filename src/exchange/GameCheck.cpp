@@ -1,5 +1,6 @@
 #include "exchange/GameCheck.h"
 
+#include "exchange/FieldValues.h"
 #include "exchange/RecordLabels.h"
 #include "files/GameFiles.h"
 #include "model/Fields.h"
@@ -10,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace quilbo::datatool {
@@ -74,6 +77,11 @@ void addClubFindings(const GameData& data, const SquadIndex& squads, int number,
     const std::span<const int> held = squads.teamsHolding(number);
     const QList<int> holders(held.begin(), held.end());
     const int club = data.players.find(number)->club;
+    const auto clubFinding = [&](const char* kind, const QString& message) {
+        Finding finding = playerFinding(data, number, kind, message);
+        finding.field = QStringLiteral("club");
+        return finding;
+    };
     if (holders.size() > 1)
         findings.append(playerFinding(
             data, number, "several-squads",
@@ -90,13 +98,13 @@ void addClubFindings(const GameData& data, const SquadIndex& squads, int number,
         if (team == club)
             continue;
         heldElsewhere = true;
-        findings.append(playerFinding(data, number, "squad-club-differs",
-                                      QStringLiteral("is held by the squad of %1, but %2")
-                                          .arg(teamLabel(data, team), clubText)));
+        findings.append(
+            clubFinding("squad-club-differs", QStringLiteral("is held by the squad of %1, but %2")
+                                                  .arg(teamLabel(data, team), clubText)));
     }
     if (club != 0 && !holders.contains(club) && !heldElsewhere)
-        findings.append(playerFinding(
-            data, number, "club-squad-lacks-player",
+        findings.append(clubFinding(
+            "club-squad-lacks-player",
             clubIsTeam
                 ? clubText + QStringLiteral(", but that team's squad does not hold the player")
                 : clubText));
@@ -106,19 +114,23 @@ void addStatisticAndCodeFindings(const GameData& data, int number, QList<Finding
     const PlayerRecord& player = *data.players.find(number);
     for (const PlayerField& field : kPlayerFields) {
         const int value = field.number ? player.*field.number : 0;
+        const auto fieldFinding = [&](const char* kind, const QString& message) {
+            Finding finding = playerFinding(data, number, kind, message);
+            finding.field = QLatin1String(field.key);
+            return finding;
+        };
         if (field.range && !field.range->contains(value))
-            findings.append(playerFinding(data, number, "stat-out-of-range",
-                                          QStringLiteral("%1 is %2, outside the game's range %3")
-                                              .arg(QLatin1String(field.label))
-                                              .arg(value)
-                                              .arg(field.range->text())));
+            findings.append(fieldFinding("stat-out-of-range",
+                                         QStringLiteral("%1 is %2, outside the game's range %3")
+                                             .arg(QLatin1String(field.label))
+                                             .arg(value)
+                                             .arg(field.range->text())));
         if (field.kind == FieldKind::Code && !field.codes->hasCode(value))
-            findings.append(
-                playerFinding(data, number, "unknown-code",
-                              QStringLiteral("%1 code %2 has no entry in its list (codes %3)")
-                                  .arg(QLatin1String(field.label))
-                                  .arg(value)
-                                  .arg(codeRange(*field.codes))));
+            findings.append(fieldFinding(
+                "unknown-code", QStringLiteral("%1 code %2 has no entry in its list (codes %3)")
+                                    .arg(QLatin1String(field.label))
+                                    .arg(value)
+                                    .arg(codeRange(*field.codes))));
     }
 }
 
@@ -264,6 +276,51 @@ QList<Finding> recordFindings(const GameData& data) {
     for (int team = 1; team <= data.loadedTeamCount(); ++team)
         addSquadFindings(data, team, findings);
     return findings;
+}
+
+std::vector<std::optional<Mend>> soundMends(const GameData& data, const QList<Finding>& findings) {
+    std::vector<std::optional<Mend>> mends;
+    mends.reserve(std::size_t(findings.size()));
+    std::optional<SquadIndex> squads; // built at the first club finding
+    for (const Finding& finding : findings) {
+        mends.emplace_back();
+        const PlayerField* field = comparedPlayerField(finding.field);
+        if (finding.subject != Finding::Subject::Player || !field ||
+            holdsNoPlayer(data, finding.number))
+            continue;
+        const PlayerRecord& player = *data.players.find(finding.number);
+        const int value = player.*field->number;
+        std::optional<int> mended;
+        if (finding.kind == QLatin1String("stat-out-of-range") && field->range) {
+            mended = std::clamp(value, field->range->lowest, field->range->highest);
+        } else if (field->kind == FieldKind::Club &&
+                   (finding.kind == QLatin1String("squad-club-differs") ||
+                    finding.kind == QLatin1String("club-squad-lacks-player"))) {
+            if (!squads)
+                squads.emplace(data);
+            const std::span<const int> holders = squads->teamsHolding(finding.number);
+            if (holders.size() == 1)
+                mended = holders.front();
+            else if (holders.empty())
+                mended = 0;
+        }
+        if (mended && *mended != value)
+            mends.back() = Mend{finding.number, field, static_cast<i16>(*mended)};
+    }
+    return mends;
+}
+
+std::vector<PlayerRecord> mendedPlayers(const GameData& data, const std::vector<Mend>& mends) {
+    std::map<int, PlayerRecord> players;
+    for (const Mend& mend : mends) {
+        auto [entry, added] = players.try_emplace(mend.player, *data.players.find(mend.player));
+        entry->second.*mend.field->number = mend.value;
+    }
+    std::vector<PlayerRecord> mended;
+    mended.reserve(players.size());
+    for (auto& [number, player] : players)
+        mended.push_back(std::move(player));
+    return mended;
 }
 
 namespace {

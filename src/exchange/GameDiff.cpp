@@ -11,18 +11,17 @@
 namespace quilbo::datatool {
 namespace {
 
-// The record's label in B, or in A when B holds nothing there.
-QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
-    const QString first = recordLabel(preferred, kind, number);
-    return first == recordLabel(kind, number) ? recordLabel(other, kind, number) : first;
-}
-
 QString nameIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
     const auto name = [kind, number](const GameData& data) {
         return kind == RecordKind::Team ? teamName(data, number) : playerNameOf(data, number);
     };
     const QString first = name(preferred);
     return first.isEmpty() ? name(other) : first;
+}
+
+// The record's label in B, or in A when B holds no name there.
+QString labelIn(RecordKind kind, int number, const GameData& preferred, const GameData& other) {
+    return recordLabel(kind, number, nameIn(kind, number, preferred, other));
 }
 
 const CodeList* codesOf(const FieldChange& change) {
@@ -41,42 +40,25 @@ QString slotList(const Squad& squad) {
     return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
-void addChangeRows(const FieldChange& change, int index, const GameData& a, const GameData& b,
-                   QList<DiffRow>& rows) {
-    DiffRow row;
-    row.record = change.record;
-    row.number = change.number;
-    row.label = labelIn(change.record, change.number, b, a);
-    row.field = change.field;
-    row.index = index;
-    if (!change.isSquad()) {
-        row.before = shownValue(a, change.record, change.field, change.oldValue);
-        row.after = shownValue(b, change.record, change.field, change.newValue);
-        rows.append(row);
-        return;
-    }
-    const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
-    const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
-    if (!added.isEmpty() || !removed.isEmpty()) {
-        DiffRow members = row;
-        members.kind = DiffRow::Kind::SquadMembers;
-        for (int player : added)
-            members.added.append(memberLabel(b, player));
-        for (int player : removed)
-            members.removed.append(memberLabel(a, player));
-        rows.append(members);
-    }
-    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad) {
-        row.kind = DiffRow::Kind::SquadSlots;
-        row.before = slotList(change.oldSquad);
-        row.after = slotList(change.newSquad);
-        rows.append(row);
-    }
+// The rows of one change, labelled `label`, added to `rows`.
+void addChangeRows(const FieldChange& change, int index, const QString& label, const GameData& a,
+                   const GameData& b, QList<DiffRow>& rows);
+
+// The key of a field of the table as a text, made once for all the changes that name it.
+template <class Field, std::size_t size>
+const QString& keyOf(const std::array<Field, size>& fields, const Field& field) {
+    static const std::array<QString, size> keys = [&fields] {
+        std::array<QString, size> texts;
+        for (std::size_t i = 0; i < size; ++i)
+            texts[i] = QLatin1String(fields[i].key);
+        return texts;
+    }();
+    return keys[std::size_t(&field - fields.data())];
 }
 
-template <class Record, class Field>
+template <class Record, class Field, std::size_t size>
 void addFieldChanges(RecordKind kind, int number, const Record& before, const Record& after,
-                     std::span<const Field> fields, std::vector<FieldChange>& changes) {
+                     const std::array<Field, size>& fields, std::vector<FieldChange>& changes) {
     for (const Field& field : fields) {
         if constexpr (std::is_same_v<Record, TeamRecord>) {
             if (field.kind == FieldKind::SquadSlots) {
@@ -87,11 +69,17 @@ void addFieldChanges(RecordKind kind, int number, const Record& before, const Re
         }
         if (field.kind == FieldKind::RecordNumber)
             continue;
-        FieldValue old = valueOf(before, field);
-        FieldValue now = valueOf(after, field);
-        if (old != now)
-            changes.push_back(
-                {kind, number, QLatin1String(field.key), std::move(old), std::move(now), {}, {}});
+        const bool same = field.kind == FieldKind::Text
+                              ? before.*field.text == after.*field.text
+                              : before.*field.number == after.*field.number;
+        if (!same)
+            changes.push_back({kind,
+                               number,
+                               keyOf(fields, field),
+                               valueOf(before, field),
+                               valueOf(after, field),
+                               {},
+                               {}});
     }
 }
 
@@ -135,6 +123,39 @@ QJsonObject changeEntry(const FieldChange& change, const GameData& a, const Game
     return entry;
 }
 
+void addChangeRows(const FieldChange& change, int index, const QString& label, const GameData& a,
+                   const GameData& b, QList<DiffRow>& rows) {
+    DiffRow row;
+    row.record = change.record;
+    row.number = change.number;
+    row.label = label;
+    row.field = change.field;
+    row.index = index;
+    if (!change.isSquad()) {
+        row.before = shownValue(a, change.record, change.field, change.oldValue);
+        row.after = shownValue(b, change.record, change.field, change.newValue);
+        rows.append(std::move(row));
+        return;
+    }
+    const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
+    const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
+    if (!added.isEmpty() || !removed.isEmpty()) {
+        DiffRow members = row;
+        members.kind = DiffRow::Kind::SquadMembers;
+        for (int player : added)
+            members.added.append(memberLabel(b, player));
+        for (int player : removed)
+            members.removed.append(memberLabel(a, player));
+        rows.append(std::move(members));
+    }
+    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad) {
+        row.kind = DiffRow::Kind::SquadSlots;
+        row.before = slotList(change.oldSquad);
+        row.after = slotList(change.newSquad);
+        rows.append(std::move(row));
+    }
+}
+
 } // namespace
 
 QString shownValue(const GameData& data, RecordKind kind, const QString& field,
@@ -153,38 +174,39 @@ GamePatch diffGames(const GameData& a, const GameData& b) {
     diff.teamCounterBefore = a.teamCounter;
     diff.teamCounterAfter = b.teamCounter;
 
+    // A record carries its place in the table as its number, whatever its number field holds.
+    const auto numbered = [](auto record, int number) {
+        record.number = static_cast<i16>(number);
+        return record;
+    };
     const int players = std::max<int>(a.highestPlayerNumber, b.highestPlayerNumber);
     for (int n = 1; n <= players; ++n) {
-        PlayerRecord before = *a.players.find(n);
-        PlayerRecord after = *b.players.find(n);
-        before.number = after.number = static_cast<i16>(n);
+        const PlayerRecord& before = *a.players.find(n);
+        const PlayerRecord& after = *b.players.find(n);
         if (n > b.highestPlayerNumber)
-            diff.removedPlayers.push_back(before);
+            diff.removedPlayers.push_back(numbered(before, n));
         else if (n > a.highestPlayerNumber)
-            diff.createdPlayers.push_back(after);
-        else
-            addFieldChanges(RecordKind::Player, n, before, after,
-                            std::span<const PlayerField>(kPlayerFields), diff.changes);
+            diff.createdPlayers.push_back(numbered(after, n));
+        else if (!(before == after))
+            addFieldChanges(RecordKind::Player, n, before, after, kPlayerFields, diff.changes);
     }
     const int teams = std::max(a.loadedTeamCount(), b.loadedTeamCount());
     for (int t = 1; t <= teams; ++t) {
-        TeamRecord before = *a.teams.find(t);
-        TeamRecord after = *b.teams.find(t);
-        before.number = after.number = static_cast<i16>(t);
-        if (t > b.loadedTeamCount()) {
-            diff.removedTeams.push_back(before);
-        } else if (t > a.loadedTeamCount()) {
-            diff.createdTeams.push_back(after);
-        } else {
-            addFieldChanges(RecordKind::Team, t, before, after,
-                            std::span<const TeamField>(kTeamFields), diff.changes);
-        }
+        const TeamRecord& before = *a.teams.find(t);
+        const TeamRecord& after = *b.teams.find(t);
+        if (t > b.loadedTeamCount())
+            diff.removedTeams.push_back(numbered(before, t));
+        else if (t > a.loadedTeamCount())
+            diff.createdTeams.push_back(numbered(after, t));
+        else if (!(before == after))
+            addFieldChanges(RecordKind::Team, t, before, after, kTeamFields, diff.changes);
     }
     return diff;
 }
 
 QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData& b) {
     QList<DiffRow> rows;
+    rows.reserve(qsizetype(diff.changes.size()) + 8);
     const auto addRecords = [&](const auto& records, RecordKind kind, DiffRow::Kind only) {
         const GameData& holder = only == DiffRow::Kind::OnlyInB ? b : a;
         for (int index = 0; index < int(records.size()); ++index) {
@@ -194,47 +216,67 @@ QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData
             row.number = records[std::size_t(index)].number;
             row.label = recordLabel(holder, kind, row.number);
             row.index = index;
-            rows.append(row);
+            rows.append(std::move(row));
         }
     };
     addRecords(diff.createdPlayers, RecordKind::Player, DiffRow::Kind::OnlyInB);
     addRecords(diff.removedPlayers, RecordKind::Player, DiffRow::Kind::OnlyInA);
     addRecords(diff.createdTeams, RecordKind::Team, DiffRow::Kind::OnlyInB);
     addRecords(diff.removedTeams, RecordKind::Team, DiffRow::Kind::OnlyInA);
-    for (int index = 0; index < int(diff.changes.size()); ++index)
-        addChangeRows(diff.changes[std::size_t(index)], index, a, b, rows);
-    std::stable_sort(rows.begin(), rows.end(), [](const DiffRow& left, const DiffRow& right) {
+    // A record's label is made once for all its changes, which come one after another.
+    QString label;
+    const FieldChange* labelled = nullptr;
+    for (int index = 0; index < int(diff.changes.size()); ++index) {
+        const FieldChange& change = diff.changes[std::size_t(index)];
+        if (!labelled || labelled->record != change.record || labelled->number != change.number)
+            label = labelIn(change.record, change.number, b, a);
+        labelled = &change;
+        addChangeRows(change, index, label, a, b, rows);
+    }
+    const auto inOrder = [](const DiffRow& left, const DiffRow& right) {
         return std::pair(left.record, left.number) < std::pair(right.record, right.number);
-    });
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), inOrder))
+        std::stable_sort(rows.begin(), rows.end(), inOrder);
     return rows;
 }
 
 QString diffLine(const DiffRow& row) {
-    const QString label = row.label + QStringLiteral(": ");
+    // Built piece by piece: a batch may print thousands of these.
+    QString line;
+    line.reserve(row.label.size() + row.field.size() + row.before.size() + row.after.size() + 20);
+    line.append(row.label).append(QLatin1String(": "));
     switch (row.kind) {
     case DiffRow::Kind::Field:
-        return label + QStringLiteral("%1 %2 -> %3").arg(row.field, row.before, row.after);
-    case DiffRow::Kind::SquadMembers: {
-        QStringList members;
+        line.append(row.field).append(u' ').append(row.before);
+        line.append(QLatin1String(" -> ")).append(row.after);
+        break;
+    case DiffRow::Kind::SquadMembers:
+        line.append(QLatin1String("squad"));
         for (const QString& member : row.added)
-            members.append(u'+' + member);
+            line.append(QLatin1String(" +")).append(member);
         for (const QString& member : row.removed)
-            members.append(u'-' + member);
-        return label + QStringLiteral("squad ") + members.join(u' ');
-    }
+            line.append(QLatin1String(" -")).append(member);
+        break;
     case DiffRow::Kind::SquadSlots:
-        return label + QStringLiteral("squad slots %1 -> %2").arg(row.before, row.after);
+        line.append(QLatin1String("squad slots ")).append(row.before);
+        line.append(QLatin1String(" -> ")).append(row.after);
+        break;
     case DiffRow::Kind::OnlyInA:
-        return label + QStringLiteral("only in A");
+        line.append(QLatin1String("only in A"));
+        break;
     case DiffRow::Kind::OnlyInB:
-        return label + QStringLiteral("only in B");
+        line.append(QLatin1String("only in B"));
+        break;
     }
-    return {};
+    return line;
 }
 
 QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
+    const QList<DiffRow> rows = diffRows(diff, a, b);
     QStringList lines;
-    for (const DiffRow& row : diffRows(diff, a, b))
+    lines.reserve(rows.size());
+    for (const DiffRow& row : rows)
         lines.append(diffLine(row));
     return lines;
 }

@@ -1243,7 +1243,7 @@ PatchReading readPatchFile(const QString& path) {
     return readPatch(bytes);
 }
 
-bool isGameFile(const QString& path, std::initializer_list<const GameData*> games) {
+bool namesGameFile(const QString& path, std::initializer_list<const GameData*> games) {
     const auto canonical = [](const QString& file) {
         const QFileInfo info(file);
         const QString resolved = info.canonicalFilePath();

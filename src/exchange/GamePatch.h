@@ -88,7 +88,7 @@ PatchReading readPatch(const QByteArray& json);
 PatchReading readPatchFile(const QString& path);
 // True when `path` names a game file (players.dat or teams.dat) of one of the games, which a patch
 // must never be written over.
-bool isGameFile(const QString& path, std::initializer_list<const GameData*> games);
+bool namesGameFile(const QString& path, std::initializer_list<const GameData*> games);
 // Writes the patch to `path` in one step (the file is either the whole patch or as it was); empty
 // when written, otherwise why not.
 QString writePatchFile(const QString& path, const GamePatch& patch);

@@ -9,13 +9,18 @@ QString recordKindName(RecordKind kind) {
 }
 
 QString recordLabel(RecordKind kind, int number, const QString& name) {
-    return recordKindName(kind) + u' ' + numberedName(number, name);
+    QString label = recordKindName(kind);
+    label.reserve(label.size() + name.size() + 12);
+    return label.append(u' ').append(numberedName(number, name));
 }
 
 QString numberedName(int number, const QString& name) {
+    QString text = QString::number(number);
     if (name.isEmpty())
-        return QString::number(number);
-    return QStringLiteral("%1 (%2)").arg(number).arg(name);
+        return text;
+    // Joined piece by piece: a name holding "%1" stays as it is, and a diff makes thousands.
+    text.reserve(text.size() + name.size() + 3);
+    return text.append(QLatin1String(" (")).append(name).append(u')');
 }
 
 QString playerNameOf(const GameData& data, int player) {

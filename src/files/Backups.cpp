@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <vector>
 
 namespace quilbo {
 namespace {
@@ -113,8 +115,7 @@ QString backupNameFor(const QDateTime& time, const QStringList& taken) {
 }
 
 QList<BackupSummary> summariseBackups(const QString& gameDirectory) {
-    QList<BackupSummary> summaries;
-    for (const BackupFolder& folder : listBackups(gameDirectory)) {
+    const auto summarise = [](const BackupFolder& folder) {
         BackupSummary summary;
         summary.folder = folder;
         auto game = std::make_unique<GameData>();
@@ -127,8 +128,15 @@ QList<BackupSummary> summariseBackups(const QString& gameDirectory) {
         } else {
             summary.error = gameNotReadMessage(report);
         }
-        summaries.append(summary);
-    }
+        return summary;
+    };
+    // Each backup is a whole game to read: they are read side by side, and listed in order.
+    std::vector<std::future<BackupSummary>> reading;
+    for (const BackupFolder& folder : listBackups(gameDirectory))
+        reading.push_back(std::async(std::launch::async, summarise, folder));
+    QList<BackupSummary> summaries;
+    for (std::future<BackupSummary>& summary : reading)
+        summaries.append(summary.get());
     return summaries;
 }
 

@@ -5,40 +5,36 @@
 namespace quilbo {
 namespace {
 
-const QString kKey = QStringLiteral("recentGames");
-
-// One folder written two ways ("/games/a/", "/games//a") is one entry.
-QString sameFolder(const QString& folder) {
-    return QDir::cleanPath(QDir::fromNativeSeparators(folder));
+// One path written two ways ("/games/a/", "/games//a") is one entry.
+QString samePath(const QString& path) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
 }
 
 } // namespace
 
-QStringList RecentGames::folders() const {
-    QStringList folders = store_.value(kKey).toStringList();
-    folders.removeAll(QString());
-    return folders.mid(0, kKept);
+QStringList RecentPaths::paths() const {
+    QStringList paths = store_.value(key_).toStringList();
+    paths.removeAll(QString());
+    return paths.mid(0, kept_);
 }
 
-void RecentGames::opened(const QString& folder) {
-    if (folder.isEmpty())
+void RecentPaths::used(const QString& path) {
+    if (path.isEmpty())
         return;
-    QStringList folders = this->folders();
-    folders.removeIf(
-        [&folder](const QString& kept) { return sameFolder(kept) == sameFolder(folder); });
-    folders.prepend(folder);
-    store(folders.mid(0, kKept));
+    QStringList paths = this->paths();
+    paths.removeIf([&path](const QString& kept) { return samePath(kept) == samePath(path); });
+    paths.prepend(path);
+    store(paths.mid(0, kept_));
 }
 
-void RecentGames::forget(const QString& folder) {
-    QStringList folders = this->folders();
-    folders.removeIf(
-        [&folder](const QString& kept) { return sameFolder(kept) == sameFolder(folder); });
-    store(folders);
+void RecentPaths::forget(const QString& path) {
+    QStringList paths = this->paths();
+    paths.removeIf([&path](const QString& kept) { return samePath(kept) == samePath(path); });
+    store(paths);
 }
 
-void RecentGames::store(const QStringList& folders) {
-    store_.setValue(kKey, folders);
+void RecentPaths::store(const QStringList& paths) {
+    store_.setValue(key_, paths);
     store_.sync();
 }
 

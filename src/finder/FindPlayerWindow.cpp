@@ -1,5 +1,7 @@
 #include "FindPlayerWindow.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -199,7 +202,7 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("searchText"));
     searchBox_->setPlaceholderText(tr("Forename or surname, or part of one"));
-    searchBox_->setClearButtonEnabled(true);
+    ui::addClearButton(*searchBox_);
     searchBox_->setAccessibleName(tr("Player name"));
 
     hits_ = new PlayerHitModel(this);
@@ -244,9 +247,8 @@ FindPlayerWindow::FindPlayerWindow(const GameData& game, std::function<void(int)
     status_->setFixedSize(metrics.horizontalAdvance(tr(kEmptyTextStatus)) + padding,
                           status_->sizeHint().height());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     // No default button: Enter shows the highlighted player.
     close->setAutoDefault(false);
     close->setDefault(false);

@@ -1,32 +1,13 @@
 #include "PlayerSearch.h"
 
 #include "model/SquadOperations.h"
+#include "model/TextFolding.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
 namespace quilbo::finder {
-
-QString searchFolded(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString kept;
-    kept.reserve(decomposed.size());
-    const QChar* units = decomposed.constData();
-    const qsizetype size = decomposed.size();
-    for (qsizetype i = 0; i < size;) {
-        char32_t code = units[i].unicode();
-        qsizetype length = 1;
-        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(units[i], units[i + 1]);
-            length = 2;
-        }
-        if (!QChar::isMark(code))
-            kept.append(units + i, length);
-        i += length;
-    }
-    return kept.toCaseFolded();
-}
 
 namespace {
 

@@ -11,10 +11,6 @@
 
 namespace quilbo::finder {
 
-// Text as the player search compares it: compatibility decomposition, combining marks dropped,
-// case folded; so "jorg" matches "Jörg", "RENE" matches "René" and "zoe" matches "Zoë".
-QString searchFolded(const QString& text);
-
 struct PlayerSearchHit {
     int number = 0;
     QString name;     // "Surname, Forename"; the one part alone when the other is empty

@@ -1,5 +1,7 @@
 #include "HelpContentsWindow.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -38,7 +40,7 @@ HelpContentsWindow::HelpContentsWindow(const QString& helpText, QWidget* owner) 
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchBox_ = new QLineEdit(this);
     searchBox_->setObjectName(QStringLiteral("searchText"));
-    searchBox_->setClearButtonEnabled(true);
+    ui::addClearButton(*searchBox_);
     searchBox_->setPlaceholderText(tr("A word or part of one"));
     searchLabel->setBuddy(searchBox_);
     previousButton_ = new QPushButton(tr("&Previous"), this);
@@ -58,11 +60,11 @@ HelpContentsWindow::HelpContentsWindow(const QString& helpText, QWidget* owner) 
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setPlainText(helpText);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = ui::addPlainButton(*buttons, QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter belongs to the search: it never closes the window or presses a button.
-    for (QPushButton* button :
-         {previousButton_, nextButton_, buttons->button(QDialogButtonBox::Close)})
+    for (QPushButton* button : {previousButton_, nextButton_, close})
         button->setAutoDefault(false);
 
     auto* searchRow = new QHBoxLayout;

@@ -165,6 +165,7 @@ struct MenuActions {
     QAction* findPlayer = nullptr;
     QMenu* tools = nullptr;
     QAction* checkGame = nullptr;
+    QAction* batchEdit = nullptr;
     QMenu* help = nullptr;
     QAction* helpOnEditor = nullptr;
     QAction* helpContents = nullptr;
@@ -228,6 +229,8 @@ inline constexpr auto kEditMenuItems = std::to_array<MenuEntry>({
 inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
     {"checkGame", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Check Game\u2026"), "",
      &MenuActions::checkGame},
+    {"batchEdit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Batch Edit\u2026"), "",
+     &MenuActions::batchEdit},
 });
 inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
     {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",

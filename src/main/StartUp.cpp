@@ -7,6 +7,7 @@
 #include "ui/GameMessages.h"
 
 #include <QCoreApplication>
+#include <future>
 
 namespace quilbo::mainwindow {
 namespace {
@@ -19,18 +20,25 @@ QString askForDirectory(const StartUpInputs& inputs, QWidget* owner) {
 
 std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& settings,
                                     const StartUpInputs& inputs) {
-    auto window = std::make_unique<MainWindow>(editor);
-
     QString directory = inputs.commandLineDirectory;
+    bool storedUnusable = false;
     if (directory.isEmpty()) {
         const SettingsFile::StoredDirectory stored = settings.readDataDirectory();
-        // editor.dat naming no absolute path is told like a directory without the files.
-        if (stored.unusable)
-            ui::showCritical(window.get(),
-                             QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
-                             missingGameFilesMessage());
+        storedUnusable = stored.unusable;
         directory = stored.directory;
     }
+    // The files are read while the window is built; the user waits for both.
+    std::future<std::unique_ptr<GameData>> firstOpening;
+    if (!directory.isEmpty())
+        firstOpening =
+            std::async(std::launch::async, [directory] { return openGameDirectory(directory); });
+
+    auto window = std::make_unique<MainWindow>(editor);
+    // editor.dat naming no absolute path is told like a directory without the files.
+    if (storedUnusable)
+        ui::showCritical(window.get(),
+                         QCoreApplication::translate("quilbo::mainwindow::MainWindow", "Error"),
+                         missingGameFilesMessage());
     if (directory.isEmpty())
         directory = askForDirectory(inputs, window.get());
 
@@ -38,7 +46,8 @@ std::unique_ptr<MainWindow> startUp(GameEditor& editor, const SettingsFile& sett
         if (directory.isEmpty())
             return nullptr;
         window->setMainWindowTitle(startUpWindowTitle(directory));
-        std::unique_ptr<GameData> opened = openGameDirectory(directory);
+        std::unique_ptr<GameData> opened =
+            firstOpening.valid() ? firstOpening.get() : openGameDirectory(directory);
         if (opened->loadReport.bothFilesOpened()) {
             editor.replaceGame(std::move(*opened));
             ui::showLoadWarning(window.get(), loadWarning(editor.data().loadReport));

@@ -110,6 +110,22 @@ QStringList CodeList::texts() const {
     return result;
 }
 
+QList<int> CodeList::codesWithText(const QString& text) const {
+    QList<int> codes;
+    for (int position = 0; position < size(); ++position) {
+        if (text == QLatin1String(texts_[std::size_t(position)]))
+            codes.append(codeAt(position));
+    }
+    return codes;
+}
+
+int CodeList::codeForText(const QString& text, int heldCode) const {
+    if (textOf(heldCode) == text)
+        return heldCode;
+    const QList<int> codes = codesWithText(text);
+    return codes.isEmpty() ? -1 : codes.first();
+}
+
 QStringList CodeList::translatedTexts() const {
     QStringList result;
     result.reserve(size());

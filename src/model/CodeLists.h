@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -24,6 +25,12 @@ public:
     int codeAt(int position) const noexcept { return position + firstCode_; }
     // The game's texts, as the files and quilbo-data's exports have them.
     QStringList texts() const;
+    // Every code whose entry reads `text` exactly, in list order (two nationalities read
+    // "Namibia").
+    QList<int> codesWithText(const QString& text) const;
+    // The code a record gets for `text`: the code it holds when that reads so already (an empty
+    // text is that of a code without an entry), else the first code that does; -1 when none.
+    int codeForText(const QString& text, int heldCode) const;
     // The texts as the windows show them, in the user's language.
     QStringList translatedTexts() const;
 

@@ -26,6 +26,23 @@ std::optional<i16> roundToInt16(double value) noexcept {
     return static_cast<i16>(rounded);
 }
 
+long long roundedQuotient(long long numerator, long long denominator) noexcept {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    long long quotient = numerator / denominator; // towards zero
+    long long remainder = numerator % denominator;
+    if (remainder < 0) { // make it the floor
+        --quotient;
+        remainder += denominator;
+    }
+    const long long twice = 2 * remainder;
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
 int detail::readAnyFileNumber(QByteArrayView line) noexcept {
     qsizetype begin = 0;
     qsizetype end = line.size();

@@ -13,6 +13,10 @@ namespace quilbo {
 // Nearest whole number, a half going to the even neighbour; nullopt unless it fits 16 bits.
 std::optional<i16> roundToInt16(double value) noexcept;
 
+// The same rule for the exact quotient numerator / denominator (denominator not 0), so that
+// decimal arithmetic rounds as the typed decimal would: 15 * 1.1 is 16.5, which gives 16.
+long long roundedQuotient(long long numerator, long long denominator) noexcept;
+
 // A number line of the game files: blanks around the text are ignored; an optional sign, digits
 // and an optional fraction are a number, rounded half to even (decided on the exact digits).
 // Anything else reads as 0. A number outside the 16-bit range gives nullopt: the field keeps its

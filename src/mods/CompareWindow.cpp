@@ -163,16 +163,10 @@ void CompareWindow::showRecordOfRow(int row) {
         ui::beep();
         return;
     }
-    if (difference.record == datatool::RecordKind::Player) {
+    if (difference.record == datatool::RecordKind::Player)
         jumps_.showPlayer(difference.number);
-        return;
-    }
-    if (jumps_.showTeam(difference.number))
-        return;
-    ui::showInformation(this, windowTitle(),
-                        tr("%1 cannot be shown in the team browser: its home country belongs to "
-                           "no country group. Nothing was changed.")
-                            .arg(difference.label));
+    else
+        ui::showTeamOrTellWhy(this, windowTitle(), jumps_, editor_.data(), difference.number);
 }
 
 } // namespace quilbo::mods

@@ -2,7 +2,7 @@
 
 #include "DifferenceList.h"
 #include "model/GameEditor.h"
-#include "ui/MainWindowLinks.h"
+#include "ui/RecordJumps.h"
 
 #include <QDialog>
 #include <memory>

@@ -106,7 +106,7 @@ void SavePatchWindow::save() {
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    if (datatool::isGameFile(path, {&current_})) {
+    if (datatool::namesGameFile(path, {&current_})) {
         ui::showCritical(this, title,
                          tr("%1 is a file of the game; a patch is not written over it. No file "
                             "was changed.")

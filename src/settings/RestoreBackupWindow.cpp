@@ -1,6 +1,7 @@
 #include "RestoreBackupWindow.h"
 
 #include "files/GameFiles.h"
+#include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
@@ -37,7 +38,7 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
                           "kept each time a save replaces the game's files for the "
                           "first time after the game was opened.")
                            .arg(directory));
-        buttons->setStandardButtons(QDialogButtonBox::Close);
+        ui::addPlainButton(*buttons, QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         setMinimumWidth(420);
@@ -75,8 +76,8 @@ RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset
     list_->setCurrentItem(list_->topLevelItem(0));
     layout->addWidget(list_);
 
-    buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    ui::addPlainButton(*buttons, QDialogButtonBox::Ok)->setDefault(true);
+    ui::addPlainButton(*buttons, QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &RestoreBackupWindow::restoreChosen);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter reaches the default button; a double click restores too.

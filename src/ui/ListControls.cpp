@@ -25,6 +25,39 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void DropDown::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !popupShown_) {
+        fontChangePending_ = true;
+        QWidget::changeEvent(event); // repaints with the new font and tells the layout
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DropDown::passOnFontChange() const {
+    if (!fontChangePending_)
+        return;
+    fontChangePending_ = false;
+    QEvent fontChange(QEvent::FontChange);
+    const_cast<DropDown*>(this)->QComboBox::changeEvent(&fontChange);
+}
+
+void DropDown::showPopup() {
+    passOnFontChange();
+    popupShown_ = true;
+    QComboBox::showPopup();
+}
+
+QSize DropDown::sizeHint() const {
+    passOnFontChange();
+    return QComboBox::sizeHint();
+}
+
+QSize DropDown::minimumSizeHint() const {
+    passOnFontChange();
+    return QComboBox::minimumSizeHint();
+}
+
 void DropDown::wheelEvent(QWheelEvent* event) {
     if (!hasFocus()) {
         event->ignore();

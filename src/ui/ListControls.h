@@ -27,9 +27,21 @@ class DropDown : public QComboBox {
     Q_OBJECT
 public:
     explicit DropDown(QWidget* parent = nullptr);
+    void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // QComboBox builds its popup list at each change of font, which the drop-downs of a window
+    // all meet as they are first shown (they take the narrow face). The change is passed on when
+    // the list first opens, or when a layout first asks for the size, which depends on the font.
+    void passOnFontChange() const;
+    mutable bool fontChangePending_ = false;
+    bool popupShown_ = false;
 };
 
 // A table of records in a tree view: flat rows selected whole, the focus drawn across the row,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 class QString;
 
@@ -42,14 +40,6 @@ public:
     // Asked before another game replaces this one: with unsaved changes, whether to save them
     // first. False when the user cancels or the save fails; the game then stays as it is.
     virtual bool mayOpenAnotherGame() = 0;
-};
-
-// How a window that lists records shows one of them in the main window.
-struct RecordJumps {
-    // Shows the player as a click in his squad would.
-    std::function<void(int player)> showPlayer;
-    // Shows the team and its first member; false when the team browser cannot show it.
-    std::function<bool(int team)> showTeam;
 };
 
 } // namespace quilbo::ui

@@ -3,6 +3,7 @@
 // other its own short description, buttons and menus their captions; never only its current
 // value, which is what Qt reports as the name of a drop-down on Linux.
 #include "SampleGame.h"
+#include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "exchange/GameDiff.h"
 #include "files/GameFiles.h"
@@ -26,6 +27,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -149,6 +151,7 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<test::Game> game_;
     std::unique_ptr<SettingsFile> settings_;
+    std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<GameData> current_; // the game that Save Changes as Patch compares
 
@@ -223,7 +226,12 @@ private:
             {"Check Game",
              [](Test& t) {
                  return owning(std::make_unique<check::CheckGameWindow>(
-                     *t.game_->data, check::CheckGameWindow::Jumps{}, t.main_.get()));
+                     *t.game_->editor, check::CheckGameWindow::Jumps{}, t.main_.get()));
+             }},
+            {"Batch Edit",
+             [](Test& t) {
+                 return owning(std::make_unique<batch::BatchEditWindow>(
+                     *t.game_->editor, *t.userSettings_, ui::RecordJumps{}, t.main_.get()));
              }},
             {"Restore Backup",
              [](Test& t) {
@@ -304,6 +312,8 @@ private Q_SLOTS:
         QVERIFY(SaveGameFiles(*game_->data));
         settings_ = std::make_unique<SettingsFile>(folder_.filePath(QStringLiteral("program")),
                                                    folder_.filePath(QStringLiteral("config")));
+        userSettings_ = std::make_unique<QSettings>(folder_.filePath(QStringLiteral("user.ini")),
+                                                    QSettings::IniFormat);
         main_ = std::make_unique<MainWindow>(*game_->editor);
         main_->showFirstGroupAfterReload();
         main_->show();
@@ -389,6 +399,8 @@ private Q_SLOTS:
         row("Help Contents", "helpText", "Help text");
         row("Find Player", "searchText", "Player name");
         row("Check Game", "findings", "Findings");
+        row("Batch Edit", "script", "Script:");
+        row("Batch Edit", "seed", "Seed:");
         row("Restore Backup", "backups", "Backups");
     }
     void namesOfSomeControls() {

@@ -62,16 +62,20 @@ private Q_SLOTS:
         QCOMPARE(findingList->model()->rowCount(), 17);
         QCOMPARE(rowTexts(0), (QStringList{"players.dat", "player 2 (Ben Baker)",
                                            "is held by the squads of team 1 (Lions) and team 2 "
-                                           "(Tigers); a player belongs to one squad at most"}));
+                                           "(Tigers); a player belongs to one squad at most",
+                                           ""}));
         QCOMPARE(rowTexts(4), (QStringList{"players.dat", "player 5 (Eve Evans)",
-                                           "Bat skill is 61, outside the game's range 0 - 60"}));
+                                           "Bat skill is 61, outside the game's range 0 - 60",
+                                           "Bat skill to 60"}));
         QCOMPARE(rowTexts(8),
                  (QStringList{"players.dat", "player 7",
                               "the number holds no player (a gap in the numbering); the "
-                              "files carry a blank record for it"}));
+                              "files carry a blank record for it",
+                              ""}));
         QCOMPARE(rowTexts(16), (QStringList{"teams.dat", "team 3 (Bears)",
                                             "home country code 11 has no entry in its list "
-                                            "(codes 1 to 10)"}));
+                                            "(codes 1 to 10)",
+                                            ""}));
         // Row by row what quilbo-data check prints, from the same checks.
         const QList<datatool::Finding> findings = datatool::recordFindings(*game->data);
         QCOMPARE(findings.size(), 17);
@@ -167,11 +171,12 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(0),
                  (QStringList{"teams.dat", "",
                               "ends without its end marker of 20 empty lines; a record cut short "
-                              "at the end was taken as far as it goes"}));
+                              "at the end was taken as far as it goes",
+                              ""}));
         QCOMPARE(rowTexts(1).mid(0, 2), (QStringList{"players.dat, line 127", ""}));
         QCOMPARE(rowTexts(2),
                  (QStringList{"players.dat, line 43", "player 2500",
-                              "the record was not read: players are numbered 1 to 2000"}));
+                              "the record was not read: players are numbered 1 to 2000", ""}));
         QCOMPARE(rowTexts(3).mid(0, 2),
                  (QStringList{"players.dat, line 64", "player 1 (Ann Second)"}));
         const qsizetype total =
@@ -201,9 +206,87 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(count->text(), QStringLiteral("16 findings"));
         QCOMPARE(rowTexts(4), (QStringList{"players.dat", "player 5 (Eve Evans)",
-                                           "Field skill is 9, outside the game's range 10 - 40"}));
+                                           "Field skill is 9, outside the game's range 10 - 40",
+                                           "Field skill to 10"}));
         for (int row = 0; row < findingList->model()->rowCount(); ++row)
-            QVERIFY(!rowTexts(row).last().startsWith(QStringLiteral("Bat skill")));
+            QVERIFY(!rowTexts(row).at(2).startsWith(QStringLiteral("Bat skill")));
+    }
+
+    // Fix mends the selected findings that have a mend, as one step; the list is checked again.
+    void fixTheSelectedFindings() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        const GameData before = *game->data;
+        // Several squads hold Ben Baker: no mend, so it stays as it is.
+        select(
+            {rowOf(QStringLiteral("player 2 (Ben Baker)")),
+             rowWith(QStringLiteral("player 4 (Dan Dean)"), QStringLiteral("Club to 2 (Tigers)")),
+             rowWith(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60"))});
+        QVERIFY(button("fix")->isEnabled());
+        QTest::mouseClick(button("fix"), Qt::LeftButton);
+
+        QCOMPARE(data().players.find(4)->club, i16(2));
+        QCOMPARE(data().players.find(5)->batSkill, i16(60));
+        QCOMPARE(data().players.find(5)->fieldSkill, i16(9)); // not selected
+        QCOMPARE(data().players.find(2)->club, before.players.find(2)->club);
+        QCOMPARE(count->text(), QStringLiteral("15 findings"));
+        QCOMPARE(rowWith(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60")),
+                 -1);
+        // The main window shows the change at once; one step takes both back.
+        QCOMPARE(window->menus().undo->text(), QStringLiteral("&Undo Fix 2 findings"));
+        QTest::keyClick(findingList, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(test::sameRecords(*game->data, before));
+    }
+
+    void fixAllLikeThis() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        const GameData before = *game->data;
+        // Eve Evans's bat skill: both statistics outside their ranges are mended, nothing else.
+        fixAllLike(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60"));
+        QCOMPARE(data().players.find(5)->batSkill, i16(60));
+        QCOMPARE(data().players.find(5)->fieldSkill, i16(10));
+        for (int n = 1; n <= data().highestPlayerNumber; ++n) {
+            if (n != 5)
+                QVERIFY(*data().players.find(n) == *before.players.find(n));
+        }
+        QCOMPARE(count->text(), QStringLiteral("15 findings"));
+        QCOMPARE(window->menus().undo->text(), QStringLiteral("&Undo Fix 2 findings"));
+
+        // The clubs that disagree with the squads: Dan Dean's has a mend, Ben Baker's has none.
+        fixAllLike(QStringLiteral("player 4 (Dan Dean)"), QStringLiteral("Club to 2 (Tigers)"));
+        QCOMPARE(data().players.find(4)->club, i16(2));
+        QCOMPARE(data().players.find(2)->club, before.players.find(2)->club);
+        QCOMPARE(window->menus().undo->text(), QStringLiteral("&Undo Fix 1 finding"));
+        // Cal Cole's and Hal Hunt's clubs name teams whose squads do not hold them, and no squad
+        // does: both become 0.
+        fixAllLike(QStringLiteral("player 3 (Cal Cole)"), QStringLiteral("Club to 0 (no club)"));
+        QCOMPARE(data().players.find(3)->club, i16(0));
+        QCOMPARE(data().players.find(9)->club, i16(0));
+
+        window->undo();
+        window->undo();
+        window->undo();
+        QVERIFY(test::sameRecords(*game->data, before));
+    }
+
+    // Findings without a mend leave both buttons off; a mend is found again when it is made.
+    void fixesNeedAMend() {
+        QVERIFY(openGame(QStringLiteral("faults")));
+        select({rowOf(QStringLiteral("player 2 (Ben Baker)"))});
+        QVERIFY(!button("fix")->isEnabled());
+        QVERIFY(!button("fixAll")->isEnabled());
+        select({rowOf(QStringLiteral("team 3 (Bears)"))});
+        QVERIFY(!button("fix")->isEnabled());
+
+        // Eve Evans's bat skill mended by hand since the check: Fix finds nothing left to do.
+        const int row =
+            rowWith(QStringLiteral("player 5 (Eve Evans)"), QStringLiteral("Bat skill to 60"));
+        game->editor->setPlayerNumber(5, playerField(&PlayerRecord::batSkill), 30);
+        const int steps = window->history().stack().count();
+        select({row});
+        QTest::mouseClick(button("fix"), Qt::LeftButton);
+        QCOMPARE(data().players.find(5)->batSkill, i16(30));
+        QCOMPARE(window->history().stack().count(), steps);
+        QCOMPARE(count->text(), QStringLiteral("16 findings")); // checked again
     }
 
     // Another game opened from Recent Games: the open window lists what is wrong with that one.
@@ -250,6 +333,35 @@ private:
         for (int column = 0; column < findingList->model()->columnCount(); ++column)
             texts.append(findingList->model()->index(row, column).data().toString());
         return texts;
+    }
+    // The row of the record's finding whose mend reads so; -1 when there is none.
+    int rowWith(const QString& record, const QString& mend) const {
+        for (int row = 0; row < findingList->model()->rowCount(); ++row) {
+            if (rowTexts(row).at(1) == record && rowTexts(row).at(3) == mend)
+                return row;
+        }
+        return -1;
+    }
+    // Makes the finding current and presses Fix All Like This.
+    void fixAllLike(const QString& record, const QString& mend) {
+        const int row = rowWith(record, mend);
+        QVERIFY(row >= 0);
+        findingList->setCurrentIndex(findingList->model()->index(row, 0));
+        QTest::mouseClick(button("fixAll"), Qt::LeftButton);
+    }
+    void select(const QList<int>& rows) {
+        findingList->clearSelection();
+        for (int row : rows) {
+            QVERIFY(row >= 0);
+            findingList->selectionModel()->select(findingList->model()->index(row, 0),
+                                                  QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Rows);
+        }
+        findingList->selectionModel()->setCurrentIndex(findingList->model()->index(rows.first(), 0),
+                                                       QItemSelectionModel::NoUpdate);
+    }
+    QPushButton* button(const char* name) const {
+        return checker->findChild<QPushButton*>(QLatin1String(name));
     }
     int rowOf(const QString& record) const {
         for (int row = 0; row < findingList->model()->rowCount(); ++row) {

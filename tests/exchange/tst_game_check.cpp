@@ -1,6 +1,8 @@
 // The checks and the CSV fields of quilbo-data, called directly on games built in memory.
 #include "exchange/CsvExport.h"
+#include "exchange/FieldValues.h"
 #include "exchange/GameCheck.h"
+#include "model/SquadOperations.h"
 
 #include <QTest>
 #include <memory>
@@ -83,6 +85,9 @@ private Q_SLOTS:
     void statisticsAndCodesAtTheirLimits();
     void emptySlotsBeforeFilledOnes_data();
     void emptySlotsBeforeFilledOnes();
+    void soundMendsOfFindings_data();
+    void soundMendsOfFindings();
+    void mendsOfAGameChangedSinceTheCheck();
     void csvFieldQuoting_data();
     void csvFieldQuoting();
     void spreadsheetFormulasAreDisarmed_data();
@@ -195,6 +200,75 @@ void GameCheck::emptySlotsBeforeFilledOnes() {
 
     const QStringList gaps = messagesOfKind(recordFindings(*data), QStringLiteral("squad-gap"));
     QCOMPARE(gaps, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// What each finding's mend sets, "field value" per finding in order; "-" for none.
+void GameCheck::soundMendsOfFindings_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("mends");
+    // Lions (1) hold players 1 to 4, Tigers (2) hold no one; each player's club is 1.
+    QTest::newRow("statistic above") << "batSkill 61" << QStringList{"batSkill 60"};
+    QTest::newRow("statistic far below") << "potential -300" << QStringList{"potential 0"};
+    QTest::newRow("field skill below") << "fieldSkill 9" << QStringList{"fieldSkill 10"};
+    QTest::newRow("field skill above") << "fieldSkill 41" << QStringList{"fieldSkill 40"};
+    QTest::newRow("club 0, one squad holds him") << "club 0" << QStringList{"club 1"};
+    QTest::newRow("club of another team, one squad holds him") << "club 2" << QStringList{"club 1"};
+    QTest::newRow("club, no squad holds him") << "out club 2" << QStringList{"club 0"};
+    QTest::newRow("club no team, no squad holds him") << "out club 9" << QStringList{"club 0"};
+    // Held by Lions and Tigers, club Tigers: which squad is right is the modder's to say.
+    QTest::newRow("two squads hold him") << "both club 2" << QStringList{"-", "-"};
+    QTest::newRow("a code without entry") << "nationality 40" << QStringList{"-"};
+}
+
+void GameCheck::soundMendsOfFindings() {
+    QFETCH(QString, fault);
+    QFETCH(QStringList, mends);
+    const auto data = soundGame(4);
+    data->teams.find(2)->name = QStringLiteral("Tigers");
+    data->teams.find(2)->homeCountry = 2;
+    data->teams.find(2)->number = 2;
+    data->teamCounter = 4;
+    QStringList words = fault.split(u' ');
+    if (words.first() == QLatin1String("out"))
+        removeSlotClosingGap(data->teams.find(1)->squad, 1);
+    if (words.first() == QLatin1String("both"))
+        data->teams.find(2)->squad[0] = 2;
+    if (words.first() == QLatin1String("out") || words.first() == QLatin1String("both"))
+        words.removeFirst();
+    const PlayerField* field = comparedPlayerField(words[0]);
+    QVERIFY(field);
+    data->players.find(2)->*field->number = static_cast<i16>(words[1].toInt());
+
+    const QList<Finding> findings = recordFindings(*data);
+    QStringList found;
+    for (const std::optional<Mend>& mend : soundMends(*data, findings)) {
+        found.append(
+            mend ? QStringLiteral("%1 %2").arg(QLatin1String(mend->field->key)).arg(mend->value)
+                 : QStringLiteral("-"));
+        QVERIFY(!mend || mend->player == 2);
+    }
+    QCOMPARE(found, mends);
+}
+
+void GameCheck::mendsOfAGameChangedSinceTheCheck() {
+    const auto data = soundGame(4);
+    data->players.find(1)->batSkill = 70;
+    data->players.find(1)->fieldSkill = 50;
+    data->players.find(3)->potential = 25;
+    const QList<Finding> findings = recordFindings(*data);
+    QCOMPARE(findings.size(), 3);
+    // Mended by hand since: no mend left for it.
+    data->players.find(3)->potential = 5;
+    const std::vector<std::optional<Mend>> mends = soundMends(*data, findings);
+    QVERIFY(mends[0] && mends[1] && !mends[2]);
+
+    // Both of player 1 in one record, the rest of it as it was.
+    const std::vector<PlayerRecord> mended = mendedPlayers(*data, {*mends[0], *mends[1]});
+    QCOMPARE(mended.size(), std::size_t(1));
+    PlayerRecord expected = *data->players.find(1);
+    expected.batSkill = 60;
+    expected.fieldSkill = 40;
+    QCOMPARE(mended.front(), expected);
 }
 
 void GameCheck::csvFieldQuoting_data() {

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void fileNumberLine_data();
     void fileNumberLine();
     void roundingDoubles_data();
+    void roundingQuotients_data();
+    void roundingQuotients();
     void roundingDoubles();
     void typedNumber_data();
     void typedNumber();
@@ -111,6 +113,30 @@ void NumberText::roundingDoubles() {
     QFETCH(double, value);
     QFETCH(int, rounded);
     QCOMPARE(orOutOfRange(roundToInt16(value)), rounded);
+}
+
+void NumberText::roundingQuotients_data() {
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<qint64>("rounded");
+    // 15 * 1.1 as tenths: exactly a half, where the double 16.500000000000004 would round up.
+    QTest::newRow("half to even down") << qint64(165) << qint64(10) << qint64(16);
+    QTest::newRow("half to even up") << qint64(175) << qint64(10) << qint64(18);
+    QTest::newRow("just above a half") << qint64(16501) << qint64(1000) << qint64(17);
+    QTest::newRow("just below a half") << qint64(16499) << qint64(1000) << qint64(16);
+    QTest::newRow("negative half to even") << qint64(-25) << qint64(10) << qint64(-2);
+    QTest::newRow("negative odd half") << qint64(-35) << qint64(10) << qint64(-4);
+    QTest::newRow("negative below a half") << qint64(-26) << qint64(10) << qint64(-3);
+    QTest::newRow("negative denominator") << qint64(45) << qint64(-2) << qint64(-22);
+    QTest::newRow("thirds") << qint64(100) << qint64(3) << qint64(33);
+    QTest::newRow("whole") << qint64(-48) << qint64(4) << qint64(-12);
+}
+
+void NumberText::roundingQuotients() {
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(qint64, rounded);
+    QCOMPARE(qint64(roundedQuotient(numerator, denominator)), rounded);
 }
 
 void NumberText::typedNumber_data() {

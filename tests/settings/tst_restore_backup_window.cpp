@@ -44,8 +44,16 @@ QStringList rowTexts(const QTreeWidget* list) {
     return rows;
 }
 
+// The window's OK, Cancel or Close, by its role in the row of buttons.
 QPushButton* button(QWidget* window, QDialogButtonBox::StandardButton which) {
-    return window->findChild<QDialogButtonBox*>()->button(which);
+    const QString name = which == QDialogButtonBox::Ok       ? QStringLiteral("ok")
+                         : which == QDialogButtonBox::Cancel ? QStringLiteral("cancel")
+                                                             : QStringLiteral("close");
+    auto* found = window->findChild<QDialogButtonBox*>()->findChild<QPushButton*>(name);
+    const QDialogButtonBox::ButtonRole role =
+        which == QDialogButtonBox::Ok ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
+    return found && window->findChild<QDialogButtonBox*>()->buttonRole(found) == role ? found
+                                                                                      : nullptr;
 }
 
 } // namespace

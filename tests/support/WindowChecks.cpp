@@ -16,23 +16,13 @@
 namespace quilbo::test {
 namespace {
 
-// The text a label paints: with a buddy, "&" marks the access key and "&&" shows one "&".
-QString paintedText(const QLabel* label) {
-    if (!label->buddy())
-        return label->text();
-    QString text = label->text();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&')
-            text.remove(i, 1);
-    }
-    return text;
-}
-
-// Where a label paints its text, in the window's coordinates.
+// Where a label paints its text, in the window's coordinates. With a buddy, an ampersand marks
+// the access key and is not painted.
 QRect textRectOf(const QLabel* label) {
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label->buddy() ? Qt::TextShowMnemonic : 0);
     return label->fontMetrics()
-        .boundingRect(label->contentsRect(), flags, paintedText(label))
+        .boundingRect(label->contentsRect(), flags, label->text())
         .translated(label->pos());
 }
 
@@ -115,7 +105,8 @@ QStringList unreadableCaptions(const QWidget* window) {
                         << QStringLiteral("%1: text runs under %2").arg(name, other->objectName());
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-            if (metrics.horizontalAdvance(button->text()) + 8 > button->width() ||
+            // The ampersand of the access key is not painted.
+            if (metrics.size(Qt::TextShowMnemonic, button->text()).width() + 8 > button->width() ||
                 metrics.height() > button->height())
                 problems << QStringLiteral("%1: caption wider than the button").arg(name);
         } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {

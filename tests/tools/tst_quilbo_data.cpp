@@ -207,7 +207,7 @@ void QuilboDataTool::exitCodesForBadUse_data() {
     QTest::newRow("two directories")
         << QStringList{"check", clean, clean} << "check takes one directory";
     QTest::newRow("another command's option")
-        << QStringList{"check", clean, "--to", clean} << "check has no option --to";
+        << QStringList{"check", clean, "--raw"} << "check has no option --raw";
     QTest::newRow("option without value")
         << QStringList{"resave", clean, "--to"} << "Missing value after '--to'";
     QTest::newRow("empty value") << QStringList{"export", clean, "--players", ""}

@@ -45,10 +45,10 @@ private Q_SLOTS:
     // kept when chosen, Fusion otherwise; the font is the layout's either way.
     void chosenStyleIsKept() {
         ui::applyApplicationStyle(*qApp, true);
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+        QCOMPARE(ui::drawnStyleName(), QStringLiteral("windows"));
         QCOMPARE(QApplication::font().pixelSize(), 11);
         ui::applyApplicationStyle(*qApp);
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(ui::drawnStyleName(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::font().pixelSize(), 11);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Liberation Sans"));
     }

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "DataTool.h"
+#include "exchange/BatchScript.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
 #include "exchange/GameCheck.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -36,9 +38,17 @@ int failed(QIODevice& err, const QString& message) {
 
 namespace {
 
+// One write for all the lines: a batch or a diff may print thousands.
+void writeLines(QIODevice& device, const QStringList& lines) {
+    if (!lines.isEmpty())
+        write(device, lines.join(u'\n') + u'\n');
+}
+
 void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
+    QStringList lines;
     for (const Finding& finding : findings)
-        write(device, findingLine(finding) + u'\n');
+        lines.append(findingLine(finding));
+    writeLines(device, lines);
 }
 
 struct LoadedGame {
@@ -222,8 +232,38 @@ int runResave(const QString& directory, const QString& destination, bool force, 
     return game->notes.isEmpty() ? kExitClean : kExitFindings;
 }
 
+// check --fix: the sound mend of every finding that has one, written as resave writes.
+int runCheckFix(const QString& directory, const QString& destination, bool force, QIODevice& out,
+                QIODevice& err) {
+    if (!destinationUsable(destination, err))
+        return kExitNothingDone;
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return failed(err, QStringLiteral("nothing fixed and no file written"));
+
+    const GameData before = *game->data;
+    std::vector<Mend> mends;
+    for (const std::optional<Mend>& mend : soundMends(before, recordFindings(before))) {
+        if (mend)
+            mends.push_back(*mend);
+    }
+    for (const PlayerRecord& player : mendedPlayers(before, mends))
+        *game->data->players.find(player.number) = player;
+    writeLines(out, diffLines(diffGames(before, *game->data), before, *game->data));
+    const QList<Finding> remaining = game->notes + recordFindings(*game->data);
+    write(out, QStringLiteral("Fixed %1 %2; %3 %4:\n")
+                   .arg(mends.size())
+                   .arg(mends.size() == 1 ? "finding" : "findings")
+                   .arg(remaining.size())
+                   .arg(remaining.size() == 1 ? "remains" : "remain"));
+    writeFindingLines(out, remaining);
+    if (!writeGame(*game, destination, force, QStringLiteral("fixed"), out, err))
+        return kExitNothingDone;
+    return remaining.isEmpty() ? kExitClean : kExitFindings;
+}
+
 // ---------------------------------------------------------------------------------------------
-// import, diff, apply and merge
+// import, diff, apply, merge and batch
 
 // Input files are read whole; a full game's CSV or patch is well under a megabyte.
 constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
@@ -249,6 +289,25 @@ std::optional<QByteArray> readInputFile(const QString& path, QIODevice& err) {
         return std::nullopt;
     }
     return bytes;
+}
+
+// A file written whole or not at all; false (told) when it could not be written.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QIODevice& err) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    failed(err, QStringLiteral("%1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+// True (told) when the path is one of the game's two files.
+bool isGameFile(const QString& path, const GameData& data, QIODevice& err) {
+    if (!namesGameFile(path, {&data}))
+        return false;
+    badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with a patch")
+                          .arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 // At most this many errors are listed, then how many more there are.
@@ -305,23 +364,6 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
     return game->notes.isEmpty() && warnings.isEmpty() ? kExitClean : kExitFindings;
 }
 
-// Writes the patch to `path`, which must not be a file of the games; false (told) when not written.
-bool writePatch(const QString& path, const GamePatch& patch,
-                std::initializer_list<const GameData*> games, QIODevice& err) {
-    const QString shown = QDir::toNativeSeparators(path);
-    if (isGameFile(path, games)) {
-        badArguments(
-            err,
-            QStringLiteral("%1 is a game file; it is not overwritten with a patch").arg(shown));
-        return false;
-    }
-    if (const QString error = writePatchFile(path, patch); !error.isEmpty()) {
-        failed(err, QStringLiteral("%1 could not be written: %2").arg(shown, error));
-        return false;
-    }
-    return true;
-}
-
 int runDiff(const QString& first, const QString& second, bool asJson, const QString& patchPath,
             QIODevice& out, QIODevice& err) {
     std::optional<LoadedGame> a = loadGame(first, err);
@@ -334,14 +376,16 @@ int runDiff(const QString& first, const QString& second, bool asJson, const QStr
     }
 
     const GamePatch diff = diffGames(*a->data, *b->data);
-    if (!patchPath.isEmpty() && !writePatch(patchPath, diff, {a->data.get(), b->data.get()}, err))
-        return kExitNothingDone;
+    if (!patchPath.isEmpty()) {
+        if (isGameFile(patchPath, *a->data, err) || isGameFile(patchPath, *b->data, err) ||
+            !writeWholeFile(patchPath, patchJson(diff), err))
+            return kExitNothingDone;
+    }
     if (asJson)
         out.write(
             diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
     else
-        for (const QString& line : diffLines(diff, *a->data, *b->data))
-            write(out, line + u'\n');
+        writeLines(out, diffLines(diff, *a->data, *b->data));
     return diff.isEmpty() ? kExitClean : kExitFindings;
 }
 
@@ -483,7 +527,9 @@ int runMerge(const QStringList& directories, const QString& destination, const Q
                    .arg(changes.conflicts.size())
                    .arg(changes.conflictsTaken));
     if (!patchPath.isEmpty()) {
-        if (!writePatch(patchPath, diffGames(mine, *merged.merged), {&base, &mine, &theirs}, err))
+        if (isGameFile(patchPath, base, err) || isGameFile(patchPath, mine, err) ||
+            isGameFile(patchPath, theirs, err) ||
+            !writeWholeFile(patchPath, patchJson(diffGames(mine, *merged.merged)), err))
             return kExitNothingDone;
         write(out, QStringLiteral("Wrote %1.\n").arg(QDir::toNativeSeparators(patchPath)));
     } else {
@@ -492,6 +538,103 @@ int runMerge(const QStringList& directories, const QString& destination, const Q
             return kExitNothingDone;
     }
     return games[1].notes.isEmpty() && changes.conflicts.isEmpty() ? kExitClean : kExitFindings;
+}
+
+QString countText(qsizetype count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+struct BatchOptions {
+    QString destination;
+    QString seed;
+    bool dryRun = false;
+    QString patchPath;
+    bool force = false;
+};
+
+int runBatch(const QString& directory, const QString& scriptPath, const BatchOptions& options,
+             QIODevice& out, QIODevice& err) {
+    if (options.dryRun && (!options.destination.isEmpty() || !options.patchPath.isEmpty()))
+        return badArguments(err, QStringLiteral("--dry-run writes nothing; it takes neither --to "
+                                                "nor --patch"));
+    if (!options.patchPath.isEmpty() && !options.destination.isEmpty())
+        return badArguments(err, QStringLiteral("--patch leaves the game as it is; it does not "
+                                                "take --to"));
+    quint64 seed = 0;
+    if (!options.seed.isEmpty()) {
+        bool ok = false;
+        seed = options.seed.toULongLong(&ok);
+        if (!ok || !options.seed.front().isDigit())
+            return badArguments(err, QStringLiteral("--seed takes a whole number from 0 to %1, "
+                                                    "not %2")
+                                         .arg(std::numeric_limits<quint64>::max())
+                                         .arg(options.seed));
+    } else {
+        seed = newBatchSeed();
+    }
+    if (!destinationUsable(options.destination, err))
+        return kExitNothingDone;
+    const std::optional<QByteArray> bytes = readInputFile(scriptPath, err);
+    if (!bytes)
+        return kExitNothingDone;
+    const QString shownScript = QDir::toNativeSeparators(scriptPath);
+    const BatchScriptText script = decodeBatchScript(*bytes);
+    std::optional<LoadedGame> game = loadGame(directory, err);
+    if (!game || !bothFilesRead(*game, err))
+        return failed(err, QStringLiteral("nothing changed and no file written"));
+
+    const BatchProgram program = parseBatchScript(script.text);
+    const BatchRun run = script.error ? BatchRun{{*script.error}, {}, {}, {}, seed}
+                                      : runBatchScript(program, *game->data, seed);
+    if (!run.ok()) {
+        for (qsizetype i = 0; i < std::min(run.errors.size(), kListedErrors); ++i)
+            write(err, batchErrorLine(shownScript, run.errors[i]) + u'\n');
+        if (run.errors.size() > kListedErrors)
+            write(
+                err,
+                QStringLiteral("... and %1 more errors\n").arg(run.errors.size() - kListedErrors));
+        return failed(err, QStringLiteral("nothing changed and no file written: %1 in the script "
+                                          "(listed above)")
+                               .arg(countText(run.errors.size(), "error", "errors")));
+    }
+
+    writeFindingLines(out, game->notes);
+    const GameData& result = *run.result;
+    writeLines(out, diffLines(run.changes, *game->data, result));
+    write(out, QStringLiteral("%1 in %2.\n")
+                   .arg(countText(qsizetype(run.changes.changes.size()), "change", "changes"),
+                        countText(run.changedRecordCount(), "record", "records")));
+    if (program.drawsRandomNumbers())
+        write(out, QStringLiteral("Seed: %1 (--seed %1 repeats this run)\n").arg(seed));
+    QStringList warnings;
+    for (const BatchBlockResult& block : run.blocks) {
+        if (block.matched == 0)
+            warnings.append(QStringLiteral("%1:%2: the block matched no %3: %4")
+                                .arg(shownScript, QString::number(block.block.line),
+                                     recordKindName(block.block.record), block.block.header));
+    }
+    for (const Finding& finding : recordFindings(result))
+        warnings.append(findingLine(finding));
+    for (const QString& warning : warnings)
+        write(out, QStringLiteral("warning: ") + warning + u'\n');
+    const int done = game->notes.isEmpty() && warnings.isEmpty() ? kExitClean : kExitFindings;
+
+    if (options.dryRun) {
+        write(out, QStringLiteral("Dry run: no file written.\n"));
+        return done;
+    }
+    if (!options.patchPath.isEmpty()) {
+        if (isGameFile(options.patchPath, *game->data, err) ||
+            !writeWholeFile(options.patchPath, patchJson(run.changes), err))
+            return kExitNothingDone;
+        write(out, QStringLiteral("Wrote the patch %1; the game is as it was.\n")
+                       .arg(QDir::toNativeSeparators(options.patchPath)));
+        return done;
+    }
+    *game->data = result;
+    if (!writeGame(*game, options.destination, options.force, QStringLiteral("written"), out, err))
+        return kExitNothingDone;
+    return done;
 }
 
 // The commands' own helps, each after its usage line.
@@ -573,12 +716,43 @@ const char* const kMergeHelp =
     "MINE's load; 2 nothing written (bad arguments, a file that could not be read, or\n"
     "conflicts).\n";
 
-// The options that one command alone takes.
+const char* const kBatchHelp =
+    "Runs the batch script SCRIPT on the game in DIR: each block changes every player or team\n"
+    "that its condition matches. Prints each change as diff prints it, the number of changes\n"
+    "and records, and a warning for each block that matched no record and for what check\n"
+    "finds in the result; then writes the game over DIR, or into the existing directory DEST,\n"
+    "as resave does. Any error in the script is told, and then nothing is written.\n"
+    "\n"
+    "  --to DEST       Write into DEST and leave DIR as it is.\n"
+    "  --seed N        The seed of the random numbers (0 to 18446744073709551615); without it\n"
+    "                  one is chosen and printed, so that the run can be repeated.\n"
+    "  --dry-run       Print the changes and write nothing.\n"
+    "  --patch FILE    Write the changes as a patch that apply takes, and leave the game as\n"
+    "                  it is: applying FILE to DIR gives the files the batch would write.\n"
+    "  --force         Write over DIR even when loading it left records out.\n"
+    "\n"
+    "Exit status: 0 done; 1 done with warnings; 2 nothing written (bad arguments, a file that\n"
+    "could not be read or written, or any error in the script).\n"
+    "\n"
+    "The language of scripts\n"
+    "\n";
+
+// batch --help: its options, then the language, whose lists of fields come from the table of
+// fields.
+const char* batchHelp() {
+    static const QByteArray help = (QLatin1String(kBatchHelp) + batchLanguageHelp()).toUtf8();
+    return help.constData();
+}
+
+// The options that one command alone takes, and those of batch that diff takes too.
 constexpr Option kRawOption{"raw"};
 constexpr Option kPatchOption{"patch", "FILE"};
 constexpr Option kSkipConflictsOption{"skip-conflicts"};
 constexpr Option kRenumberOption{"renumber"};
 constexpr Option kPreferOption{"prefer", "mine|theirs"};
+constexpr Option kFixOption{"fix"};
+constexpr Option kSeedOption{"seed", "N"};
+constexpr Option kDryRunOption{"dry-run"};
 
 } // namespace
 
@@ -587,11 +761,27 @@ const std::vector<Command>& commands() {
         {.name = "check",
          .operands = {QStringLiteral("DIR")},
          .operandsText = "one directory",
-         .options = {&kJsonOption},
-         .summary = "Report every fault found in the two files, one a line, or as a JSON document.",
+         .options = {&kJsonOption, &kFixOption, &kToOption, &kForceOption},
+         .summary =
+             "Report every fault found in the two files, one a line, or as a JSON document.\n"
+             "--fix mends each fault that has one sound mend (a statistic outside its\n"
+             "range to the nearest end of it; a club to the one squad holding the player,\n"
+             "or to 0 when none does), prints what it changed and what remains, and\n"
+             "writes the game as resave does.",
          .run =
              [](const CommandCall& call) {
-                 return runCheck(call.operand(0), call.isSet(kJsonOption), call.out, call.err);
+                 if (!call.isSet(kFixOption)) {
+                     if (call.isSet(kToOption) || call.isSet(kForceOption))
+                         return badArguments(call.err,
+                                             QStringLiteral("--to and --force go with --fix"));
+                     return runCheck(call.operand(0), call.isSet(kJsonOption), call.out, call.err);
+                 }
+                 if (call.isSet(kJsonOption))
+                     return badArguments(call.err, QStringLiteral("--fix prints what it changes "
+                                                                  "as lines; it does not take "
+                                                                  "--json"));
+                 return runCheckFix(call.operand(0), call.value(kToOption),
+                                    call.isSet(kForceOption), call.out, call.err);
              }},
         {.name = "export",
          .operands = {QStringLiteral("DIR")},
@@ -671,6 +861,21 @@ const std::vector<Command>& commands() {
                                  call.value(kToOption), call.value(kPreferOption),
                                  call.isSet(kRenumberOption), call.value(kPatchOption),
                                  call.isSet(kForceOption), call.out, call.err);
+             }},
+        {.name = "batch",
+         .operands = {QStringLiteral("DIR"), QStringLiteral("SCRIPT")},
+         .operandsText = "a directory and a script",
+         .options = {&kToOption, &kSeedOption, &kDryRunOption, &kPatchOption, &kForceOption},
+         .summary = "Run a batch script of rules that change every player or team they match,\n"
+                    "print the changes, and write the game as resave does.",
+         .help = batchHelp(),
+         .run =
+             [](const CommandCall& call) {
+                 return runBatch(call.operand(0), call.operand(1),
+                                 {call.value(kToOption), call.value(kSeedOption),
+                                  call.isSet(kDryRunOption), call.value(kPatchOption),
+                                  call.isSet(kForceOption)},
+                                 call.out, call.err);
              }},
     };
     return table;

@@ -9,12 +9,12 @@
 namespace quilbo::datatool {
 namespace {
 
-const QString kUsageStart =
-    QStringLiteral("Usage: quilbo-data COMMAND DIR [OPTIONS]\n"
-                   "Works on players.dat and teams.dat of the QUILBO game directory DIR, reading\n"
-                   "them as the editor does: check, export, import, resave, diff, apply, merge.\n"
-                   "\n"
-                   "Commands:\n");
+const QString kUsageStart = QStringLiteral(
+    "Usage: quilbo-data COMMAND DIR [OPTIONS]\n"
+    "Works on players.dat and teams.dat of the QUILBO game directory DIR, reading them\n"
+    "as the editor does: check, export, import, resave, diff, apply, merge, batch.\n"
+    "\n"
+    "Commands:\n");
 
 const QString kUsageEnd = QStringLiteral(
     "\n"
