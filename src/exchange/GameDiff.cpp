@@ -40,6 +40,15 @@ QString slotList(const Squad& squad) {
     return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
+// A value as diff shows it, the field's kind known: a club with its team's name in `data`.
+QString valueShown(const GameData& data, bool club, const CodeList* codes,
+                   const FieldValue& value) {
+    if (!club)
+        return valueText(value, codes);
+    const i16 team = std::get<i16>(value);
+    return numberedName(team, teamName(data, team));
+}
+
 // The rows of one change, labelled `label`, added to `rows`.
 void addChangeRows(const FieldChange& change, int index, const QString& label, const GameData& a,
                    const GameData& b, QList<DiffRow>& rows);
@@ -132,8 +141,11 @@ void addChangeRows(const FieldChange& change, int index, const QString& label, c
     row.field = change.field;
     row.index = index;
     if (!change.isSquad()) {
-        row.before = shownValue(a, change.record, change.field, change.oldValue);
-        row.after = shownValue(b, change.record, change.field, change.newValue);
+        // The field is looked up once for both values: a batch may show thousands of changes.
+        const bool club = isClub(change);
+        const CodeList* codes = club ? nullptr : codesOf(change);
+        row.before = valueShown(a, club, codes, change.oldValue);
+        row.after = valueShown(b, club, codes, change.newValue);
         rows.append(std::move(row));
         return;
     }
@@ -161,10 +173,8 @@ void addChangeRows(const FieldChange& change, int index, const QString& label, c
 QString shownValue(const GameData& data, RecordKind kind, const QString& field,
                    const FieldValue& value) {
     const FieldChange change{kind, 0, field, value, value, {}, {}};
-    if (!isClub(change))
-        return valueText(value, codesOf(change));
-    const i16 club = std::get<i16>(value);
-    return numberedName(club, teamName(data, club));
+    const bool club = isClub(change);
+    return valueShown(data, club, club ? nullptr : codesOf(change), value);
 }
 
 GamePatch diffGames(const GameData& a, const GameData& b) {
