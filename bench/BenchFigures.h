@@ -1,11 +1,31 @@
 #pragma once
 
-// Minimum and median of repeated timings, and their ratio to a peer timed in turn in the same run.
+// Minimum and median of repeated timings, and their ratio to a peer timed in turn in the same run;
+// the heap in use.
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quilbo::bench {
+
+// The bytes the heap hands out now, for the memory a structure takes.
+inline std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// The process's resident memory now: the heap, and the pages of code and data it has touched.
+inline std::size_t residentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? std::size_t(resident) * std::size_t(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 struct Figures {
     double minimum = 0;

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
-#include <malloc.h>
 #include <random>
 #include <vector>
 
@@ -26,10 +25,6 @@ using namespace quilbo::bench;
 namespace {
 
 constexpr int kSteps = 10000;
-
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
 
 // Every kind of step, as the windows make them; each typed value is a step of its own.
 void recordSteps(GameEditor& editor, mainwindow::MainWindow& window) {

@@ -14,7 +14,7 @@ if(TARGET quilbo_app)
     add_executable(bench_outside_peer ${outside}/OutsidePeer.cpp)
     target_link_libraries(bench_outside_peer PRIVATE quilbo_main quilbo_finder_core quilbo_newplayer
                                                      quilbo_info quilbo_settings_ui quilbo_exchange
-                                                     quilbo_files Qt6::Widgets)
+                                                     quilbo_tables_core quilbo_files Qt6::Widgets)
     target_compile_definitions(bench_outside_peer PRIVATE
         QUILBO_HELP_FILE="${PROJECT_SOURCE_DIR}/packaging/help.txt")
 endif()

@@ -346,6 +346,10 @@
         <source>Support</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Outside the game&apos;s range for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilbo::GameEditor</name>
@@ -402,6 +406,10 @@
     </message>
     <message>
         <source>Open Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Batch Edit Rows Shown…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1145,10 +1153,6 @@ and to the keeper of the QUILBO web site.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outside the game&apos;s range for %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1410,6 +1414,14 @@ Save all the same?</source>
     </message>
     <message>
         <source>&amp;Batch Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All &amp;Players…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All &amp;Teams…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2123,6 +2135,274 @@ No game at hand? Use Sample Game opens a copy of the sample game that comes with
     </message>
     <message>
         <source>The backup of %1 could not be read. %2 The game in use was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::AllPlayersWindow</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::AllTeamsWindow</name>
+    <message>
+        <source>All Teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::CellBlocks</name>
+    <message>
+        <source>The text holds %1 rows, and the table shows only %2 from %3 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text holds %1 columns, and the table shows only %2 from %3 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::CellFilter</name>
+    <message>
+        <source>Type the text to leave out after the !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number filter is a number, or one of &gt;40, &gt;=40, &lt;20, &lt;=20, =5, !=0 or a range such as 10-30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; after %2 is not a number. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number filter. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::FilterHeader</name>
+    <message>
+        <source>Filter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::RecordTableModel</name>
+    <message>
+        <source>Code %1 has no entry in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club %1 is no team of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change: a record&apos;s number is its place in the game&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change here: a squad changes through the squad commands of the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: the game&apos;s numbers go from -32768 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: it is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: no team of the game has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: the list of %3 has no such entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no club)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2: its squad holds the maximum of %3 players already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot take team %2: the game holds no such team</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::RecordTableWindow</name>
+    <message>
+        <source>Searches every text column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of a name, a code&apos;s text or a club; =&quot;exact&quot;, !part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Rows…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show in Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy with &amp;Headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort D&amp;escending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport Rows…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill down %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Nothing has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows could not be written to %1: %2.
+
+No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::tables::TableColumns</name>
+    <message>
+        <source>Squad members</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,6 +41,9 @@ inline constexpr auto kMeasures = std::to_array<Measure>({
     // bench_merge times them in the process.
     {"Save Changes as Patch, first opening", "key alt+f; key s", "save-changes-as-patch",
      kOneFrameMs, 1.5},
+    // A window of a whole table of the game: its goal is 100 ms, beside a plain Qt table.
+    {"All Players, first opening (Ctrl+T)", "key ctrl+t", "all-players", 100, 1.5},
+    {"All Teams, first opening (Ctrl+Shift+T)", "key ctrl+shift+t", "all-teams", 100, 1.5},
     {"finder search (All Clubs, by name)", "click main Command1; click finder Command3",
      "finder-search", kOneFrameMs, 1.5},
     {"Find Player, a keystroke ('m')", "key ctrl+f; key m", "find-player-keystroke", kOneFrameMs,

@@ -7,8 +7,8 @@
 // its main window is shown, so that its opening only builds and shows. Peers, by name:
 //   find-player, find-player-keystroke, check-game, restore-backup, finder, finder-search,
 //   new-player, help, options, about, undo (the line edit's own undo of what was typed),
-//   help-contents, batch-edit, save-changes-as-patch, save (the floor of a crash-safe save of the
-//   pair, then the editor's message)
+//   help-contents, batch-edit, all-players, all-teams, save-changes-as-patch, save (the floor of a
+//   crash-safe save of the pair, then the editor's message)
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
@@ -22,6 +22,7 @@
 #include "model/Fields.h"
 #include "newplayer/NewPlayerControls.h"
 #include "settings/OptionsControls.h"
+#include "tables/RecordTableModel.h"
 #include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
 #include "ui/RecordFields.h"
@@ -45,7 +46,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,7 +73,23 @@ struct PeerData {
     QList<QStringList> backups;  // saved, players, teams
     QString gameDirectory;
     QByteArray playersBytes, teamsBytes; // the two files as they are
+    // The captions and the texts of All Players' and All Teams' cells, row by row.
+    QStringList playerCaptions, teamCaptions;
+    QList<QStringList> playerCells, teamCells;
 };
+
+// The captions and cells of a table as All Players or All Teams shows them.
+void readTable(const tables::RecordTableModel& records, QStringList& captions,
+               QList<QStringList>& cells) {
+    for (int column = 0; column < records.columnCount(); ++column)
+        captions.append(records.caption(column));
+    for (int row = 0; row < records.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < records.columnCount(); ++column)
+            texts.append(records.shownText(records.recordNumber(row), column));
+        cells.append(texts);
+    }
+}
 
 PeerData readPeerData(const QString& directory) {
     PeerData data;
@@ -89,6 +109,11 @@ PeerData readPeerData(const QString& directory) {
         data.finderNames.append(player->surname + QStringLiteral(", ") + player->forename);
     }
     data.finderNames.sort();
+    {
+        GameEditor editor(*data.game);
+        readTable(tables::PlayerTableModel(editor), data.playerCaptions, data.playerCells);
+        readTable(tables::TeamTableModel(editor), data.teamCaptions, data.teamCells);
+    }
     QList<datatool::Finding> findings = datatool::loadReportFindings(game.loadReport, game);
     findings += datatool::recordFindings(game);
     for (const datatool::Finding& finding : findings)
@@ -421,6 +446,48 @@ QDialog* batchEditPeer(QWidget* owner) {
     return dialog;
 }
 
+// All Players' or All Teams' layout: the search and the count, a box per column, the table of
+// every record sorted and filtered by Qt's own proxy, and three buttons.
+QDialog* tablePeer(QWidget* owner, const QStringList& captions, const QList<QStringList>& cells) {
+    auto* dialog = new QDialog(owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* items = new QStandardItemModel(int(cells.size()), int(captions.size()), dialog);
+    items->setHorizontalHeaderLabels(captions);
+    for (int row = 0; row < cells.size(); ++row) {
+        for (int column = 0; column < captions.size(); ++column)
+            items->setItem(row, column, new QStandardItem(cells[row][column]));
+    }
+    auto* rows = new QSortFilterProxyModel(dialog);
+    rows->setSourceModel(items);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Search:")));
+    top->addWidget(new QLineEdit, 1);
+    top->addWidget(new QLabel(QStringLiteral("%1 of %1 players").arg(cells.size())));
+    layout->addLayout(top);
+    auto* filters = new QHBoxLayout;
+    for (qsizetype column = 0; column < captions.size(); ++column)
+        filters->addWidget(new QLineEdit);
+    layout->addLayout(filters);
+    auto* table = new QTableView;
+    table->setModel(rows);
+    table->setSortingEnabled(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    layout->addWidget(table, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QPushButton(QStringLiteral("&Columns")));
+    bottom->addWidget(new QPushButton(QStringLiteral("&Export Rows\u2026")));
+    bottom->addStretch(1);
+    bottom->addWidget(new QPushButton(QStringLiteral("Close")));
+    layout->addLayout(bottom);
+    const QRect room = owner->screen()->availableGeometry();
+    dialog->resize(room.width() * 9 / 10,
+                   std::min(room.height() * 8 / 10, table->fontMetrics().height() * 8 * 30 / 5));
+    table->setFocus();
+    return dialog;
+}
+
 // Shows the dialog as the editor shows its window of that kind: modal or beside the main window.
 void open(QDialog* dialog, bool modal) {
     if (modal) {
@@ -479,6 +546,14 @@ const std::vector<Peer>& peers() {
          [](QWidget* o, const PeerData&) { open(helpContentsPeer(o), false); }},
         {"save-changes-as-patch", "saveChangesAsPatch",
          [](QWidget* o, const PeerData& d) { open(saveChangesAsPatchPeer(o, d), true); }},
+        {"all-players", "allPlayers",
+         [](QWidget* o, const PeerData& d) {
+             open(tablePeer(o, d.playerCaptions, d.playerCells), false);
+         }},
+        {"all-teams", "allTeams",
+         [](QWidget* o, const PeerData& d) {
+             open(tablePeer(o, d.teamCaptions, d.teamCells), false);
+         }},
     };
     return table;
 }

@@ -16,6 +16,7 @@
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
+#include "tables/RecordTableWindow.h"
 #include "ui/Feedback.h"
 #include "ui/RecentMenu.h"
 #include "ui/WindowPlacement.h"
@@ -81,6 +82,20 @@ batch::BatchEditWindow& batchEditWindow(mainwindow::MainWindow& mainWindow, Game
         auto* window =
             new batch::BatchEditWindow(editor, userSettings, recordJumps(mainWindow), &mainWindow);
         mainWindow.addHistoryKeysTo(*window);
+        return window;
+    });
+}
+
+// All Players or All Teams; `furnish` adds to the window once it is made.
+template <class Window>
+Window& tableWindow(mainwindow::MainWindow& mainWindow, GameEditor& editor, QSettings& settings,
+                    std::function<void(int)> showRecord,
+                    const std::function<void(Window&)>& furnish = {}) {
+    return ownedWindow<Window>(mainWindow, [&] {
+        auto* window = new Window(editor, settings, std::move(showRecord), &mainWindow);
+        mainWindow.addHistoryKeysTo(*window);
+        if (furnish)
+            furnish(*window);
         return window;
     });
 }
@@ -157,6 +172,29 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
                      [&mainWindow, &editor] { checkGameWindow(mainWindow, editor).showChecked(); });
     QObject::connect(mainWindow.menus().batchEdit, &QAction::triggered, &mainWindow, [this] {
         batchEditWindow(mainWindow_, editor_, userSettings_).showForEditing();
+    });
+    QObject::connect(mainWindow.menus().allPlayers, &QAction::triggered, &mainWindow, [this] {
+        // The rows shown, in Batch Edit as the players of a block.
+        const auto addBatchEdit = [this](tables::AllPlayersWindow& window) {
+            QMenu& rows = window.rowMenu();
+            rows.addSeparator();
+            QAction* batchEdit = rows.addAction(QCoreApplication::translate(
+                "quilbo::app::EditorWindows", "&Batch Edit Rows Shown\u2026"));
+            batchEdit->setObjectName(QStringLiteral("batchEditRowsShown"));
+            QObject::connect(batchEdit, &QAction::triggered, &window, [this, &window] {
+                const std::vector<int> shown = window.shownNumbers();
+                openBatchEditOnPlayers(QList<int>(shown.begin(), shown.end()));
+            });
+        };
+        tableWindow<tables::AllPlayersWindow>(mainWindow_, editor_, userSettings_,
+                                              recordJumps(mainWindow_).showPlayer, addBatchEdit)
+            .showOpened();
+    });
+    QObject::connect(mainWindow.menus().allTeams, &QAction::triggered, &mainWindow, [this] {
+        tableWindow<tables::AllTeamsWindow>(
+            mainWindow_, editor_, userSettings_,
+            [showTeam = recordJumps(mainWindow_).showTeam](int team) { showTeam(team); })
+            .showOpened();
     });
 }
 

@@ -27,13 +27,13 @@ QString chooseGameAtStartUp(QWidget* owner, const SettingsFile& settings,
 void showHelpContents(mainwindow::MainWindow& mainWindow, const QString& programDirectory);
 
 // Connects the main window's squad commands and menu items to the windows they open, and keeps
-// File > Recent Games. Lives as long as the main window. Find Player, Check Game, Batch Edit and
-// Help Contents are opened once and then raised; the main window owns them. A game folder is
-// opened the same way from File > Open Game…, File > Recent Games and a folder dropped on the main
-// window.
+// File > Recent Games. Lives as long as the main window. Find Player, Check Game, Batch Edit, Help
+// Contents, All Players and All Teams are opened once and then raised; the main window owns them.
+// A game folder is opened the same way from File > Open Game…, File > Recent Games and a folder
+// dropped on the main window.
 class EditorWindows {
 public:
-    // `userSettings` keeps the recent games.
+    // `userSettings` keeps the recent games and the layout of the table windows.
     EditorWindows(GameEditor& editor, const SettingsFile& settings, QSettings& userSettings,
                   mainwindow::MainWindow& mainWindow);
 

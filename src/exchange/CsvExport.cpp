@@ -4,6 +4,7 @@
 #include "exchange/RecordLabels.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 
@@ -87,24 +88,82 @@ QString spreadsheetText(const QString& text) {
     return u'\'' + text;
 }
 
-QByteArray playersCsv(const GameData& data, CsvText text) {
+namespace {
+
+// The field a column belongs to: its own name, the name of the code or club it is the text of,
+// or "squad" for the twenty slots.
+template <class Record>
+QString fieldKeyOf(const std::vector<CsvColumn<Record>>& columns, const CsvColumn<Record>& column) {
+    if (column.role == CsvRole::SquadSlot)
+        return QStringLiteral("squad");
+    if (column.partner >= 0)
+        return columns[std::size_t(column.partner)].name;
+    return column.name;
+}
+
+// The columns of the chosen fields in the order of the fields, the record's number first when it
+// is not among them.
+template <class Record>
+std::vector<CsvColumn<Record>> chosenColumns(const std::vector<CsvColumn<Record>>& columns,
+                                             const QStringList& keys) {
+    std::vector<CsvColumn<Record>> chosen;
+    const int numberColumn = csvColumnWithRole(columns, CsvRole::RecordNumber);
+    if (!keys.contains(columns[std::size_t(numberColumn)].name))
+        chosen.push_back(columns[std::size_t(numberColumn)]);
+    for (const QString& key : keys) {
+        for (const CsvColumn<Record>& column : columns) {
+            if (fieldKeyOf(columns, column) == key)
+                chosen.push_back(column);
+        }
+    }
+    // A text column names its partner by place: the place in the chosen list.
+    for (CsvColumn<Record>& column : chosen) {
+        if (column.partner >= 0)
+            column.partner = csvColumnNamed(chosen, columns[std::size_t(column.partner)].name);
+    }
+    return chosen;
+}
+
+template <class Record, class Find>
+QByteArray csvOf(const GameData& data, const std::vector<CsvColumn<Record>>& columns,
+                 const std::vector<int>& numbers, CsvText text, Find find) {
     CsvWriter csv(text);
-    addHeader(csv, playerCsvColumns());
-    for (int number = 1; number <= data.highestPlayerNumber; ++number) {
-        const PlayerRecord* player = data.players.find(number);
-        if (!player)
-            break;
-        addRow(csv, data, number, *player, playerCsvColumns());
+    addHeader(csv, columns);
+    for (const int number : numbers) {
+        if (const Record* record = find(number))
+            addRow(csv, data, number, *record, columns);
     }
     return csv.take();
 }
 
+std::vector<int> numbersUpTo(int last) {
+    std::vector<int> numbers;
+    for (int number = 1; number <= last; ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
+} // namespace
+
+QByteArray playersCsv(const GameData& data, CsvText text) {
+    const int last = std::min<int>(data.highestPlayerNumber, PlayerTable::kHighestNumber);
+    return csvOf(data, playerCsvColumns(), numbersUpTo(last), text,
+                 [&data](int number) { return data.players.find(number); });
+}
+
 QByteArray teamsCsv(const GameData& data, CsvText text) {
-    CsvWriter csv(text);
-    addHeader(csv, teamCsvColumns());
-    for (int number = 1; number <= data.loadedTeamCount(); ++number)
-        addRow(csv, data, number, *data.teams.find(number), teamCsvColumns());
-    return csv.take();
+    return csvOf(data, teamCsvColumns(), numbersUpTo(data.loadedTeamCount()), text,
+                 [&data](int number) { return data.teams.find(number); });
+}
+
+QByteArray playersCsv(const GameData& data, const CsvSelection& selection, CsvText text) {
+    return csvOf(data, chosenColumns(playerCsvColumns(), selection.fields), selection.numbers, text,
+                 [&data](int number) { return number >= 1 ? data.players.find(number) : nullptr; });
+}
+
+QByteArray teamsCsv(const GameData& data, const CsvSelection& selection, CsvText text) {
+    return csvOf(data, chosenColumns(teamCsvColumns(), selection.fields), selection.numbers, text,
+                 [&data](int number) { return data.teams.find(number); });
 }
 
 } // namespace quilbo::datatool

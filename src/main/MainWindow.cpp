@@ -6,6 +6,7 @@
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
+#include "ui/AppStyle.h"
 #include "ui/ClickablePicture.h"
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
@@ -84,11 +85,10 @@ void showRangeMark(QLineEdit* box, const PlayerField& field) {
     if (box->property("outOfRange").toBool() == outside)
         return;
     box->setProperty("outOfRange", outside);
-    box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid #c8102e; }")
+    box->setStyleSheet(outside ? QStringLiteral("QLineEdit { border: 2px solid %1; }")
+                                     .arg(ui::outOfRangeColour().name())
                                : QString());
-    box->setToolTip(outside ? MainWindow::tr("Outside the game's range for %1: %2")
-                                  .arg(field.translatedLabel(), field.range->text())
-                            : QString());
+    box->setToolTip(outside ? outsideRangeText(field) : QString());
 }
 
 // The one local folder that a drag carries; empty for anything else (files, several folders,

@@ -166,6 +166,8 @@ struct MenuActions {
     QMenu* tools = nullptr;
     QAction* checkGame = nullptr;
     QAction* batchEdit = nullptr;
+    QAction* allPlayers = nullptr;
+    QAction* allTeams = nullptr;
     QMenu* help = nullptr;
     QAction* helpOnEditor = nullptr;
     QAction* helpContents = nullptr;
@@ -231,6 +233,10 @@ inline constexpr auto kToolsMenuItems = std::to_array<MenuEntry>({
      &MenuActions::checkGame},
     {"batchEdit", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Batch Edit\u2026"), "",
      &MenuActions::batchEdit},
+    {"allPlayers", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Players\u2026"),
+     "Ctrl+T", &MenuActions::allPlayers},
+    {"allTeams", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "All &Teams\u2026"),
+     "Ctrl+Shift+T", &MenuActions::allTeams},
 });
 inline constexpr auto kHelpMenuItems = std::to_array<MenuEntry>({
     {"hoe", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Help On Editor"), "F1",

@@ -155,6 +155,12 @@ constexpr const TeamField& teamField(QString TeamRecord::*member) {
     throw "no such team field";
 }
 
+// What a statistic outside the game's range shows in its tooltip, on the sheet and in the tables.
+inline QString outsideRangeText(const PlayerField& field) {
+    return QCoreApplication::translate("quilbo::Fields", "Outside the game's range for %1: %2")
+        .arg(field.translatedLabel(), field.range ? field.range->text() : QString());
+}
+
 // The statistics, in table order: the fields that have a range.
 inline constexpr std::array<const PlayerField*, 6> kStatistics = [] {
     std::array<const PlayerField*, 6> statistics{};

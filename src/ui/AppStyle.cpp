@@ -140,4 +140,8 @@ void applyApplicationStyle(QApplication& app, bool keepChosenStyle) {
     app.setFont(listFont, "QComboBox");
 }
 
+QColor outOfRangeColour() {
+    return QColor(0xc8, 0x10, 0x2e);
+}
+
 } // namespace quilbo::ui

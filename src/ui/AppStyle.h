@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
@@ -46,5 +47,8 @@ private:
 // message boxes), so that no first opening waits for the icon theme: for a moment after the main
 // window is on the screen, before the user can ask for a window.
 void fetchIconsShownSoon();
+
+// The mark of a statistic outside the game's range: the sheet's frame, the tables' cells.
+QColor outOfRangeColour();
 
 } // namespace quilbo::ui

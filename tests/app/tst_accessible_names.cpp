@@ -23,6 +23,7 @@
 #include "settings/RestoreBackupWindow.h"
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
+#include "tables/RecordTableWindow.h"
 #include "ui/AppStyle.h"
 
 #include <QAccessible>
@@ -263,6 +264,16 @@ private:
                  return owning(std::make_unique<mods::SavePatchWindow>(*t.current_, *t.game_->data,
                                                                        t.main_.get()));
              }},
+            {"All Players",
+             [](Test& t) {
+                 return owning(std::make_unique<tables::AllPlayersWindow>(
+                     *t.game_->editor, *t.userSettings_, [](int) {}, t.main_.get()));
+             }},
+            {"All Teams",
+             [](Test& t) {
+                 return owning(std::make_unique<tables::AllTeamsWindow>(
+                     *t.game_->editor, *t.userSettings_, [](int) {}, t.main_.get()));
+             }},
         };
         return table;
     }
@@ -402,6 +413,11 @@ private Q_SLOTS:
         row("Batch Edit", "script", "Script:");
         row("Batch Edit", "seed", "Seed:");
         row("Restore Backup", "backups", "Backups");
+        row("All Players", "table", "All Players");
+        row("All Players", "search", "Search:");
+        row("All Players", "filter10", "Filter Bat skill");
+        row("All Teams", "table", "All Teams");
+        row("All Teams", "exportRows", "Export Rows\u2026");
     }
     void namesOfSomeControls() {
         QFETCH(QString, window);

@@ -9,7 +9,6 @@
 #include "support/GameFixture.h"
 #include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
-#include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
 
 #include <QAction>
@@ -54,10 +53,7 @@ void fillGame(GameData& data) {
 class FindPlayerTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        ui::applyApplicationStyle(*qApp);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    }
+    void initTestCase() { prepareApplication(); }
 
     // Team 1 and player 1 shown; Find Player opened with Ctrl+F.
     void init() {

@@ -11,7 +11,6 @@
 #include "support/GameFixture.h"
 #include "support/ProgramFixture.h"
 #include "support/TestSupport.h"
-#include "ui/AppStyle.h"
 #include "ui/ControlTable.h"
 
 #include <QAction>
@@ -44,10 +43,7 @@ void pressOnFocus(QKeyCombination key) {
 class UndoRedoTest : public QObject, private test::ProgramFixture {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        ui::applyApplicationStyle(*qApp);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    }
+    void initTestCase() { prepareApplication(); }
 
     // The small game saved into a folder and opened from it; team 1 and player 1 shown.
     void init() {

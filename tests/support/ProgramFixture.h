@@ -4,7 +4,10 @@
 #include "app/EditorWindows.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
+#include "ui/AppStyle.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +26,12 @@ struct ProgramFixture {
     std::unique_ptr<Game> game;
     std::unique_ptr<mainwindow::MainWindow> window;
     std::unique_ptr<app::EditorWindows> windows;
+
+    // The program's style and font, and numbers in British English: once, in initTestCase().
+    static void prepareApplication() {
+        ui::applyApplicationStyle(*qApp);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
 
     // An empty game in a main window that is not shown yet.
     bool startProgram() {
