@@ -6,7 +6,7 @@
 #include "BatchScripts.h"
 #include "BenchFigures.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     auto data = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
     data->dataDirectory = game;
     derivePaths(*data);
-    if (!SaveGameFiles(*data).ok || !writeFile(everyPlayer, kEveryPlayerScript) ||
+    if (!saveNewGame(*data).ok || !writeFile(everyPlayer, kEveryPlayerScript) ||
         !writeFile(example, kExampleScript))
         return 2;
 

@@ -6,7 +6,7 @@
 #include "SampleGame.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QBuffer>
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         QDir().mkpath(folder);
     data.game->dataDirectory = data.gameDirectory;
     derivePaths(*data.game);
-    if (!SaveGameFiles(*data.game).ok ||
+    if (!saveNewGame(*data.game).ok ||
         runCommand({QStringLiteral("export"), data.gameDirectory, QStringLiteral("--players"),
                     data.playersPath, QStringLiteral("--teams"), data.teamsPath}) !=
             datatool::kExitClean) {

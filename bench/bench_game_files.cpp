@@ -7,7 +7,8 @@
 // tables each time.
 #include "RatioReporter.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QFile>
@@ -46,9 +47,10 @@ void writeAndSync(const QString& path, const QByteArray& bytes) {
 void saveRepeatedly(benchmark::State& state, bool firstOfAnOpening) {
     GameData& data = *fixture->game;
     pointAt(data, fixture->targetDir.path());
+    OpenedGame opened;
     for (auto _ : state) {
-        data.backupBeforeNextSave = firstOfAnOpening;
-        if (!SaveGameFiles(data).ok)
+        opened.backupBeforeNextSave = firstOfAnOpening;
+        if (!SaveGameFiles(data, opened).ok)
             state.SkipWithError("the save failed");
     }
 }
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     data.playersBytes = playersFileBytes(*data.game).bytes;
     data.teamsBytes = teamsFileBytes(*data.game).bytes;
     pointAt(*data.game, data.sourceDir.path());
-    if (!SaveGameFiles(*data.game).ok) {
+    if (!saveNewGame(*data.game).ok) {
         std::fprintf(stderr, "cannot write the game files\n");
         return 1;
     }

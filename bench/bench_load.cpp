@@ -5,7 +5,8 @@
 //   bench_load [RUNS]
 #include "BenchFigures.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QElapsedTimer>
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
         auto game = makeSampleGame(SampleGameOptions{.teams = 500, .players = 2000});
         game->dataDirectory = directory.path();
         derivePaths(*game);
-        if (!SaveGameFiles(*game).ok) {
+        if (!saveNewGame(*game).ok) {
             std::fprintf(stderr, "bench_load: cannot write the game files\n");
             return 1;
         }

@@ -4,7 +4,7 @@
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvReader.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
 #include "model/Fields.h"
 
 #include <vector>

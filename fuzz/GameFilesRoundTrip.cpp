@@ -1,6 +1,7 @@
 #include "GameFilesRoundTrip.h"
 
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
 #include "model/NumberText.h"
 
 #include <memory>

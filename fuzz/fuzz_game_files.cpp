@@ -4,7 +4,7 @@
 #include "FuzzSeeds.h"
 #include "GameFilesRoundTrip.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
 
 #include <QDir>
 #include <cstdio>

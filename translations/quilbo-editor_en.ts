@@ -412,6 +412,16 @@
         <source>&amp;Batch Edit Rows Shown…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Game in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game in %1 is open in another editor too: %2.
+
+You can go on. Before either editor saves over a change that the other one has saved, it asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilbo::batch::BatchChangeModel</name>
@@ -616,10 +626,6 @@ teams where wealth &lt; 20
     </message>
     <message>
         <source>%1 could not be opened: %2. The script in the window is as it was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1135,6 +1141,41 @@ and to the keeper of the QUILBO web site.</source>
     </message>
 </context>
 <context>
+    <name>quilbo::mainwindow::DiskWatch</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was removed outside the editor —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 were removed outside the editor —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed outside the editor —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 were changed outside the editor —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quilbo::mainwindow::MainWindow</name>
     <message>
         <source>No recent games</source>
@@ -1422,6 +1463,60 @@ Save all the same?</source>
     </message>
     <message>
         <source>All &amp;Teams…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was removed from the disk after the editor read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk at %2, after the editor read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Another program (quilbo-data, or a second editor) may have written it. Overwrite writes the game in the editor over it; Reload opens the files as they are now; Cancel leaves both as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of the files this save replaces cannot be made: %1.
+
+Save without a backup?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new file can be made in the folder %1, so players.dat and teams.dat cannot be replaced safely there.
+
+The editor can write over the two files directly, after a backup of them in %2. If the computer or the editor stops during that save, the files can be damaged.
+
+Write over the files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloading opens players.dat and teams.dat as they are on disk now; the changes made in the editor since the last save are lost.
+
+Reload all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The game in use was kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -12,7 +12,6 @@
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
 #include "finder/FinderSearch.h"
 #include "finder/PlayerFinderControls.h"
 #include "info/AboutControls.h"
@@ -100,7 +99,8 @@ PeerData readPeerData(const QString& directory) {
         if (file.open(QIODevice::ReadOnly))
             *bytes = file.readAll();
     }
-    data.game = openGameDirectory(directory);
+    OpenedGame opened;
+    data.game = openGameDirectory(directory, opened);
     const GameData& game = *data.game;
     for (int number = 1; number <= game.highestPlayerNumber; ++number) {
         const PlayerRecord* player = game.players.find(number);

@@ -196,6 +196,10 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
             [showTeam = recordJumps(mainWindow_).showTeam](int team) { showTeam(team); })
             .showOpened();
     });
+    // After the opening's own messages, once the game is on the screen.
+    QObject::connect(
+        &mainWindow, &mainwindow::MainWindow::gameShown, &mainWindow,
+        [this] { markGameFolderOpen(); }, Qt::QueuedConnection);
 }
 
 bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
@@ -204,9 +208,9 @@ bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
 
 void EditorWindows::connectModWindows() {
     // Every opening replaces the game; the records it loaded are kept as they were.
-    openedGame_ = std::make_unique<GameData>(editor_.data());
+    openedRecords_ = std::make_unique<GameData>(editor_.data());
     QObject::connect(&editor_, &GameEditor::gameReplaced, &mainWindow_,
-                     [this] { openedGame_ = std::make_unique<GameData>(editor_.data()); });
+                     [this] { openedRecords_ = std::make_unique<GameData>(editor_.data()); });
 
     const mainwindow::MenuActions& menus = mainWindow_.menus();
     // What was typed in the last tenth of a second is in the records before a window reads them.
@@ -226,7 +230,7 @@ void EditorWindows::connectModWindows() {
     });
     QObject::connect(menus.mergeMod, &QAction::triggered, &mainWindow_, [this] {
         mainWindow_.writeBackEdits();
-        mods::MergeModWindow::openFromMenu(&mainWindow_, editor_, *openedGame_);
+        mods::MergeModWindow::openFromMenu(&mainWindow_, editor_, *openedRecords_);
     });
     QObject::connect(menus.applyPatch, &QAction::triggered, &mainWindow_, [this] {
         mainWindow_.writeBackEdits();
@@ -234,8 +238,30 @@ void EditorWindows::connectModWindows() {
     });
     QObject::connect(menus.saveChangesAsPatch, &QAction::triggered, &mainWindow_, [this] {
         mainWindow_.writeBackEdits();
-        mods::SavePatchWindow::openFromMenu(&mainWindow_, editor_.data(), *openedGame_);
+        mods::SavePatchWindow::openFromMenu(&mainWindow_, editor_.data(), *openedRecords_);
     });
+}
+
+void EditorWindows::markGameFolderOpen() {
+    const QString folder = editor_.data().dataDirectory;
+    if (folder.isEmpty() || folder == presenceFolder_)
+        return;
+    presence_.reset();
+    presenceFolder_ = folder;
+    const QList<LockHolder> others = otherEditorsIn(folder);
+    presence_ = std::make_unique<EditorPresence>(folder);
+    if (others.isEmpty())
+        return;
+    QStringList holders;
+    for (const LockHolder& other : others)
+        holders << other.described();
+    ui::showInformation(
+        &mainWindow_, QCoreApplication::translate("quilbo::app::EditorWindows", "Game in Use"),
+        QCoreApplication::translate(
+            "quilbo::app::EditorWindows",
+            "The game in %1 is open in another editor too: %2.\n\nYou can go on. Before either "
+            "editor saves over a change that the other one has saved, it asks.")
+            .arg(QDir::toNativeSeparators(folder), holders.join(QStringLiteral("; "))));
 }
 
 void EditorWindows::fillRecentGamesMenu() {

@@ -133,6 +133,7 @@ int main(int argc, char* argv[]) {
     // Written once the window is on the screen: the user waits for the window, not the file.
     ui::whenFirstPainted(*window, [&windows, &editor] {
         windows.recentGames().opened(editor.data().dataDirectory);
+        windows.markGameFolderOpen();
         ui::fetchIconsShownSoon();
     });
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "BatchChangeModel.h"
 #include "ScriptEditor.h"
+#include "files/RegularFile.h"
 #include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 #include "ui/RecentMenu.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -417,18 +416,13 @@ bool BatchEditWindow::openScript(const QString& path) {
                              .arg(shown, why));
         return false;
     };
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        return refuse(tr("it is a folder"));
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
-    if (file.size() > kLargestScript)
+    const FileRead read = readRegularFile(path, kLargestScript);
+    if (read.problem == FileRead::Problem::TooLarge)
         return refuse(
             tr("it is larger than %1 MB, far more than a script").arg(kLargestScript >> 20));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    const datatool::BatchScriptText decoded = datatool::decodeBatchScript(bytes);
+    if (!read.ok())
+        return refuse(read.error);
+    const datatool::BatchScriptText decoded = datatool::decodeBatchScript(read.bytes);
     if (decoded.error)
         return refuse(tr("line %1, column %2: %3")
                           .arg(decoded.error->line)
@@ -461,13 +455,11 @@ bool BatchEditWindow::chooseAndSaveScript() {
 }
 
 bool BatchEditWindow::saveScript(const QString& path) {
-    QSaveFile file(path);
-    const QByteArray bytes = scriptText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (const QString reason = writeFileReplacing(path, scriptText().toUtf8()); !reason.isEmpty()) {
         ui::showCritical(this, tr("Save Script"),
                          tr("%1 could not be saved: %2. The script is still in the window, not "
                             "saved.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+                             .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     scriptPath_ = path;

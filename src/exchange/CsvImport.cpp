@@ -94,7 +94,7 @@ NumberFault readCellNumber(QByteArrayView cell, int& value) {
 }
 
 QString numberFaultMessage(NumberFault fault, QByteArrayView cell) {
-    const QString text = quotedText(cellText(cell));
+    const QString text = quotedCell(cellText(cell));
     switch (fault) {
     case NumberFault::Empty:
         return QStringLiteral("the cell is empty; the column holds numbers");
@@ -114,8 +114,8 @@ public:
     using Record = typename Traits::Record;
 
     TableImport(GameData& result, const GameData& original, const CsvFile& file,
-                QList<ImportError>& errors)
-        : result_(result), original_(original), file_(file), errors_(errors),
+                QList<ImportError>& errors, QList<ImportError>& warnings)
+        : result_(result), original_(original), file_(file), errors_(errors), warnings_(warnings),
           columns_(Traits::columns()) {}
 
     // Adds the changed and the created records to the counts.
@@ -168,12 +168,15 @@ public:
     }
 
 private:
-    void addError(qsizetype line, int column, const QString& message) {
+    ImportError placed(qsizetype line, int column, const QString& message) const {
         const QString columnName =
             column >= 1 && std::size_t(column) <= header_.size() && header_[column - 1] >= 0
                 ? columns_[header_[column - 1]].name
                 : QString();
-        errors_.append({file_.name, line, column, columnName, message});
+        return {file_.name, line, column, columnName, message};
+    }
+    void addError(qsizetype line, int column, const QString& message) {
+        errors_.append(placed(line, column, message));
     }
 
     // Maps each header cell to its column; false (errors told) when the header is unusable.
@@ -190,7 +193,7 @@ private:
             }
             if (seen[column]) {
                 addError(row.line, int(h) + 1,
-                         QStringLiteral("the column %1 is given twice").arg(quotedText(name)));
+                         QStringLiteral("the column %1 is given twice").arg(quotedCell(name)));
                 continue;
             }
             seen[column] = true;
@@ -215,16 +218,16 @@ private:
         for (const CsvColumn<Record>& column : columns_) {
             if (column.name.compare(name, Qt::CaseInsensitive) == 0)
                 return QStringLiteral("unknown column %1; did you mean %2?")
-                    .arg(quotedText(name), quotedText(column.name));
+                    .arg(quotedCell(name), quotedCell(column.name));
         }
         const bool ofTheOtherFile = std::is_same_v<Record, PlayerRecord>
                                         ? csvColumnNamed(teamCsvColumns(), name) >= 0
                                         : csvColumnNamed(playerCsvColumns(), name) >= 0;
         if (ofTheOtherFile)
             return QStringLiteral("unknown column %1; it is a column of %2")
-                .arg(quotedText(name), QLatin1String(Traits::kOtherFile));
+                .arg(quotedCell(name), QLatin1String(Traits::kOtherFile));
         return QStringLiteral("unknown column %1; the columns are those that export writes")
-            .arg(quotedText(name));
+            .arg(quotedCell(name));
     }
 
     // The row's record number, 0 (error told) when it names none or repeats an earlier row.
@@ -284,6 +287,15 @@ private:
             const QString reason = unwritableTextReason(text);
             if (!reason.isEmpty())
                 return addError(cell.line, h, reason);
+            if constexpr (std::is_same_v<Record, PlayerRecord>) {
+                if (column.text == &PlayerRecord::forename &&
+                    (text.startsWith(u' ') || text.endsWith(u' ')))
+                    warnings_.append(placed(cell.line, h,
+                                            QStringLiteral("%1 starts or ends with blanks, which "
+                                                           "the next load of the game takes off "
+                                                           "a forename")
+                                                .arg(quotedCell(text))));
+            }
             record.*column.text = std::move(text);
             return;
         }
@@ -323,18 +335,18 @@ private:
                          QStringLiteral("%1 does not agree with the code %2 in column %3 (%4), "
                                         "which stands for %5; change both, or leave one of the "
                                         "two columns out")
-                             .arg(quotedText(text))
+                             .arg(quotedCell(text))
                              .arg(code)
                              .arg(codeHeader + 1)
                              .arg(columns_[column.partner].name,
-                                  codes.hasCode(code) ? quotedText(codes.textOf(code))
+                                  codes.hasCode(code) ? quotedCell(codes.textOf(code))
                                                       : QStringLiteral("no entry of its list")));
             return;
         }
         const int code = codes.codeForText(text, before.*column.number);
         if (code < 0) {
             QString message = QStringLiteral("%1 is no %2 of the game's list")
-                                  .arg(quotedText(text), column.label.toLower());
+                                  .arg(quotedCell(text), column.label.toLower());
             if (codes.size() <= 10)
                 message += QStringLiteral(" (%1)").arg(codes.texts().join(QStringLiteral(", ")));
             return addError(line, h, message);
@@ -354,18 +366,19 @@ private:
         addError(line, h,
                  QStringLiteral("%1 does not agree with the club %2%3, %4; a player moves with "
                                 "the column \"club\", and clubName may be left out")
-                     .arg(quotedText(text))
+                     .arg(quotedCell(text))
                      .arg(club)
                      .arg(clubHeader >= 0 ? QStringLiteral(" in column %1").arg(clubHeader + 1)
                                           : QString())
                      .arg(name.isEmpty() ? QStringLiteral("which is no team")
-                                         : QStringLiteral("which is %1").arg(quotedText(name))));
+                                         : QStringLiteral("which is %1").arg(quotedCell(name))));
     }
 
     GameData& result_;
     const GameData& original_;
     const CsvFile& file_;
     QList<ImportError>& errors_;
+    QList<ImportError>& warnings_;
     const std::vector<CsvColumn<Record>>& columns_;
     std::vector<int> header_;         // header cell -> column, -1 for none
     std::vector<int> headerOfColumn_; // column -> header cell, -1 when not given
@@ -395,13 +408,14 @@ ImportResult importCsv(GameData& data, const CsvFile* players, const CsvFile* te
     auto imported = std::make_unique<GameData>(data);
     // Teams first: the players' club names are judged against the imported teams.
     if (teams)
-        TableImport<TeamTableTraits>(*imported, data, *teams, result.errors)
+        TableImport<TeamTableTraits>(*imported, data, *teams, result.errors, result.warnings)
             .run(result.counts.teamsChanged, result.counts.teamsCreated);
     if (players)
-        TableImport<PlayerTableTraits>(*imported, data, *players, result.errors)
+        TableImport<PlayerTableTraits>(*imported, data, *players, result.errors, result.warnings)
             .run(result.counts.playersChanged, result.counts.playersCreated);
     if (!result.ok()) {
         result.counts = {};
+        result.warnings.clear();
         return result;
     }
     data = std::move(*imported);

@@ -39,6 +39,9 @@ struct ImportCounts {
 
 struct ImportResult {
     QList<ImportError> errors; // when not empty, nothing was changed
+    // What was imported as it stands but will not read back so (a forename with blanks at either
+    // end, which loading takes off).
+    QList<ImportError> warnings;
     ImportCounts counts;
     bool ok() const { return errors.isEmpty(); }
 };

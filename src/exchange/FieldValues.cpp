@@ -107,4 +107,12 @@ QString quotedText(const QString& text) {
     return quoted;
 }
 
+QString quotedCell(const QString& text) {
+    if (text.size() <= kQuotedCellLength)
+        return quotedText(text);
+    return QStringLiteral("%1... (%2 characters)")
+        .arg(quotedText(text.left(kQuotedCellLength)))
+        .arg(text.size());
+}
+
 } // namespace quilbo::datatool

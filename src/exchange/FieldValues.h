@@ -35,5 +35,9 @@ QString unwritableTextReason(const QString& text);
 // other invisible ones written as escapes (\r, \u0081), so that one message stays one line and
 // shows what the text holds.
 QString quotedText(const QString& text);
+// The same for a cell of a file, of which at most kQuotedCellLength characters are shown, then
+// "..." and its length: a cell may be megabytes long.
+inline constexpr qsizetype kQuotedCellLength = 80;
+QString quotedCell(const QString& text);
 
 } // namespace quilbo::datatool

@@ -3,6 +3,7 @@
 #include "exchange/FieldValues.h"
 #include "exchange/RecordLabels.h"
 #include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "model/Fields.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"

@@ -1,15 +1,14 @@
 #include "exchange/GamePatch.h"
 
 #include "exchange/RecordLabels.h"
+#include "files/RegularFile.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -1228,19 +1227,18 @@ PatchReading readPatch(const QByteArray& json) {
 PatchReading readPatchFile(const QString& path) {
     // A full game's patch is well under a megabyte.
     constexpr qint64 kLargestPatch = 64 * 1024 * 1024;
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        return {{}, QStringLiteral("it is a folder")};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    if (file.size() > kLargestPatch)
+    FileRead read = readRegularFile(path, kLargestPatch);
+    if (read.problem == FileRead::Problem::TooLarge)
         return {{},
                 QStringLiteral("it is larger than %1 MB, more than any patch of a game needs")
                     .arg(kLargestPatch / (1024 * 1024))};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
-    return readPatch(bytes);
+    if (!read.ok())
+        return {{}, read.error};
+    return readPatch(read.bytes);
+}
+
+QString writePatchFile(const QString& path, const GamePatch& patch) {
+    return writeFileReplacing(path, patchJson(patch));
 }
 
 bool namesGameFile(const QString& path, std::initializer_list<const GameData*> games) {
@@ -1255,14 +1253,6 @@ bool namesGameFile(const QString& path, std::initializer_list<const GameData*> g
             return true;
     }
     return false;
-}
-
-QString writePatchFile(const QString& path, const GamePatch& patch) {
-    QSaveFile file(path);
-    const QByteArray bytes = patchJson(patch);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
 }
 
 QString conflictLine(const Conflict& conflict) {

@@ -1,7 +1,10 @@
 #include "Backups.h"
 
 #include "FileSystem.h"
+#include "GameLoad.h"
+#include "LoadMessages.h"
 #include "Settings.h"
+#include "UserDataFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,7 +19,6 @@ namespace quilbo {
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
-const QString kRemovingSuffix = QStringLiteral(".removing");
 
 const QRegularExpression& backupNamePattern() {
     static const QRegularExpression pattern(QStringLiteral(
@@ -53,12 +55,14 @@ std::optional<ParsedName> parseName(const QString& backupsFolder, const QString&
     return parsed;
 }
 
-QString backupsFolderOf(const QString& gameDirectory) {
-    return QDir::cleanPath(gameDirectory + u'/' + kBackupsFolderName);
+// The two places of a game's backups.
+QStringList backupsFoldersOf(const QString& gameDirectory) {
+    return {QDir::cleanPath(gameDirectory + u'/' + kBackupsFolderName),
+            userDataFolderFor(gameDirectory) + u'/' + kBackupsFolderName};
 }
 
-// The names in the folder, unsorted; the file system tells which are folders without a look at
-// each one.
+// The names in the folder, unsorted; the file system tells which are folders, and which links,
+// without a look at each one.
 QStringList namesIn(const QString& folder, QDir::Filters filters) {
     QStringList names;
     QDirIterator entries(folder, filters | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -69,12 +73,13 @@ QStringList namesIn(const QString& folder, QDir::Filters filters) {
     return names;
 }
 
-QList<ParsedName> recognisedFolders(const QString& gameDirectory) {
-    const QString folder = backupsFolderOf(gameDirectory);
-    QList<ParsedName> found;
-    for (const QString& name : namesIn(folder, QDir::Dirs)) {
-        if (std::optional<ParsedName> parsed = parseName(folder, name))
-            found.append(*parsed);
+// The finished backups of one folder: real folders with the names this program gives.
+QList<BackupFolder> backupsIn(const QString& folder) {
+    QList<BackupFolder> found;
+    for (const QString& name : namesIn(folder, QDir::Dirs | QDir::NoSymLinks)) {
+        if (std::optional<ParsedName> parsed = parseName(folder, name);
+            parsed && parsed->suffix.isEmpty())
+            found.append(parsed->folder);
     }
     return found;
 }
@@ -85,6 +90,29 @@ void sortNewestFirst(QList<BackupFolder>& backups) {
     });
 }
 
+// A folder this program made as a backup: a real folder that holds nothing but the game files,
+// each a file of its own (not a link).
+bool holdsOnlyGameFiles(const QString& path) {
+    if (!filesystem::isRealFolder(path))
+        return false;
+    for (const QString& name : namesIn(path, QDir::AllEntries)) {
+        if ((name != kPlayersFileName && name != kTeamsFileName) ||
+            !filesystem::isRealFile(path + u'/' + name))
+            return false;
+    }
+    return true;
+}
+
+// Removes the game files of a backup folder, then the folder; nothing when it holds anything
+// else. True when it is gone.
+bool removeBackupFolder(const QString& path) {
+    if (!holdsOnlyGameFiles(path))
+        return false;
+    for (const QString* name : {&kPlayersFileName, &kTeamsFileName})
+        filesystem::removeFile(path + u'/' + *name);
+    return filesystem::removeEmptyFolder(path).isEmpty();
+}
+
 } // namespace
 
 QDateTime BackupFolder::time() const {
@@ -93,12 +121,15 @@ QDateTime BackupFolder::time() const {
 
 QList<BackupFolder> listBackups(const QString& gameDirectory) {
     QList<BackupFolder> backups;
-    for (const ParsedName& parsed : recognisedFolders(gameDirectory)) {
-        if (parsed.suffix.isEmpty())
-            backups.append(parsed.folder);
-    }
+    for (const QString& folder : backupsFoldersOf(gameDirectory))
+        backups += backupsIn(folder);
     sortNewestFirst(backups);
     return backups;
+}
+
+bool isBackupName(const QString& name) {
+    const std::optional<ParsedName> parsed = parseName({}, name);
+    return parsed && parsed->suffix.isEmpty();
 }
 
 // After every name of the same second, even one that has since been pruned away below it, so
@@ -147,99 +178,105 @@ std::unique_ptr<GameData> openBackup(const QString& gameDirectory, const BackupF
     game->loadReport = LoadGameFiles(*game);
     game->dataDirectory = gameDirectory;
     derivePaths(*game);
-    game->backupBeforeNextSave = true;
     return game;
 }
 
 namespace backups {
 
-Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions& options) {
-    Made made;
-    const QString folder = backupsFolderOf(gameDirectory);
-    const auto fail = [&](const QString& reason, const QString& unfinished) {
-        if (!unfinished.isEmpty())
-            filesystem::removeFolder(unfinished);
-        QDir().rmdir(folder); // only when this save made it and it holds nothing else
-        made.error = QStringLiteral("The game could not be saved: the backup of the files it "
-                                    "replaces could not be made in %1 (%2). The files on disk "
-                                    "were left unchanged.")
-                         .arg(QDir::toNativeSeparators(folder), reason);
-        return made;
-    };
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("the folder could not be created"), {});
-    const QStringList taken = namesIn(folder, QDir::AllEntries);
-    const QString name = backupNameFor(time, taken);
-    const QString finished = folder + u'/' + name;
+Plan plan(const QString& folder, const QDateTime& time) {
+    Plan plan;
+    plan.folder = folder;
+    plan.name = backupNameFor(time, namesIn(folder, QDir::AllEntries));
+    QList<BackupFolder> others = backupsIn(folder);
+    sortNewestFirst(others);
+    // The new one is kept, whatever the dates of the others.
+    for (qsizetype i = kBackupsKept - 1; i < others.size(); ++i) {
+        if (holdsOnlyGameFiles(others[i].path))
+            plan.pruned.append(others[i].name);
+    }
+    return plan;
+}
+
+QString make(const Plan& plan, const QString (&sources)[2], const SaveOptions& options,
+             bool& stopped) {
+    stopped = false;
+    const QString& folder = plan.folder;
+    if (filesystem::exists(folder) && !filesystem::isRealFolder(folder))
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+    const bool madeFolder = !filesystem::exists(folder);
+    if (madeFolder && !QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 could not be created")
+            .arg(QDir::toNativeSeparators(folder));
+    const QString finished = folder + u'/' + plan.name;
     const QString unfinished = finished + kUnfinishedSuffix;
-    if (!QDir().mkdir(unfinished))
-        return fail(QStringLiteral("the folder %1 could not be created").arg(name), {});
+    const auto fail = [&](const QString& reason) {
+        removeBackupFolder(unfinished);
+        if (madeFolder)
+            filesystem::removeEmptyFolder(folder);
+        return reason;
+    };
+    if (const QString reason = filesystem::makeFolder(unfinished); !reason.isEmpty())
+        return fail(QStringLiteral("the folder %1 could not be created in %2 (%3)")
+                        .arg(plan.name, QDir::toNativeSeparators(folder), reason));
 
     const std::pair<SaveStep, const QString*> files[] = {
         {SaveStep::BackupPlayers, &kPlayersFileName}, {SaveStep::BackupTeams, &kTeamsFileName}};
-    for (const auto& [step, fileName] : files) {
+    for (int i = 0; i < 2; ++i) {
+        const auto& [step, fileName] = files[i];
         const StepSeam seam = seamAt(options, step);
         if (seam == StepSeam::Stop) {
-            made.stopped = true;
-            return made;
+            stopped = true;
+            return {};
         }
-        const QString original = gameDirectory + u'/' + *fileName;
-        if (!filesystem::exists(original))
+        if (!filesystem::exists(sources[i]))
             continue;
-        const QString reason =
-            seam == StepSeam::Fail
-                ? refusedBySeam()
-                : filesystem::linkOrCopy(original, unfinished + u'/' + *fileName);
+        const QString kept = unfinished + u'/' + *fileName;
+        const QString reason = seam == StepSeam::Fail ? refusedBySeam()
+                               : plan.copies          ? filesystem::copyFile(sources[i], kept)
+                                                      : filesystem::linkOrCopy(sources[i], kept);
         if (!reason.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(*fileName, reason), unfinished);
+            return fail(QStringLiteral("%1 could not be kept: %2").arg(*fileName, reason));
     }
     const StepSeam seam = seamAt(options, SaveStep::BackupFinish);
     if (seam == StepSeam::Stop) {
-        made.stopped = true;
-        return made;
+        stopped = true;
+        return {};
     }
     // Not synced here: the save's own syncs are what keeps the pair whole, and a backup is lost
     // only when the power fails before the system writes it out.
     const QString reason =
         seam == StepSeam::Fail ? refusedBySeam() : filesystem::replaceFile(unfinished, finished);
     if (!reason.isEmpty())
-        return fail(reason, unfinished);
-    made.playersPath = finished + u'/' + kPlayersFileName;
-    for (const QString& each : taken + QStringList{name}) {
-        if (std::optional<ParsedName> parsed = parseName(folder, each);
-            parsed && parsed->suffix.isEmpty())
-            made.backups.append(parsed->folder);
-    }
-    sortNewestFirst(made.backups);
-    return made;
+        return fail(reason);
+    return {};
 }
 
-bool prune(const QList<BackupFolder>& backups, const SaveOptions& options) {
-    for (qsizetype i = backups.size() - 1; i >= kBackupsKept; --i) {
+bool prune(const Plan& plan, const SaveOptions& options, bool& stopped) {
+    stopped = false;
+    for (const QString& name : plan.pruned) {
         const StepSeam seam = seamAt(options, SaveStep::PruneBackups);
-        if (seam == StepSeam::Stop)
+        if (seam == StepSeam::Stop) {
+            stopped = true;
             return false;
-        const QString removing = backups[i].path + kRemovingSuffix;
-        // Renamed first, so that a backup is never left half removed under its own name.
-        if (seam == StepSeam::Fail || !filesystem::replaceFile(backups[i].path, removing).isEmpty())
+        }
+        const QString path = plan.folder + u'/' + name;
+        const QString removing = path + kRemovingSuffix;
+        // Renamed first, so that a backup is never left half removed under its own name; looked
+        // at again, since it was planned before the save.
+        if (seam == StepSeam::Fail || !holdsOnlyGameFiles(path) ||
+            !filesystem::replaceFile(path, removing).isEmpty())
             return true;
         const StepSeam removal = seamAt(options, SaveStep::RemovePrunedBackup);
-        if (removal == StepSeam::Stop)
+        stopped = removal == StepSeam::Stop;
+        if (removal != StepSeam::Run || !removeBackupFolder(removing))
             return false;
-        if (removal == StepSeam::Fail)
-            return true;
-        filesystem::removeFolder(removing);
     }
     return true;
 }
 
-QStringList removeUnfinished(const QString& gameDirectory) {
-    QStringList removed;
-    for (const ParsedName& parsed : recognisedFolders(gameDirectory)) {
-        if (!parsed.suffix.isEmpty() && filesystem::removeFolder(parsed.folder.path).isEmpty())
-            removed.append(parsed.folder.name);
-    }
-    return removed;
+bool removeUnfinished(const QString& folder, const QString& name, const QString& suffix) {
+    const QString path = folder + u'/' + name + suffix;
+    return !filesystem::exists(path) || removeBackupFolder(path);
 }
 
 } // namespace backups

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameFiles.h"
+#include "GameSave.h"
+#include "OpenedGame.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,7 +13,9 @@ namespace quilbo {
 
 // Before the first save of an opened game replaces its files, the pair it replaces is kept in
 // backups/<date> <time>/ inside the game directory ("2026-01-05 14-03-22", and "... (2)" for a
-// second one within the same second). The newest kBackupsKept are kept.
+// second one within the same second). A game folder that cannot be written, saved over in place,
+// keeps them in the user's data folder instead (UserDataFolder.h), one before each such save. The
+// newest kBackupsKept are kept in either place.
 inline const QString kBackupsFolderName = QStringLiteral("backups");
 inline constexpr int kBackupsKept = 10;
 
@@ -24,9 +27,13 @@ struct BackupFolder {
     QDateTime time() const;
 };
 
-// The backups of the game directory, newest first: the folders of backups/ whose names this
-// program gives. Anything else there is neither listed nor ever removed.
+// The backups of the game directory, newest first: the real folders (no links) of backups/, and
+// of the user's data folder for it, whose names this program gives. Anything else there is
+// neither listed nor ever removed.
 QList<BackupFolder> listBackups(const QString& gameDirectory);
+
+// Whether `name` is that of a finished backup ("2026-01-05 14-03-22", "... (2)").
+bool isBackupName(const QString& name);
 
 // The name for a backup made at `time` that none of `taken` has.
 QString backupNameFor(const QDateTime& time, const QStringList& taken);
@@ -41,28 +48,43 @@ struct BackupSummary {
 QList<BackupSummary> summariseBackups(const QString& gameDirectory);
 
 // The game as the backup holds it, as the current game of `gameDirectory`: its records come from
-// the backup, its paths are the game directory's, and its first save keeps a backup of the files
-// it replaces, as for any game opened. Nothing is written.
+// the backup, its paths are the game directory's. Nothing is written. The opening of the game in
+// use goes on with it (the files on disk are still the ones it read), its next save keeping a
+// backup again.
 std::unique_ptr<GameData> openBackup(const QString& gameDirectory, const BackupFolder& backup);
 
 namespace backups {
 
-// The name's ending of a backup folder while it is being made.
+// The names' endings of a backup folder while it is being made and while it is being removed.
 inline const QString kUnfinishedSuffix = QStringLiteral(".partial");
+inline const QString kRemovingSuffix = QStringLiteral(".removing");
 
 // Pieces of the save and of its recovery.
-struct Made {
-    QString error; // for the user, when the backup could not be made
-    bool stopped = false;
-    QString playersPath;         // the backup of players.dat, when there was one to keep
-    QList<BackupFolder> backups; // all backups with the new one, newest first
+
+// The backup a save is to make in `folder` (backups/ of the game, or the user's data folder's):
+// its name, and the backups that go once it is made so that kBackupsKept stay with it. Only
+// folders that this program made and that hold nothing but the game files are ever removed, and
+// never the new one, whatever the others' dates.
+struct Plan {
+    QString folder;
+    QString name;
+    QStringList pruned;
+    // Copies, not second names of the files: for a save that writes over the files in place.
+    bool copies = false;
 };
-Made make(const QString& gameDirectory, const QDateTime& time, const SaveOptions& options);
-// Removes the oldest of the backups (newest first) beyond kBackupsKept; false when a seam
-// stopped it.
-bool prune(const QList<BackupFolder>& backups, const SaveOptions& options);
-// Removes the folders that a backup or a pruning left unfinished; the names removed.
-QStringList removeUnfinished(const QString& gameDirectory);
+Plan plan(const QString& folder, const QDateTime& time);
+
+// Makes the backup of the files at `sources` (players.dat, then teams.dat; a link is followed),
+// as `name` + kUnfinishedSuffix first and renamed when whole. Empty when made, otherwise the
+// reason (and nothing of it is left); `stopped` when a seam stopped the save there.
+QString make(const Plan& plan, const QString (&sources)[2], const SaveOptions& options,
+             bool& stopped);
+// Removes the backups of the plan's list; false when one was left half removed, which the save's
+// marker then names for the recovery to finish. `stopped` when a seam stopped the save there.
+bool prune(const Plan& plan, const SaveOptions& options, bool& stopped);
+// Removes the backup `name` of `folder` that a save left unfinished (`name` + suffix): only the
+// game files in it and then the folder, when nothing else is in it. True when it is gone.
+bool removeUnfinished(const QString& folder, const QString& name, const QString& suffix);
 
 } // namespace backups
 

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "GameFiles.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,15 +54,17 @@ HelpText readHelpText(const QString& programDirectory) {
                 .arg(QDir::toNativeSeparators(places[0]), QDir::toNativeSeparators(places[1]));
         return help;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The help is some 40 KB; a file far larger than that is no help text.
+    constexpr qint64 kHelpSizeLimit = 4 * 1024 * 1024;
+    const FileRead read = readRegularFile(path, kHelpSizeLimit);
+    if (!read.ok()) {
         help.problem =
             QCoreApplication::translate("quilbo::ProgramFiles",
                                         "The help cannot be shown: %1 could not be read (%2).")
-                .arg(QDir::toNativeSeparators(path), file.errorString());
+                .arg(QDir::toNativeSeparators(path), read.error);
         return help;
     }
-    help.text = QString::fromUtf8(file.readAll());
+    help.text = QString::fromUtf8(read.bytes);
     return help;
 }
 

@@ -1,14 +1,18 @@
 #include "Settings.h"
 
 #include "GameFiles.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace quilbo {
 
@@ -29,22 +33,50 @@ QString SettingsFile::userConfigPath() const {
     return userConfigDirectory_ + QLatin1Char('/') + kSettingsFileName;
 }
 
+namespace {
+
+// A copy of the program that the user keeps in a folder of his own, not one installed for all.
+bool isPortableCopy(const QString& programDirectory) {
+    const QFileInfo folder(programDirectory);
+    if (!folder.isDir() || !folder.isWritable())
+        return false;
+#ifndef Q_OS_WIN
+    const QString path = QDir::cleanPath(folder.absoluteFilePath());
+    if (path == QLatin1String("/usr") || path.startsWith(QLatin1String("/usr/")))
+        return false;
+    if (folder.ownerId() != ::geteuid())
+        return false;
+#endif
+    return true;
+}
+
+// At most this much of a line is quoted in a message.
+constexpr qsizetype kQuotedLength = 80;
+
+QString quoted(const QString& line) {
+    return line.size() > kQuotedLength ? line.left(kQuotedLength) + QStringLiteral("...") : line;
+}
+
+} // namespace
+
 QString SettingsFile::writePath() const {
-    const QFileInfo programFolder(programDirectory_);
-    return programFolder.isDir() && programFolder.isWritable() ? besideProgramPath()
-                                                               : userConfigPath();
+    return isPortableCopy(programDirectory_) ? besideProgramPath() : userConfigPath();
 }
 
 SettingsFile::StoredDirectory SettingsFile::readDataDirectory() const {
     const QString written = writePath();
     const QString other = written == besideProgramPath() ? userConfigPath() : besideProgramPath();
     for (const QString& path : {written, other}) {
-        QFile file(path);
-        if (!file.exists())
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             continue;
         StoredDirectory stored;
-        if (!file.open(QIODevice::ReadOnly))
+        const QString shown = QDir::toNativeSeparators(path);
+        QFile file;
+        if (const QString reason = openRegularFile(path, file); !reason.isEmpty()) {
+            stored.unusable = true;
+            stored.problem = QStringLiteral("%1 could not be read: %2.").arg(shown, reason);
             return stored;
+        }
         const QByteArray start = file.read(kLongestSettingsLine + 1);
         const qsizetype lineEnd = [&start] {
             const qsizetype lineFeed = start.indexOf('\n');
@@ -56,15 +88,30 @@ SettingsFile::StoredDirectory SettingsFile::readDataDirectory() const {
         if ((lineEnd < 0 && start.size() > kLongestSettingsLine) ||
             lineEnd > kLongestSettingsLine) {
             stored.unusable = true;
+            stored.problem = QStringLiteral("The first line of %1 is longer than %2 bytes, so it "
+                                            "names no game directory.")
+                                 .arg(shown)
+                                 .arg(kLongestSettingsLine);
             return stored;
         }
         // Paths are stored in the platform's own encoding, the one file names use.
         const QString line = QString::fromLocal8Bit(lineEnd < 0 ? start : start.first(lineEnd));
         if (line.isEmpty())
             return stored;
-        // A relative path would be taken against whatever folder the program was started in.
-        if (!QDir::isAbsolutePath(line) || line.contains(QChar(0))) {
+        if (line.contains(QChar(0))) {
             stored.unusable = true;
+            stored.problem = QStringLiteral("The first line of %1 holds a NUL character, so it "
+                                            "names no game directory.")
+                                 .arg(shown);
+            return stored;
+        }
+        // A relative path would be taken against whatever folder the program was started in.
+        if (!QDir::isAbsolutePath(line)) {
+            stored.unusable = true;
+            stored.problem = QStringLiteral("%1 names the game directory \"%2\", which is not an "
+                                            "absolute path: the game directory must be given as "
+                                            "an absolute path.")
+                                 .arg(shown, quoted(line));
             return stored;
         }
         stored.directory = line;
@@ -83,16 +130,10 @@ SettingsFile::WriteResult SettingsFile::writeDataDirectory(const QString& direct
                              .arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
     const QByteArray bytes = directory.toLocal8Bit() + "\r\n";
-    // The flush is checked before the commit: on a full disk Qt 6.4's commit() returns true after
-    // a failed flush and leaves an empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
+    if (const QString reason = writeFileReplacing(path, bytes); !reason.isEmpty()) {
         result.message = QStringLiteral("The settings could not be saved to %1 (%2).")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
+                             .arg(QDir::toNativeSeparators(path), reason);
         return result;
     }
     result.ok = true;

@@ -6,10 +6,11 @@
 
 namespace quilbo {
 
-// editor.dat: one line, the game directory. It lives beside the program file; when that folder
-// cannot be written (an installed program) it lives in the user's configuration folder instead.
-// It is read from where the next write goes, and only when there is none there from the other
-// place, so the directory chosen last is the one the next start opens.
+// editor.dat: one line, the game directory. It lives beside the program file of a copy of the
+// program in a folder that the user owns and can write; an installed program (under /usr, or in
+// a folder the user does not own or cannot write) keeps it in the user's configuration folder
+// instead. It is read from where the next write goes, and only when there is none there from the
+// other place, so the directory chosen last is the one the next start opens.
 class SettingsFile {
 public:
     SettingsFile(QString programDirectory, QString userConfigDirectory);
@@ -18,7 +19,9 @@ public:
 
     struct StoredDirectory {
         QString directory;     // the stored game directory; empty when none is usable
-        bool unusable = false; // the first line is no absolute path, or longer than 4 KB
+        bool unusable = false; // the first line is no absolute path, or longer than 4 KB, or the
+                               // file cannot be read (a pipe, a device)
+        QString problem;       // why it is unusable, for the user, naming the file
     };
     // The first line, of at most kLongestSettingsLine bytes; nothing more of the file is read.
     // No file, or an empty first line, stores no directory.

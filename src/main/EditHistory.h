@@ -38,6 +38,9 @@ public:
 
     // The records as they are now are the saved ones.
     void markSaved() { stack_.setClean(); }
+    // The records differ from the saved ones, though no step made them (a restored backup):
+    // no state of the history is the saved one until the next save.
+    void markUnsaved() { stack_.resetClean(); }
 
 private:
     class Step;

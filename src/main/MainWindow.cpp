@@ -1,8 +1,12 @@
 #include "MainWindow.h"
 
 #include "Artwork.h"
+#include "DiskWatch.h"
 #include "MainWindowControls.h"
-#include "files/GameFiles.h"
+#include "files/GameDirectory.h"
+#include "files/GameSave.h"
+#include "files/LoadMessages.h"
+#include "files/UserDataFolder.h"
 #include "model/CodeLists.h"
 #include "model/NumberText.h"
 #include "model/SquadOperations.h"
@@ -10,6 +14,7 @@
 #include "ui/ClickablePicture.h"
 #include "ui/ControlTable.h"
 #include "ui/Feedback.h"
+#include "ui/GameMessages.h"
 #include "ui/NameBoxValidator.h"
 #include "ui/RecordFields.h"
 
@@ -17,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -155,6 +161,13 @@ MainWindow::MainWindow(GameEditor& editor, QWidget* parent)
     writeBackTimer_->setInterval(kWriteBackIntervalMs);
 
     buildMenus();
+    diskWatch_ = new DiskWatch(*this, data_, opened_);
+    diskWatch_->reload = [this] { reloadFromDisk(); };
+    diskWatch_->overwrite = [this] {
+        SaveOptions options;
+        options.overwriteChangesOnDisk = true;
+        save(options);
+    };
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
@@ -636,22 +649,181 @@ void MainWindow::writeBackTeam(int teamNumber) {
 }
 
 bool MainWindow::saveGameFiles() {
+    return save({});
+}
+
+bool MainWindow::save(SaveOptions options) {
     // What was typed in the last tenth of a second is part of the save.
     writeBackEdits();
     if (!mayDropWhatWasNotRead())
         return false;
-    const SaveResult result = SaveGameFiles(data_);
-    if (!result) {
-        ui::showCritical(this, tr("Error"), result.message);
-        return false;
+    // Each question settles one thing, and the save is tried again; nothing is written before.
+    for (;;) {
+        const SaveResult result = SaveGameFiles(data_, opened_, options);
+        if (!result.recoveryNote.isEmpty())
+            ui::showWarning(this, tr("Save"), result.recoveryNote);
+        switch (result.outcome) {
+        case SaveResult::Outcome::Saved:
+            break;
+        case SaveResult::Outcome::ChangedOnDisk:
+            switch (askAboutChangesOnDisk(result.changes)) {
+            case DiskChoice::Overwrite:
+                options.overwriteChangesOnDisk = true;
+                continue;
+            case DiskChoice::Reload:
+                reloadFromDisk();
+                return false;
+            case DiskChoice::Cancel:
+                return false;
+            }
+            return false;
+        case SaveResult::Outcome::NoBackup:
+            if (!askToSaveWithoutBackup(result.backupProblem))
+                return false;
+            opened_.savingWithoutBackup = true;
+            continue;
+        case SaveResult::Outcome::FolderNotWritable:
+            if (!askToSaveInPlace())
+                return false;
+            opened_.savingInPlace = true;
+            continue;
+        case SaveResult::Outcome::Failed:
+            ui::showCritical(this, tr("Error"), result.message);
+            // What is on disk now may be what this save wrote: the watch knows it.
+            diskWatch_->watchAgain();
+            return false;
+        }
+        break;
     }
     history_.markSaved();
+    diskWatch_->watchAgain();
     ui::showInformation(this, tr("Info"), tr("Updated Player and Team data successfully"));
     return true;
 }
 
+MainWindow::DiskChoice MainWindow::askAboutChangesOnDisk(const QList<DiskChange>& changes) {
+    QStringList lines;
+    for (const DiskChange& change : changes) {
+        if (change.removed)
+            lines << tr("%1 was removed from the disk after the editor read it.")
+                         .arg(change.fileName);
+        else
+            lines << tr("%1 was changed on disk at %2, after the editor read it.")
+                         .arg(change.fileName,
+                              QLocale().toString(change.modified, QLocale::ShortFormat));
+    }
+    const QMessageBox::StandardButton answer = ui::showMessageBox(
+        {.parent = this,
+         .title = tr("Save"),
+         .text = tr("%1\n\nAnother program (quilbo-data, or a second editor) may have written it. "
+                    "Overwrite writes the game in the editor over it; Reload opens the files as "
+                    "they are now; Cancel leaves both as they are.")
+                     .arg(lines.join(u'\n')),
+         .icon = QMessageBox::Warning,
+         .buttons = QMessageBox::Save | QMessageBox::Retry | QMessageBox::Cancel,
+         .defaultButton = QMessageBox::Cancel,
+         .buttonTexts = {{QMessageBox::Save, tr("&Overwrite")},
+                         {QMessageBox::Retry, tr("&Reload")}}});
+    switch (answer) {
+    case QMessageBox::Save:
+        return DiskChoice::Overwrite;
+    case QMessageBox::Retry:
+        return DiskChoice::Reload;
+    default:
+        return DiskChoice::Cancel;
+    }
+}
+
+bool MainWindow::askToSaveWithoutBackup(const QString& reason) {
+    return ui::showMessageBox(
+               {.parent = this,
+                .title = tr("Save"),
+                .text = tr("The backup of the files this save replaces cannot be made: %1.\n\n"
+                           "Save without a backup?")
+                            .arg(reason),
+                .icon = QMessageBox::Warning,
+                .buttons = QMessageBox::Yes | QMessageBox::No,
+                .defaultButton = QMessageBox::No}) == QMessageBox::Yes;
+}
+
+bool MainWindow::askToSaveInPlace() {
+    const QString folder = QDir::toNativeSeparators(data_.dataDirectory);
+    return ui::showMessageBox(
+               {.parent = this,
+                .title = tr("Save"),
+                .text = tr("No new file can be made in the folder %1, so players.dat and "
+                           "teams.dat cannot be replaced safely there.\n\nThe editor can write "
+                           "over the two files directly, after a backup of them in %2. If the "
+                           "computer or the editor stops during that save, the files can be "
+                           "damaged.\n\nWrite over the files?")
+                            .arg(folder,
+                                 QDir::toNativeSeparators(userDataFolderFor(data_.dataDirectory))),
+                .icon = QMessageBox::Warning,
+                .buttons = QMessageBox::Yes | QMessageBox::No,
+                .defaultButton = QMessageBox::No,
+                .buttonTexts = {{QMessageBox::Yes, tr("&Write Over")}}}) == QMessageBox::Yes;
+}
+
+bool MainWindow::mayDropUnsavedChanges() {
+    writeBackEdits();
+    if (history_.stack().isClean())
+        return true;
+    return ui::showMessageBox(
+               {.parent = this,
+                .title = tr("Reload"),
+                .text = tr("Reloading opens players.dat and teams.dat as they are on disk now; "
+                           "the changes made in the editor since the last save are lost.\n\n"
+                           "Reload all the same?"),
+                .icon = QMessageBox::Warning,
+                .buttons = QMessageBox::Yes | QMessageBox::Cancel,
+                .defaultButton = QMessageBox::Cancel,
+                .buttonTexts = {{QMessageBox::Yes, tr("&Reload")}}}) == QMessageBox::Yes;
+}
+
+bool MainWindow::reloadFromDisk() {
+    if (!mayDropUnsavedChanges())
+        return false;
+    OpenedGame opening;
+    std::unique_ptr<GameData> reloaded = openGameDirectory(data_.dataDirectory, opening);
+    if (!reloaded->loadReport.bothFilesOpened()) {
+        ui::showCritical(this, tr("Error"),
+                         gameNotReadMessage(reloaded->loadReport) +
+                             tr(" The game in use was kept."));
+        return false;
+    }
+    const std::optional<int> team = shownTeam_;
+    const std::optional<int> player = shownPlayer_;
+    editor_.replaceGame(std::move(*reloaded));
+    gameOpened(std::move(opening));
+    showFirstGroupAfterReload();
+    // Where the user was, when the files still hold it.
+    if (team && showTeam(*team) && player)
+        showPlayerOfShownTeam(*player);
+    ui::showLoadWarning(this, loadWarning(data_.loadReport));
+    return true;
+}
+
+QWidget* MainWindow::diskChangeNotice() const {
+    return diskWatch_->shownNotice();
+}
+
+void MainWindow::checkDiskNow() {
+    diskWatch_->checkNow();
+}
+
+void MainWindow::gameOpened(OpenedGame opened) {
+    opened_ = std::move(opened);
+    diskWatch_->watchSoon();
+}
+
+void MainWindow::backupRestored() {
+    opened_.backupBeforeNextSave = true;
+    opened_.droppingConfirmed = false;
+    history_.markUnsaved();
+}
+
 bool MainWindow::mayDropWhatWasNotRead() {
-    if (data_.droppingConfirmed)
+    if (opened_.droppingConfirmed)
         return true;
     const QStringList drops = whatSavingDrops(data_);
     if (drops.isEmpty())
@@ -668,7 +840,7 @@ bool MainWindow::mayDropWhatWasNotRead() {
     if (answer != QMessageBox::Save)
         return false;
     // Asked once for each opening of a game.
-    data_.droppingConfirmed = true;
+    opened_.droppingConfirmed = true;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "EditHistory.h"
 #include "MainWindowControls.h"
 #include "SquadCommands.h"
+#include "files/GameSave.h"
+#include "files/OpenedGame.h"
 #include "model/GameEditor.h"
 #include "ui/MainWindowLinks.h"
 #include "ui/RecordFields.h"
@@ -25,6 +27,8 @@ class ClickablePicture;
 }
 
 namespace quilbo::mainwindow {
+
+class DiskWatch;
 
 // The editor's main window `main`: the team browser (group and team lists, team panel, squad
 // list), the player sheet, the 100 ms write-back of both panels into the records, the menus and
@@ -61,8 +65,20 @@ public:
     // One tick of Timer1: copies the player sheet and the team panel into their records.
     void writeBackEdits();
 
-    // The save command; true when both files were written.
+    // The save command; true when both files were written. When a file changed on disk since
+    // the game was read, when no backup can be made, or when the folder cannot be written, it
+    // asks first.
     bool saveGameFiles();
+    // Opens the files of the game in use again as they are on disk (asking first when that would
+    // drop unsaved changes); true when they were read.
+    bool reloadFromDisk();
+
+    // What the files layer keeps about the opening of the game in use.
+    const OpenedGame& openedGame() const { return opened_; }
+    // The notice of a change on disk, while it is shown in the status bar.
+    QWidget* diskChangeNotice() const;
+    // Looks for changes on disk now, as the watch does after a signal.
+    void checkDiskNow();
 
     // The undo history of the records; its clean state is the saved game.
     EditHistory& history() { return history_; }
@@ -101,6 +117,8 @@ public:
     void selectSquadMember(int position) override;
 
     // ui::MainWindowReset; also the end of start-up.
+    void gameOpened(OpenedGame opened) override;
+    void backupRestored() override;
     void setMainWindowTitle(const QString& title) override;
     void showFirstGroupAfterReload() override;
     bool mayOpenAnotherGame() override;
@@ -168,6 +186,13 @@ private:
     // When the save would replace text or records that the opening could not read, asks first;
     // true when the save may go on.
     bool mayDropWhatWasNotRead();
+    // The save, and the questions it may raise before anything is written.
+    bool save(SaveOptions options);
+    enum class DiskChoice { Overwrite, Reload, Cancel };
+    DiskChoice askAboutChangesOnDisk(const QList<DiskChange>& changes);
+    bool askToSaveWithoutBackup(const QString& reason);
+    bool askToSaveInPlace();
+    bool mayDropUnsavedChanges();
 
     GameEditor& editor_;
     const GameData& data_;
@@ -181,6 +206,8 @@ private:
     std::optional<int> shownTeam_;
     bool closeAnswered_ = false;
     bool writingBack_ = false; // the write-back's own edits are on the screen already
+    OpenedGame opened_;
+    DiskWatch* diskWatch_ = nullptr;
 };
 
 } // namespace quilbo::mainwindow

@@ -58,15 +58,9 @@ struct GameData {
     QString teamsFilePath;
 
     // What opening the game found: what the load left out, what it did about an interrupted
-    // save. A save that would drop what was left out asks first, once per opening.
+    // save. A save that would drop what was left out asks first, once per opening. (The save's
+    // own bookkeeping of the opening is the files layer's OpenedGame.)
     LoadReport loadReport;
-    // The save's bookkeeping of this opening, not records: the save and its prompt change them on
-    // a game they only read, hence mutable.
-    // The user agreed to save without what the load left out; the same opening does not ask again.
-    mutable bool droppingConfirmed = false;
-    // The first save after the game is opened keeps the files it replaces in the game
-    // directory's backups folder and clears this, so later saves of the same opening keep none.
-    mutable bool backupBeforeNextSave = false;
 
     // The teams that scans over "all squads" visit: 1 to teamCounter, never past the table.
     int lastScannedTeam() const noexcept;

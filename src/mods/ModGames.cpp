@@ -1,7 +1,7 @@
 #include "ModGames.h"
 
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "ui/Feedback.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,10 @@ std::unique_ptr<GameData> readWhole(QWidget* owner, const QString& title, const 
 
 std::unique_ptr<GameData> openOtherGame(QWidget* owner, const QString& title,
                                         const QString& folder) {
-    return readWhole(owner, title, QDir::toNativeSeparators(folder), openGameDirectory(folder));
+    // Its own opening: the bookkeeping of the game in the editor is not this game's.
+    OpenedGame opened;
+    return readWhole(owner, title, QDir::toNativeSeparators(folder),
+                     openGameDirectory(folder, opened));
 }
 
 std::unique_ptr<GameData> openBackupGame(QWidget* owner, const QString& title,

@@ -1,7 +1,7 @@
 #include "GameOpening.h"
 
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
 
@@ -14,7 +14,8 @@ bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& edito
     if (!mainWindow.mayOpenAnotherGame())
         return false;
     // Opened into blank tables first: only a game that was read whole replaces the one in use.
-    std::unique_ptr<GameData> opened = openGameDirectory(directory);
+    OpenedGame opening;
+    std::unique_ptr<GameData> opened = openGameDirectory(directory, opening);
     if (!opened->loadReport.bothFilesOpened()) {
         ui::showCritical(owner,
                          QCoreApplication::translate("quilbo::settings::GameOpening", "Error"),
@@ -31,6 +32,7 @@ bool openAnotherGame(QWidget* owner, const QString& directory, GameEditor& edito
         return false;
     }
     editor.replaceGame(std::move(*opened));
+    mainWindow.gameOpened(std::move(opening));
     mainWindow.setMainWindowTitle(changedDirectoryWindowTitle(editor.data().dataDirectory));
     mainWindow.showFirstGroupAfterReload();
     ui::showLoadWarning(owner, loadWarning(editor.data().loadReport));

@@ -4,7 +4,7 @@
 #include "FirstStartGuide.h"
 #include "GameOpening.h"
 #include "OptionsControls.h"
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "files/ProgramFiles.h"
 #include "ui/Feedback.h"
 #include "ui/WindowPlacement.h"

@@ -1,6 +1,6 @@
 #include "RestoreBackupWindow.h"
 
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 #include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
 #include "ui/GameMessages.h"
@@ -111,6 +111,7 @@ void RestoreBackupWindow::restoreChosen() {
     if (!mainWindow_.mayOpenAnotherGame())
         return;
     editor_.replaceGame(std::move(*restored));
+    mainWindow_.backupRestored();
     mainWindow_.showFirstGroupAfterReload();
     ui::showLoadWarning(this, loadWarning(editor_.data().loadReport));
     accept();

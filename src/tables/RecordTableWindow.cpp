@@ -3,6 +3,7 @@
 #include "CellDelegate.h"
 #include "FilterHeader.h"
 #include "RecordFilterProxy.h"
+#include "files/RegularFile.h"
 #include "ui/AppStyle.h"
 #include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -455,14 +455,11 @@ void RecordTableWindow::exportRows() {
                                          .defaultSuffix = QStringLiteral("csv")});
     if (path.isEmpty())
         return;
-    const QByteArray csv = records_->csvOf(numbers, keys);
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
-    if (!written) {
+    if (const QString reason = writeFileReplacing(path, records_->csvOf(numbers, keys));
+        !reason.isEmpty()) {
         ui::showCritical(this, tr("Export Rows"),
                          tr("The rows could not be written to %1: %2.\n\nNo file was written.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+                             .arg(QDir::toNativeSeparators(path), reason));
         return;
     }
     status_->setText(

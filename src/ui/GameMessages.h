@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/Backups.h"
-#include "files/GameFiles.h"
+#include "files/LoadMessages.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/OpenedGame.h"
+
 class QWidget;
 class QString;
 
@@ -28,10 +30,18 @@ public:
     virtual void selectSquadMember(int position) = 0;
 };
 
-// What the Options window asks of the main window after it has loaded another game directory.
+// What the Options window, the recent games and Restore Backup ask of the main window after they
+// have put another game into the editor.
 class MainWindowReset {
 public:
     virtual ~MainWindowReset() = default;
+    // The game just put into the editor was read from its folder: the saves go on from what the
+    // files layer keeps about that opening.
+    virtual void gameOpened(OpenedGame opened) = 0;
+    // The game just put into the editor came from a backup: it differs from the files on disk
+    // (still those the opening read), so it is marked as unsaved, and its next save keeps a
+    // backup of them.
+    virtual void backupRestored() = 0;
     virtual void setMainWindowTitle(const QString& title) = 0;
     // Selects the first group, its first team and that team's first member, as at start-up; when
     // no member or no team gets shown, the shown player or team is cleared so that nothing shown

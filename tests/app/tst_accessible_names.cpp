@@ -6,7 +6,7 @@
 #include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
 #include "exchange/GameDiff.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "finder/FindPlayerWindow.h"
 #include "finder/PlayerFinderWindow.h"
@@ -318,9 +318,10 @@ private Q_SLOTS:
         derivePaths(*game_->data);
         // Saved twice, the second time as the first save of an opening, so that the game has a
         // backup for Restore Backup to list.
-        QVERIFY(SaveGameFiles(*game_->data));
-        game_->data->backupBeforeNextSave = true;
-        QVERIFY(SaveGameFiles(*game_->data));
+        QVERIFY(saveNewGame(*game_->data));
+        OpenedGame opened;
+        opened.backupBeforeNextSave = true;
+        QVERIFY(SaveGameFiles(*game_->data, opened));
         settings_ = std::make_unique<SettingsFile>(folder_.filePath(QStringLiteral("program")),
                                                    folder_.filePath(QStringLiteral("config")));
         userSettings_ = std::make_unique<QSettings>(folder_.filePath(QStringLiteral("user.ini")),

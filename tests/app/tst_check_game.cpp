@@ -2,7 +2,7 @@
 // jump from a finding to its player or team, and Refresh after a fault is mended.
 #include "app/EditorWindows.h"
 #include "exchange/GameCheck.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "support/Driver.h"

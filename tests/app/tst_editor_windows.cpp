@@ -1,7 +1,7 @@
 // The editor as its program wires it: every squad button and menu item opens its window.
 #include "SampleGame.h"
 #include "app/EditorWindows.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "info/HelpContentsWindow.h"
 #include "main/MainWindow.h"
@@ -31,7 +31,7 @@ private Q_SLOTS:
         auto written = makeSampleGame(SampleGameOptions{.teams = 12, .freePlayers = 5});
         written->dataDirectory = game_.path();
         derivePaths(*written);
-        QVERIFY(SaveGameFiles(*written).ok);
+        QVERIFY(saveNewGame(*written).ok);
     }
 
     void opensEachWindow_data() {

@@ -4,6 +4,7 @@
 #include "app/EditorWindows.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/StartUp.h"
@@ -109,9 +110,10 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(copy_));
             for (const QString& name : kGameFiles)
                 QVERIFY(QFile::copy(kSample + u'/' + name, copy_ + u'/' + name));
-            std::unique_ptr<GameData> earlier = openGameDirectory(copy_);
+            OpenedGame opened;
+            std::unique_ptr<GameData> earlier = openGameDirectory(copy_, opened);
             earlier->teams.find(1)->name = QStringLiteral("My Own Swans");
-            QVERIFY(SaveGameFiles(*earlier).ok);
+            QVERIFY(SaveGameFiles(*earlier, opened).ok);
         }
         startWith([&](QWidget* options) {
             QTest::mouseClick(

@@ -3,7 +3,7 @@
 // another game.
 #include "app/EditorWindows.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/SmallGame.h"
@@ -35,14 +35,9 @@ namespace {
 // The small game written into `folder`, with `extraPlayersText` after the end marker of
 // players.dat: text that reading never reaches.
 void writeGame(const QString& folder, const QByteArray& extraPlayersText = {}) {
-    QVERIFY(QDir().mkpath(folder));
-    GameData game;
-    test::fillSmallGame(game);
-    game.dataDirectory = folder;
-    derivePaths(game);
-    QVERIFY(SaveGameFiles(game));
+    QVERIFY(test::writeSmallGame(folder));
     if (!extraPlayersText.isEmpty()) {
-        QFile players(game.playersFilePath);
+        QFile players(folder + QStringLiteral("/players.dat"));
         QVERIFY(players.open(QIODevice::Append));
         players.write(extraPlayersText);
     }
@@ -315,17 +310,16 @@ private:
         const QString second = directory->filePath(QStringLiteral("second"));
         writeGame(first);
         writeGame(second);
-        std::unique_ptr<GameData> secondGame = openGameDirectory(second);
+        OpenedGame opening;
+        std::unique_ptr<GameData> secondGame = openGameDirectory(second, opening);
         secondGame->teams.find(1)->name = QStringLiteral("Second Swans");
-        if (!SaveGameFiles(*secondGame))
+        if (!SaveGameFiles(*secondGame, opening))
             qFatal("the second game could not be written");
         return {first, second};
     }
 
     // The game in `folder` opened as start-up opens it.
-    void open(const QString& folder) {
-        QVERIFY(showGame(std::move(*openGameDirectory(folder)), startUpWindowTitle(folder)));
-    }
+    void open(const QString& folder) { QVERIFY(openGame(folder, startUpWindowTitle(folder))); }
 };
 
 QUILBO_GUI_TEST_MAIN(OpeningAndSavingTest)

@@ -2,7 +2,8 @@
 // before another game replaces unsaved changes, in the editor as its program wires it.
 #include "app/EditorWindows.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "finder/FinderFixture.h"
 #include "main/MainWindow.h"
@@ -52,11 +53,10 @@ private Q_SLOTS:
         test::fillSmallGame(written);
         written.dataDirectory = directory->path();
         derivePaths(written);
-        QVERIFY(SaveGameFiles(written));
+        QVERIFY(saveNewGame(written));
         playersOnDisk = test::contentsOf(written.playersFilePath);
         teamsOnDisk = test::contentsOf(written.teamsFilePath);
-        QVERIFY(showGame(std::move(*openGameDirectory(directory->path())),
-                         startUpWindowTitle(directory->path())));
+        QVERIFY(openGame(directory->path(), startUpWindowTitle(directory->path())));
     }
     void cleanup() { stopProgram(); }
 

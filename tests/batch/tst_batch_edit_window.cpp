@@ -6,7 +6,8 @@
 #include "batch/BatchEditWindow.h"
 #include "batch/ScriptEditor.h"
 #include "exchange/BatchGame.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "main/MainWindow.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
@@ -357,7 +358,7 @@ private:
         made->dataDirectory = directory->filePath(QStringLiteral("game"));
         QDir().mkpath(made->dataDirectory);
         derivePaths(*made);
-        if (!SaveGameFiles(*made).ok)
+        if (!saveNewGame(*made).ok)
             return false;
         auto opened = std::make_unique<GameData>();
         opened->dataDirectory = made->dataDirectory;

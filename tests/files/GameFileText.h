@@ -4,6 +4,7 @@
 // that matter to it.
 
 #include "files/GameFiles.h"
+#include "model/GameData.h"
 
 #include <QByteArray>
 #include <QFile>

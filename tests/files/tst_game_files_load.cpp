@@ -1,5 +1,8 @@
 #include "GameFileText.h"
+#include "files/GameBytes.h"
 #include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/LoadMessages.h"
 #include "model/Fields.h"
 
 #include <QDir>

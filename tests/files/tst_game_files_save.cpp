@@ -1,7 +1,9 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
 #include "SmallDisk.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,7 +65,7 @@ void GameFilesSave::successWritesExactlyTheFileBytes() {
     QTemporaryDir dir;
     auto data = makeSampleGame();
     prepareOriginals(*data, dir.path());
-    const SaveResult result = SaveGameFiles(*data);
+    const SaveResult result = saveNewGame(*data);
     QVERIFY2(result.ok, qPrintable(result.message));
     QVERIFY(result.message.isEmpty());
     QCOMPARE(readAll(data->playersFilePath), playersFileBytes(*data).bytes);
@@ -85,7 +87,7 @@ void GameFilesSave::fullGameRoundTrip() {
     data->teams.find(1)->reputation = -1;
     data->teams.find(2)->squad = Squad{17, 0, 0, 230};
     pointAt(*data, dir.path());
-    const SaveResult result = SaveGameFiles(*data);
+    const SaveResult result = saveNewGame(*data);
     QVERIFY2(result.ok, qPrintable(result.message));
 
     auto loaded = std::make_unique<GameData>();
@@ -113,7 +115,7 @@ void GameFilesSave::bundledSampleResavesByteForByte() {
 
     QTemporaryDir dir;
     pointAt(*data, dir.path());
-    QVERIFY(SaveGameFiles(*data).ok);
+    QVERIFY(saveNewGame(*data).ok);
     QCOMPARE(readAll(data->playersFilePath),
              readAll(QStringLiteral(QUILBO_SAMPLE_DIR "/players.dat")));
     QCOMPARE(readAll(data->teamsFilePath), readAll(QStringLiteral(QUILBO_SAMPLE_DIR "/teams.dat")));
@@ -210,7 +212,7 @@ void GameFilesSave::emptyTables() {
 
     QTemporaryDir dir;
     pointAt(*data, dir.path());
-    QVERIFY(SaveGameFiles(*data).ok);
+    QVERIFY(saveNewGame(*data).ok);
     QCOMPARE(readAll(data->playersFilePath), QByteArray("\r\n").repeated(21));
     QCOMPARE(readAll(data->teamsFilePath), QByteArray("\r\n").repeated(20));
 }
@@ -238,7 +240,7 @@ void GameFilesSave::failuresKeepTheOriginals() {
         QVERIFY(QFile::remove(dir.filePath(obstacle)));
         QVERIFY(QDir(dir.path()).mkdir(obstacle));
     }
-    const SaveResult result = SaveGameFiles(*data);
+    const SaveResult result = saveNewGame(*data);
     QVERIFY(!result.ok);
     QVERIFY(!result);
     QCOMPARE(result.failedFile, failedFile);
@@ -280,7 +282,7 @@ void GameFilesSave::shortWriteIsAFailure() {
             return -1;
         return device.write(bytes.first(bytes.size() / 2)); // half, as on a full disk
     };
-    const SaveResult result = SaveGameFiles(*data, options);
+    const SaveResult result = saveNewGame(*data, options);
     QVERIFY(!result.ok);
     QCOMPARE(result.failedFile,
              failingWrite == 1 ? QStringLiteral("players.dat") : QStringLiteral("teams.dat"));
@@ -298,7 +300,8 @@ void GameFilesSave::fullDiskIsAFailure_data() {
     // 500 teams does not.
     QTest::newRow("players.dat does not fit") << 2000 << 120 << "players.dat" << false;
     QTest::newRow("teams.dat does not fit") << 100 << 500 << "teams.dat" << false;
-    QTest::newRow("small game on a full disk") << 3 << 1 << "players.dat" << true;
+    // Full before: the first thing the save writes, its lock or its journal, fails.
+    QTest::newRow("small game on a full disk") << 3 << 1 << "" << true;
 }
 
 void GameFilesSave::fullDiskIsAFailure() {
@@ -323,12 +326,14 @@ void GameFilesSave::fullDiskIsAFailure() {
                 64 * 1024);
     }
 
-    const SaveResult result = SaveGameFiles(*data);
+    const SaveResult result = saveNewGame(*data);
     QFile::remove(filler);
     QVERIFY(!result.ok);
     QCOMPARE(result.failedFile, failedFile);
     QVERIFY(result.originalsUnchanged);
-    QVERIFY(!result.message.isEmpty());
+    QVERIFY2(result.message.contains(QStringLiteral("unchanged")) ||
+                 result.message.contains(QStringLiteral("Nothing was written")),
+             qPrintable(result.message));
     verifyOriginalsIntact(*data);
 }
 
@@ -357,7 +362,7 @@ void GameFilesSave::unwritableNamesAreRefused() {
         data->players.find(player)->surname = name;
     else
         data->teams.find(2)->abbreviation = name;
-    const SaveResult result = SaveGameFiles(*data);
+    const SaveResult result = saveNewGame(*data);
     QVERIFY(!result.ok);
     QCOMPARE(result.failedFile, failedFile);
     QVERIFY(result.originalsUnchanged);

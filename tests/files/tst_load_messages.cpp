@@ -2,6 +2,8 @@
 // would drop.
 #include "GameFileText.h"
 #include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/LoadMessages.h"
 
 #include <QTemporaryDir>
 #include <QTest>

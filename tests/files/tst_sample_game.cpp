@@ -1,6 +1,7 @@
 #include "GameFileText.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
 #include "model/CodeLists.h"
 #include "model/SquadOperations.h"
 

@@ -7,6 +7,11 @@
 #include <QTest>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace quilbo;
 using namespace quilbo::test;
 
@@ -19,6 +24,9 @@ private Q_SLOTS:
     void hugeFirstLineIsNotReadWhole();
     void writesBesideTheProgram();
     void fallsBackToTheConfigFolder();
+    void installedProgramWritesTheConfigFolder_data();
+    void installedProgramWritesTheConfigFolder();
+    void pipeIsRefusedUnread();
     void readsWhereTheNextWriteGoes();
     void readOnlyProgramFolderKeepsTheLastChoice();
     void writeFailureIsReported();
@@ -72,6 +80,9 @@ void Settings::readsTheFirstLine() {
         SettingsFile(program.path(), config.path()).readDataDirectory();
     QCOMPARE(stored.directory, directory);
     QCOMPARE(stored.unusable, unusable);
+    // An unusable line is told with the file it is in.
+    QCOMPARE(stored.problem.contains(QDir::toNativeSeparators(program.filePath(kSettingsFileName))),
+             unusable);
 }
 
 // A first line of 200 MB (a sparse file, so the disk holds none of it) is refused from its
@@ -120,6 +131,55 @@ void Settings::fallsBackToTheConfigFolder() {
     QCOMPARE(readAll(config + QStringLiteral("/editor.dat")), QByteArray("/games\r\n"));
     QCOMPARE(settings.readDataDirectory().directory, QStringLiteral("/games"));
     QVERIFY(!QFileInfo::exists(program));
+}
+
+// Installed for everyone (under /usr, or in a folder the user does not own), the program never
+// writes beside itself, even when it could (as root); a copy in a folder of the user's own does.
+void Settings::installedProgramWritesTheConfigFolder_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("besideProgram");
+    QTest::newRow("under /usr") << "/usr/bin" << false;
+    QTest::newRow("the user's own folder") << "" << true;
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0)
+        QTest::newRow("a folder of another user") << "nobody's" << false;
+#endif
+}
+
+void Settings::installedProgramWritesTheConfigFolder() {
+    QFETCH(QString, program);
+    QFETCH(bool, besideProgram);
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    if (program.isEmpty()) {
+        program = folder.path();
+    } else if (program == QLatin1String("nobody's")) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
+#endif
+        program = folder.path();
+    }
+    const SettingsFile settings(program, config.path());
+    QCOMPARE(settings.writePath(), besideProgram ? program + QStringLiteral("/editor.dat")
+                                                 : config.filePath(kSettingsFileName));
+}
+
+// A named pipe where editor.dat would be is told, and never waited on.
+void Settings::pipeIsRefusedUnread() {
+#ifndef Q_OS_UNIX
+    QSKIP("pipes are POSIX here");
+#else
+    QTemporaryDir program;
+    QTemporaryDir config;
+    QVERIFY(::mkfifo(QFile::encodeName(program.filePath(kSettingsFileName)).constData(), 0600) ==
+            0);
+    const SettingsFile::StoredDirectory stored =
+        SettingsFile(program.path(), config.path()).readDataDirectory();
+    QVERIFY(stored.unusable);
+    QVERIFY(stored.directory.isEmpty());
+    QVERIFY2(stored.problem.contains(QStringLiteral("is a named pipe, not a file")),
+             qPrintable(stored.problem));
+#endif
 }
 
 void Settings::readsWhereTheNextWriteGoes() {

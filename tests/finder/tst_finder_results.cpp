@@ -1,5 +1,5 @@
 #include "FinderFixture.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
 #include "files/Settings.h"
 #include "finder/PlayerFinderWindow.h"
 #include "support/StandInMainWindow.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "files/GameSave.h"
+#include "files/Settings.h"
 #include "model/GameData.h"
 
+#include <QDir>
 #include <QString>
 #include <initializer_list>
 
@@ -100,6 +103,16 @@ inline void removeSlotFromTeam(GameData& data, int team, int slot) {
     for (int i = slot - 1; i + 1 < kSquadSlots; ++i)
         squad[i] = squad[i + 1];
     squad[kSquadSlots - 1] = 0;
+}
+
+// The small game saved into `folder` (made when it is not there), as a test's game folder; false
+// when it could not be written.
+inline bool writeSmallGame(const QString& folder) {
+    GameData game;
+    fillSmallGame(game);
+    game.dataDirectory = folder;
+    derivePaths(game);
+    return QDir().mkpath(folder) && saveNewGame(game).ok;
 }
 
 } // namespace quilbo::test

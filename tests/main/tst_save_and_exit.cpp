@@ -1,5 +1,7 @@
 #include "SmallGame.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "support/Driver.h"
@@ -43,7 +45,7 @@ private Q_SLOTS:
         test::fillSmallGame(*data);
         data->dataDirectory = directory.path();
         derivePaths(*data);
-        QVERIFY(SaveGameFiles(*data));
+        QVERIFY(saveNewGame(*data));
         playersOnDisk = test::contentsOf(data->playersFilePath);
         teamsOnDisk = test::contentsOf(data->teamsFilePath);
         editor = std::make_unique<GameEditor>(*data);

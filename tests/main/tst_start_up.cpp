@@ -1,5 +1,7 @@
 #include "SmallGame.h"
+#include "files/GameBytes.h"
 #include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "main/StartUp.h"
@@ -30,12 +32,7 @@ const QString kFixtures = QStringLiteral(QUILBO_TEST_DATA_DIR);
 // Writes the small game into a new folder of `parent`.
 QString writeSmallGame(const QTemporaryDir& parent, const QString& name) {
     const QString path = parent.filePath(name);
-    QDir().mkpath(path);
-    GameData game;
-    test::fillSmallGame(game);
-    game.dataDirectory = path;
-    derivePaths(game);
-    SaveGameFiles(game);
+    test::writeSmallGame(path);
     return path;
 }
 
@@ -122,6 +119,23 @@ private Q_SLOTS:
         QCOMPARE(hookCalls, 0);
         // only for this run
         QCOMPARE(settings().readDataDirectory().directory, stored);
+    }
+
+    // A folder named on the command line that lacks the files is named in the message; the
+    // folder the Options window then gives is told the usual way.
+    void commandLineFolderWithoutTheFilesIsNamed() {
+        const QString empty = folders->filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        StartUpInputs inputs = inputsAnswering({empty});
+        inputs.commandLineDirectory = empty;
+        test::ScriptedMessageBoxes boxes;
+        window = mainwindow::startUp(*editor, settings(), inputs);
+        QVERIFY(!window);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("teams.dat and players.dat not found in %1.")
+                                          .arg(QDir::toNativeSeparators(empty)));
+        QCOMPARE(boxes.boxes[1].text,
+                 QStringLiteral("teams.dat and players.dat not found in current directory."));
     }
 
     void noDirectoryKnown_data() {
@@ -271,14 +285,20 @@ private Q_SLOTS:
         QCOMPARE(data->players.find(2)->surname, QStringLiteral("Baker"));
     }
 
-    // editor.dat naming no absolute path: told like a directory without the files, then asked.
+    // editor.dat naming no absolute path: told why, naming the file and what it holds, then asked.
     void unusableEditorDatIsToldAndAsked_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("relative path") << QByteArray("game\r\n");
-        QTest::newRow("first line longer than 4 KB") << QByteArray(5000, '/');
+        QTest::addColumn<QString>("told");
+        QTest::newRow("relative path")
+            << QByteArray("game\r\n")
+            << "names the game directory \"game\", which is not an absolute path: the game "
+               "directory must be given as an absolute path.";
+        QTest::newRow("first line longer than 4 KB")
+            << QByteArray(5000, '/') << "is longer than 4096 bytes, so it names no game directory.";
     }
     void unusableEditorDatIsToldAndAsked() {
         QFETCH(QByteArray, content);
+        QFETCH(QString, told);
         const QString game = writeSmallGame(*folders, QStringLiteral("game"));
         // The relative path would name a game from the working folder.
         const QString workingFolder = QDir::currentPath();
@@ -290,8 +310,10 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Error"));
-        QCOMPARE(boxes.boxes[0].text,
-                 QStringLiteral("teams.dat and players.dat not found in current directory."));
+        const QString text = boxes.boxes[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(settings().besideProgramPath())) &&
+                     text.endsWith(told),
+                 qPrintable(text));
         QCOMPARE(hookCalls, 1);
         QCOMPARE(data->dataDirectory, game);
     }
@@ -325,7 +347,7 @@ private Q_SLOTS:
         options.atStep = [](SaveStep step) {
             return step == SaveStep::ReplaceTeams ? StepSeam::Stop : StepSeam::Run;
         };
-        QVERIFY(!SaveGameFiles(changed, options).ok);
+        QVERIFY(!saveNewGame(changed, options).ok);
         StartUpInputs inputs = inputsAnswering({});
         inputs.commandLineDirectory = game;
         test::ScriptedMessageBoxes boxes;
@@ -336,7 +358,7 @@ private Q_SLOTS:
         QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("it has been finished now")),
                  qPrintable(boxes.boxes[0].text));
         QCOMPARE(data->teams.find(1)->name, QStringLiteral("Renamed"));
-        QVERIFY(data->backupBeforeNextSave);
+        QVERIFY(window->openedGame().backupBeforeNextSave);
         QCOMPARE(QDir(game).entryList(QDir::Files), (QStringList{"players.dat", "teams.dat"}));
     }
 

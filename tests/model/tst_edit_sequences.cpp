@@ -1,8 +1,10 @@
 // Random sequences of every kind of edit on random games: undoing them all gives back the loaded
 // game byte for byte through a save, and redoing them all gives the state they ended in.
 #include "SampleGame.h"
+#include "files/GameBytes.h"
 #include "files/GameFileText.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "model/GameEditor.h"
 #include "model/SquadOperations.h"
@@ -134,7 +136,7 @@ private Q_SLOTS:
             written.teams.find(1)->squad[2] = 0;
             written.dataDirectory = folder.path();
             derivePaths(written);
-            QVERIFY(SaveGameFiles(written));
+            QVERIFY(saveNewGame(written));
         }
         test::Game game;
         game.data->dataDirectory = folder.path();

@@ -7,6 +7,7 @@
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "main/MainWindow.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
@@ -37,8 +38,13 @@ bool writeGame(const QString& directory, const GameData& game) {
     auto data = std::make_unique<GameData>(game);
     data->dataDirectory = directory;
     derivePaths(*data);
-    data->backupBeforeNextSave = false;
-    return SaveGameFiles(*data).ok;
+    return saveNewGame(*data).ok;
+}
+
+// The game in the folder, read as an opening reads it.
+std::unique_ptr<GameData> readGame(const QString& folder) {
+    OpenedGame opened;
+    return openGameDirectory(folder, opened);
 }
 
 // The texts of a list's row, column by column.
@@ -146,10 +152,8 @@ void ModWindowsTest::init() {
     teamsOnDisk_ = contentsOf(mineFile("teams.dat"));
 
     QVERIFY(startProgram());
-    std::unique_ptr<GameData> opened =
-        openGameDirectory(gameFolders_->filePath(QStringLiteral("mine")));
-    QVERIFY(opened->loadReport.bothFilesOpened());
-    QVERIFY(showGame(std::move(*opened)));
+    QVERIFY(openGame(gameFolders_->filePath(QStringLiteral("mine")), QString()));
+    QVERIFY(data().loadReport.bothFilesOpened());
 }
 
 void ModWindowsTest::pressFileMenuItem(char key) {
@@ -249,10 +253,9 @@ void ModWindowsTest::compareListsFiltersAndTakesTheirs() {
 void ModWindowsTest::applyPatchPreviewsAndSettlesConflicts() {
     // The patch from the base to theirs.
     const QString patchPath = gameFolders_->filePath(QStringLiteral("theirs.quilbo-patch"));
-    const std::unique_ptr<GameData> base =
-        openGameDirectory(gameFolders_->filePath(QStringLiteral("base")));
+    const std::unique_ptr<GameData> base = readGame(gameFolders_->filePath(QStringLiteral("base")));
     const std::unique_ptr<GameData> theirs =
-        openGameDirectory(gameFolders_->filePath(QStringLiteral("theirs")));
+        readGame(gameFolders_->filePath(QStringLiteral("theirs")));
     QCOMPARE(datatool::writePatchFile(patchPath, datatool::diffGames(*base, *theirs)), QString());
     ScriptedFileDialogs files;
     files.answers = {patchPath};
@@ -323,8 +326,7 @@ void ModWindowsTest::applyPatchThatCannotBeRead() {
 
 void ModWindowsTest::applyPatchRenumbersCreatedPlayers() {
     // A pack of one new player in the Bears, made on the base; mine has one player more meanwhile.
-    const std::unique_ptr<GameData> base =
-        openGameDirectory(gameFolders_->filePath(QStringLiteral("base")));
+    const std::unique_ptr<GameData> base = readGame(gameFolders_->filePath(QStringLiteral("base")));
     const std::unique_ptr<GameData> pack = edited(*base, [](GameData& p) {
         createPlayer(p, QStringLiteral("Ivo"), QStringLiteral("New"), 3);
     });
@@ -444,8 +446,7 @@ void ModWindowsTest::saveChangesAsPatch() {
              QStringLiteral("Saved 3 changes to %1.").arg(QDir::toNativeSeparators(patchPath)));
 
     // The patch applied to the files as they were opened gives the editor's game.
-    std::unique_ptr<GameData> opened =
-        openGameDirectory(gameFolders_->filePath(QStringLiteral("mine")));
+    std::unique_ptr<GameData> opened = readGame(gameFolders_->filePath(QStringLiteral("mine")));
     const datatool::PatchReading reading = datatool::readPatchFile(patchPath);
     QCOMPARE(reading.error, QString());
     QVERIFY(datatool::applyPatch(*opened, reading.patch, false).applied);

@@ -2,7 +2,7 @@
 
 // What the Options window's tests share: its texts, its lists, and games written to disk.
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "support/Driver.h"
 #include "support/GameFixture.h"
@@ -43,7 +43,7 @@ inline void writeGame(const QString& directory, int teams, std::uint32_t seed) {
     auto game = makeSampleGame(SampleGameOptions{.teams = teams, .seed = seed});
     game->dataDirectory = directory;
     derivePaths(*game);
-    QVERIFY(SaveGameFiles(*game).ok);
+    QVERIFY(saveNewGame(*game).ok);
 }
 
 inline QLabel* statusLine(const QWidget* window) {

@@ -1,6 +1,6 @@
 #include "OptionsFixture.h"
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
 #include "files/Settings.h"
 #include "settings/OptionsWindow.h"
 #include "support/Driver.h"
@@ -454,8 +454,11 @@ private Q_SLOTS:
         QVERIFY(boxes.boxes.isEmpty());
 
         QCOMPARE(mainWindow.resets,
-                 QStringList({QStringLiteral("title QUILBO Editor (") + smallGame + ")",
+                 QStringList({"opened", QStringLiteral("title QUILBO Editor (") + smallGame + ")",
                               "show first group"}));
+        // The opening handed over knows the files as read, and keeps a backup before the first
+        // save.
+        QVERIFY(mainWindow.opened.onDisk && mainWindow.opened.backupBeforeNextSave);
         QCOMPARE(mainWindow.teamCounterWhenReset, 92);
         QCOMPARE(data.dataDirectory, smallGame);
         QCOMPARE(data.teamsFilePath, expected->teamsFilePath);
@@ -497,7 +500,7 @@ private Q_SLOTS:
         QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("The game files hold 1 player ")),
                  qPrintable(boxes.boxes[0].text));
         QCOMPARE(data.dataDirectory, newGame);
-        QCOMPARE(mainWindow.resets.size(), 2);
+        QCOMPARE(mainWindow.resets.size(), 3);
     }
 
     // A refused menu OK (editor.dat not writable, or the files gone since they were listed)

@@ -2,6 +2,7 @@
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
 #include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "settings/RestoreBackupWindow.h"
 #include "support/GameFixture.h"
@@ -74,11 +75,14 @@ private Q_SLOTS:
                 SampleGameOptions{.teams = 10 * (step + 1), .seed = std::uint32_t(100 + step)});
             game->dataDirectory = dir_->path();
             derivePaths(*game);
-            game->backupBeforeNextSave = step > 0;
-            QVERIFY(
-                SaveGameFiles(*game, at(QDateTime(QDate(2026, 4, 1 + step), QTime(10, 0, 5)))).ok);
+            OpenedGame opened;
+            opened.backupBeforeNextSave = step > 0;
+            QVERIFY(SaveGameFiles(*game, opened,
+                                  at(QDateTime(QDate(2026, 4, 1 + step), QTime(10, 0, 5))))
+                        .ok);
         }
-        data_ = openGameDirectory(dir_->path());
+        OpenedGame opened;
+        data_ = openGameDirectory(dir_->path(), opened);
         editor_ = std::make_unique<GameEditor>(*data_);
         QCOMPARE(data_->loadedTeamCount(), 40);
         onDisk_ = test::contentsOf(dir_->filePath(QStringLiteral("players.dat")));
@@ -122,12 +126,11 @@ private Q_SLOTS:
         RestoreBackupWindow::openFromMenu(nullptr, *editor_, mainWindow);
         QVERIFY(answer.answered() && !answer.timedOut());
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(mainWindow.resets, QStringList{"show first group"});
+        QCOMPARE(mainWindow.resets, (QStringList{"restored", "show first group"}));
         QCOMPARE(mainWindow.teamCounterWhenReset, 22); // 20 teams read
         QCOMPARE(data_->loadedTeamCount(), 20);
         QCOMPARE(data_->dataDirectory, dir_->path());
         QCOMPARE(data_->playersFilePath, dir_->path() + QDir::separator() + kPlayersFileName);
-        QVERIFY(data_->backupBeforeNextSave);
         QCOMPARE(test::contentsOf(dir_->filePath(QStringLiteral("players.dat"))), onDisk_);
         QCOMPARE(listBackups(dir_->path()).size(), 3);
     }

@@ -26,6 +26,16 @@ void StartedProcess::kill() {
     process_.kill();
 }
 
+bool StartedProcess::waitForOutput(const QByteArray& text) {
+    while (!output_.contains(text)) {
+        if (!isRunning() || deadline_.hasExpired() ||
+            !process_.waitForReadyRead(int(deadline_.remainingTime())))
+            return false;
+        output_ += process_.readAllStandardOutput();
+    }
+    return true;
+}
+
 ProcessRun StartedProcess::finish() {
     ProcessRun run;
     if (!started_)
@@ -36,12 +46,18 @@ ProcessRun StartedProcess::finish() {
         process_.kill();
         process_.waitForFinished();
     }
-    run.out = process_.readAllStandardOutput();
+    run.out = output_ + process_.readAllStandardOutput();
     run.err = process_.readAllStandardError();
     run.crashed = process_.exitStatus() == QProcess::CrashExit;
     if (!run.timedOut && !run.crashed)
         run.exitCode = process_.exitCode();
     return run;
+}
+
+int repeatCount(const char* variable, int fallback) {
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue(variable, &ok);
+    return ok && asked > 0 ? asked : fallback;
 }
 
 ProcessRun runProcess(const QString& program, const QStringList& arguments,

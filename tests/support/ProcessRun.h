@@ -42,16 +42,27 @@ public:
 
     bool started() const { return started_; }
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
     void kill();
+    // Waits, within the deadline, until the program has written `text` to its standard output;
+    // false when it has not (it ended, or the deadline passed).
+    bool waitForOutput(const QByteArray& text);
+    // What it has written to its standard output so far.
+    const QByteArray& output() const { return output_; }
     // Waits for the end until the deadline, kills the program past it, and tells how it ended
     // with everything it wrote.
     ProcessRun finish();
 
 private:
     QProcess process_;
+    QByteArray output_; // its standard output, as read so far
     QDeadlineTimer deadline_;
     bool started_ = false;
 };
+
+// How many times a test repeats what it does to programs (kills, races) to catch a rare moment: the
+// environment variable's value when it is a positive number, else `fallback`, small enough for CI.
+int repeatCount(const char* variable, int fallback);
 
 // Runs the program to its end, or kills it at the deadline.
 ProcessRun runProcess(const QString& program, const QStringList& arguments,

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "app/EditorWindows.h"
+#include "files/GameDirectory.h"
 #include "files/Settings.h"
 #include "main/MainWindow.h"
 #include "ui/AppStyle.h"
@@ -51,14 +52,22 @@ struct ProgramFixture {
 
     // The game in the main window, as start-up ends: the first group shown and the window shown
     // and active. The write-back timer is stopped: the tests write back when they mean to.
-    bool showGame(GameData&& opened, const QString& title = {}) {
+    bool showGame(GameData&& opened, const QString& title = {}, OpenedGame opening = {}) {
         game->editor->replaceGame(std::move(opened));
+        window->gameOpened(std::move(opening));
         if (!title.isEmpty())
             window->setMainWindowTitle(title);
         window->showFirstGroupAfterReload();
         window->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
+    }
+
+    // The game in `folder` opened and shown as start-up does.
+    bool openGame(const QString& folder, const QString& title) {
+        OpenedGame opening;
+        std::unique_ptr<GameData> opened = openGameDirectory(folder, opening);
+        return showGame(std::move(*opened), title, std::move(opening));
     }
 
     // In the order the program ends.

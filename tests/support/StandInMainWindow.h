@@ -29,7 +29,9 @@ public:
     int selected = -1;
     int timesShownAgain = 0;
     QList<int> shownMembers; // players shown on the sheet by selectSquadMember
-    QStringList resets;      // "title ..." and "show first group", in order
+    // "opened", "restored", "title ..." and "show first group", in order
+    QStringList resets;
+    OpenedGame opened; // what the last opening handed over
     int teamCounterWhenReset = -1;
     bool mayOpenAnother = true; // the answer to mayOpenAnotherGame()
     int timesAskedToOpenAnother = 0;
@@ -65,6 +67,11 @@ public:
     }
 
     // ui::MainWindowReset
+    void gameOpened(OpenedGame game) override {
+        resets.append(QStringLiteral("opened"));
+        opened = std::move(game);
+    }
+    void backupRestored() override { resets.append(QStringLiteral("restored")); }
     void setMainWindowTitle(const QString& title) override {
         resets.append(QStringLiteral("title ") + title);
     }

@@ -2,7 +2,7 @@
 // the paste and the fill down, each checked whole before anything is stored, stored as one edit,
 // and taken back by its undo to the same bytes of both game files.
 #include "TableGame.h"
-#include "files/GameFiles.h"
+#include "files/GameBytes.h"
 #include "tables/CellBlocks.h"
 
 #include <QLocale>

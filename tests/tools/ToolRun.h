@@ -4,8 +4,10 @@
 // write with the program's own save.
 #include "DataTool.h"
 #include "SampleGame.h"
+#include "files/GameBytes.h"
 #include "files/GameFileText.h"
-#include "files/GameFiles.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "support/ProcessRun.h"
 
@@ -38,7 +40,7 @@ inline bool saveGameTo(const QString& directory, const GameData& game) {
     auto data = std::make_unique<GameData>(game);
     data->dataDirectory = directory;
     derivePaths(*data);
-    return SaveGameFiles(*data).ok;
+    return saveNewGame(*data).ok;
 }
 
 // The sample generator's game as large as the tables: 2000 players in 500 teams.

@@ -224,8 +224,9 @@ private Q_SLOTS:
         run = runTool({"check", copy, "--fix"});
         QCOMPARE(run.outLines().first(), QStringLiteral("Fixed 0 findings; 12 remain:"));
 
-        QCOMPARE(runTool({"check", faults, "--to", copy}).errLines().value(0),
-                 QStringLiteral("quilbo-data: --to and --force go with --fix"));
+        QCOMPARE(
+            runTool({"check", faults, "--to", copy}).errLines().value(0),
+            QStringLiteral("quilbo-data: --to, --force, --no-backup and --in-place go with --fix"));
         QCOMPARE(runTool({"check", faults, "--fix", "--json"}).exitCode, 2);
     }
 

@@ -1,4 +1,5 @@
 // quilbo-data import: CSV in export's form read back into a game, run in the test's process.
+#include "FixtureCopy.h"
 #include "ToolRun.h"
 #include "exchange/CsvImport.h"
 #include "exchange/FieldValues.h"
@@ -13,12 +14,10 @@ using namespace quilbo::test;
 
 namespace {
 
-const QString kDataDir = QStringLiteral(QUILBO_TEST_DATA_DIR);
-
 // Three players and two teams: names with commas, quotes and accents, codes 13 and 29 that both
 // read "Namibia".
 QString cleanGame() {
-    return kDataDir + QStringLiteral("/clean");
+    return fixtureCopy(QStringLiteral("clean"));
 }
 
 // A game of the odd cases, saved as the editor saves: every byte from 0x80 to 0xFF in names, a
@@ -147,7 +146,7 @@ void CsvImport::exportThenImportGivesTheFilesBack() {
         QVERIFY(saveGameTo(original, *oddGame()));
     else // the fixture's files as the editor saves them
         QVERIFY(
-            runTool({"resave", kDataDir + QStringLiteral("/faults"), "--to", original}).exitCode ==
+            runTool({"resave", fixtureCopy(QStringLiteral("faults")), "--to", original}).exitCode ==
             0);
     const GameFiles files = gameFilesIn(original);
 
@@ -457,7 +456,7 @@ void CsvImport::importWritesAsResaveDoes() {
     const QString game = dir.filePath(QStringLiteral("game"));
     const QString destination = dir.filePath(QStringLiteral("destination"));
     QVERIFY(QDir().mkpath(game) && QDir().mkpath(destination));
-    QVERIFY(copyGame(kDataDir + QStringLiteral("/load"), game));
+    QVERIFY(copyGame(fixtureCopy(QStringLiteral("load")), game));
     const GameFiles before = gameFilesIn(game);
     const QString players = dir.filePath(QStringLiteral("p.csv"));
     QVERIFY(writeAll(players, "number,batSkill\r\n1,44\r\n"));

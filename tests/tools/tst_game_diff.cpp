@@ -1,5 +1,6 @@
 // quilbo-data diff and apply: two games compared, patches written, applied and refused, run in
 // the test's process on games saved with the program's own save.
+#include "FixtureCopy.h"
 #include "ToolRun.h"
 #include "exchange/GamePatch.h"
 #include "model/SquadOperations.h"
@@ -22,7 +23,7 @@ namespace {
 // team 1), 3 Zoë Œlund (Namibia 29, team 2); team 1 Lions, North (Australia), team 2 The
 // "Tigers" (Bangladesh).
 std::unique_ptr<GameData> cleanGame() {
-    return loadGameFrom(QStringLiteral(QUILBO_TEST_DATA_DIR "/clean"));
+    return loadGameFrom(fixtureCopy(QStringLiteral("clean")));
 }
 
 void addPlayer(GameData& data, int number, const QString& forename, const QString& surname) {
@@ -331,8 +332,8 @@ void GameDiffAndPatches::diffOfTheSameGame() {
 void GameDiffAndPatches::diffThatComparesNothing_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    const QString clean = QStringLiteral(QUILBO_TEST_DATA_DIR "/clean");
-    const QString missing = QStringLiteral(QUILBO_TEST_DATA_DIR "/no-such-directory");
+    const QString clean = fixtureCopy(QStringLiteral("clean"));
+    const QString missing = fixtureCopy(QStringLiteral("no-such-directory"));
     QTest::newRow("a directory missing")
         << QStringList{"diff", clean, missing} << "no-such-directory is not a directory";
     QTest::newRow("one directory") << QStringList{"diff", clean} << "diff takes two directories";

@@ -1,5 +1,8 @@
 // Runs the quilbo-data program as a process on small game directories.
-#include "files/GameFiles.h"
+#include "FixtureCopy.h"
+#include "files/GameBytes.h"
+#include "files/GameLoad.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 #include "support/ProcessRun.h"
 
@@ -15,10 +18,8 @@
 
 namespace {
 
-const QString kDataDir = QStringLiteral(QUILBO_TEST_DATA_DIR);
-
 QString fixture(const QString& name) {
-    return kDataDir + u'/' + name;
+    return quilbo::test::fixtureCopy(name);
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -495,14 +496,26 @@ void QuilboDataTool::exportDisarmsFormulasUnlessRaw() {
     QCOMPARE(wrongCommand.exitCode, 2);
 }
 
-// A save killed after its marker: whatever command opens the directory next finishes it first.
+// A save killed after its commit: whatever command opens the directory next finishes it first.
 void QuilboDataTool::interruptedSaveIsFinishedAndTold() {
     QTemporaryDir dir;
     QVERIFY(copyGame(fixture(QStringLiteral("clean")), dir.path()));
     const SavedForm saved = savedFormOf(fixture(QStringLiteral("untidy")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("players.dat.new")), saved.players));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("teams.dat.new")), saved.teams));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("save.commit")), {}));
+    {
+        // The untidy game's save, killed after its commit.
+        auto untidy = std::make_unique<quilbo::GameData>();
+        untidy->dataDirectory = fixture(QStringLiteral("untidy"));
+        quilbo::derivePaths(*untidy);
+        QVERIFY(quilbo::LoadGameFiles(*untidy).bothFilesOpened());
+        untidy->dataDirectory = dir.path();
+        quilbo::derivePaths(*untidy);
+        quilbo::SaveOptions killed;
+        killed.atStep = [](quilbo::SaveStep step) {
+            return step == quilbo::SaveStep::ReplaceTeams ? quilbo::StepSeam::Stop
+                                                          : quilbo::StepSeam::Run;
+        };
+        QVERIFY(!quilbo::saveNewGame(*untidy, killed).ok);
+    }
     const ProcessRun run = runTool({QStringLiteral("check"), dir.path()});
     QVERIFY2(run.err.startsWith("quilbo-data: " + QDir::toNativeSeparators(dir.path()).toUtf8() +
                                 ": The last save of this game was interrupted after both new "

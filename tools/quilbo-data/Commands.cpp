@@ -4,18 +4,20 @@
 #include "exchange/BatchScript.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
+#include "exchange/FieldValues.h"
 #include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"
 #include "exchange/GameMerge.h"
 #include "exchange/GamePatch.h"
+#include "files/FolderLocks.h"
 #include "files/GameDirectory.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
+#include "files/RegularFile.h"
 #include "files/Settings.h"
+#include "files/UserDataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -53,23 +55,34 @@ void writeFindingLines(QIODevice& device, const QList<Finding>& findings) {
 
 struct LoadedGame {
     std::unique_ptr<GameData> data;
+    OpenedGame opened;
     QList<Finding> notes; // what the load report says
 };
 
+void tellRecovery(QIODevice& err, const QString& directory, const QString& note) {
+    if (!note.isEmpty())
+        write(
+            err,
+            QStringLiteral("quilbo-data: %1: %2\n").arg(QDir::toNativeSeparators(directory), note));
+}
+
+QString absoluteFolder(const QString& directory) {
+    return QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+}
+
 // nullopt (with the error told) when DIR is no directory. What the opening did about an
-// interrupted save is told on the error output.
-std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err) {
-    const QFileInfo info(directory);
-    if (!info.isDir()) {
+// interrupted save is told on the error output. `heldLock`: the folder's save lock, which a
+// command that writes over DIR holds from before the load.
+std::optional<LoadedGame> loadGame(const QString& directory, QIODevice& err,
+                                   const SaveLock* heldLock = nullptr) {
+    if (!QFileInfo(directory).isDir()) {
         failed(err,
                QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
         return std::nullopt;
     }
     LoadedGame game;
-    game.data = openGameDirectory(QDir::cleanPath(info.absoluteFilePath()));
-    if (const QString& note = game.data->loadReport.recoveryNote; !note.isEmpty())
-        write(err, QStringLiteral("quilbo-data: %1: %2\n")
-                       .arg(QDir::toNativeSeparators(game.data->dataDirectory), note));
+    game.data = openGameDirectory(absoluteFolder(directory), game.opened, heldLock);
+    tellRecovery(err, game.data->dataDirectory, game.data->loadReport.recoveryNote);
     game.notes = loadReportFindings(game.data->loadReport, *game.data);
     return game;
 }
@@ -112,7 +125,6 @@ int runCheck(const QString& directory, bool asJson, QIODevice& out, QIODevice& e
 struct CsvTarget {
     QString path; // "-" for standard output
     QByteArray bytes;
-    std::unique_ptr<QSaveFile> file;
 };
 
 int runExport(const QString& directory, const QString& playersPath, const QString& teamsPath,
@@ -135,62 +147,122 @@ int runExport(const QString& directory, const QString& playersPath, const QStrin
     const GameData& data = *game->data;
     std::vector<CsvTarget> targets;
     if (!playersPath.isEmpty())
-        targets.push_back({playersPath, playersCsv(data, text), {}});
+        targets.push_back({playersPath, playersCsv(data, text)});
     if (!teamsPath.isEmpty())
-        targets.push_back({teamsPath, teamsCsv(data, text), {}});
+        targets.push_back({teamsPath, teamsCsv(data, text)});
 
     const QString gameFiles[] = {canonicalPath(data.playersFilePath),
                                  canonicalPath(data.teamsFilePath)};
     bool toStandardOutput = false;
-    for (CsvTarget& target : targets) {
+    QList<std::pair<QString, QByteArray>> files;
+    for (const CsvTarget& target : targets) {
         if (target.path == QLatin1String("-")) {
             toStandardOutput = true;
             continue;
         }
-        const QString shown = QDir::toNativeSeparators(target.path);
         if (canonicalPath(target.path) == gameFiles[0] ||
             canonicalPath(target.path) == gameFiles[1])
             return badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with "
                                                     "CSV")
-                                         .arg(shown));
-        target.file = std::make_unique<QSaveFile>(target.path);
-        if (!target.file->open(QIODevice::WriteOnly) ||
-            target.file->write(target.bytes) != target.bytes.size())
-            return failed(err, QStringLiteral("%1 could not be written: %2")
-                                   .arg(shown, target.file->errorString()));
+                                         .arg(QDir::toNativeSeparators(target.path)));
+        files.append({target.path, target.bytes});
     }
-    for (CsvTarget& target : targets) {
-        if (target.file && !target.file->commit())
-            return failed(
-                err, QStringLiteral("%1 could not be written: %2")
-                         .arg(QDir::toNativeSeparators(target.path), target.file->errorString()));
-    }
+    if (const FilesWritten written = writeFilesReplacing(files); !written.ok())
+        return failed(err, QStringLiteral("%1 could not be written: %2; %3")
+                               .arg(QDir::toNativeSeparators(written.failedPath), written.reason,
+                                    files.size() == 1 ? QStringLiteral("it was left as it was")
+                                                      : QStringLiteral("no file was written")));
     for (const CsvTarget& target : targets) {
-        if (!target.file)
+        if (target.path == QLatin1String("-"))
             out.write(target.bytes);
     }
     writeFindingLines(toStandardOutput ? err : out, game->notes);
     return game->notes.isEmpty() ? kExitClean : kExitFindings;
 }
 
-// False (told) when DEST is given and is no existing directory.
-bool destinationUsable(const QString& destination, QIODevice& err) {
-    if (destination.isEmpty() || QFileInfo(destination).isDir())
-        return true;
-    failed(err, QStringLiteral("%1 is not an existing directory")
-                    .arg(QDir::toNativeSeparators(destination)));
-    return false;
+// What a command that writes a game holds from before its load to after its write: the save lock
+// of the folder it writes, DIR itself or DEST, so that no other save runs there meanwhile.
+struct WriteTarget {
+    QString folder;
+    bool overItsOwnFiles = true; // DIR itself, not DEST
+    std::unique_ptr<SaveLock> lock;
+    std::optional<FilesRead> destinationAtLoad; // DEST's files as they were at the load
+};
+
+// The options that change how a command writes.
+struct WriteChoices {
+    bool force = false;    // over DIR even when its load left something out
+    bool noBackup = false; // without a backup when none can be made
+    bool inPlace = false;  // over the files themselves when their folder cannot be written
+};
+
+// nullopt (told) when DEST is given and is no existing directory, or when another program's save
+// there does not end in time.
+std::optional<WriteTarget> lockWriteTarget(const QString& directory, const QString& destination,
+                                           const QString& command, QIODevice& err) {
+    if (!destination.isEmpty() && !QFileInfo(destination).isDir()) {
+        failed(err, QStringLiteral("%1 is not an existing directory")
+                        .arg(QDir::toNativeSeparators(destination)));
+        return std::nullopt;
+    }
+    if (!QFileInfo(directory).isDir()) {
+        failed(err,
+               QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
+        return std::nullopt;
+    }
+    WriteTarget target;
+    target.overItsOwnFiles =
+        destination.isEmpty() || canonicalPath(destination) == canonicalPath(directory);
+    target.folder = absoluteFolder(target.overItsOwnFiles ? directory : destination);
+    SaveLock::Taking taking = SaveLock::take(target.folder);
+    if (!taking.lock) {
+        failed(err, QStringLiteral("not %1: %2; nothing was written").arg(command, taking.error));
+        return std::nullopt;
+    }
+    target.lock = std::move(taking.lock);
+    return target;
+}
+
+// A game to write, loaded under the lock of the folder it goes to.
+struct GameToWrite {
+    WriteTarget target;
+    LoadedGame game;
+};
+
+// Takes the lock of the folder that the command writes, then loads the game in DIR and notes what
+// DEST holds then; nullopt (told) when either fails or a file of DIR could not be read.
+std::optional<GameToWrite> openGameToWrite(const QString& directory, const QString& destination,
+                                           const QString& command, QIODevice& err) {
+    std::optional<WriteTarget> target = lockWriteTarget(directory, destination, command, err);
+    if (!target)
+        return std::nullopt;
+    std::optional<LoadedGame> game =
+        loadGame(directory, err, target->overItsOwnFiles ? target->lock.get() : nullptr);
+    if (!game || !bothFilesRead(*game, err))
+        return std::nullopt;
+    if (!target->overItsOwnFiles) {
+        // A save interrupted in DEST is finished there first, as in DIR.
+        const Recovery recovery = recoverInterruptedSave(target->folder, target->lock.get());
+        tellRecovery(err, target->folder, recovery.note);
+        GameData destinationGame;
+        destinationGame.dataDirectory = target->folder;
+        derivePaths(destinationGame);
+        target->destinationAtLoad = stampsOnDisk(destinationGame);
+    }
+    return GameToWrite{std::move(*target), std::move(*game)};
 }
 
 // Writes the game over its own directory, or into the existing directory DEST: the one way that
 // resave, import and apply write a game. Over the game's own files it refuses when loading left
-// records or text out, unless `force`. False (told) when nothing was written.
-bool writeGame(LoadedGame& game, const QString& destination, bool force, const QString& command,
+// records or text out, unless `force`; it refuses too when a file it replaces changed on disk
+// since the load, when no backup can be made (unless --no-backup) and when the folder cannot be
+// written (unless --in-place). False (told) when nothing was written.
+bool writeGame(GameToWrite& toWrite, const WriteChoices& choices, const QString& command,
                QIODevice& out, QIODevice& err) {
+    LoadedGame& game = toWrite.game;
+    WriteTarget& target = toWrite.target;
     GameData& data = *game.data;
-    const bool inPlace =
-        destination.isEmpty() || canonicalPath(destination) == canonicalPath(data.dataDirectory);
-    if (inPlace && data.loadReport.leftSomethingOut() && !force) {
+    if (target.overItsOwnFiles && data.loadReport.leftSomethingOut() && !choices.force) {
         failed(err, QStringLiteral("not %1: the files hold records or text that loading left "
                                    "out (listed above), and writing over the files would "
                                    "lose them. Write elsewhere with --to DEST, or give "
@@ -199,65 +271,98 @@ bool writeGame(LoadedGame& game, const QString& destination, bool force, const Q
         return false;
     }
 
-    if (!inPlace) {
+    OpenedGame& opened = game.opened;
+    if (!target.overItsOwnFiles) {
         // The files replaced there are not the game that was opened: no backup of them.
-        data.dataDirectory = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+        data.dataDirectory = target.folder;
         derivePaths(data);
-        data.backupBeforeNextSave = false;
+        opened.backupBeforeNextSave = false;
+        opened.onDisk = target.destinationAtLoad;
     }
-    const SaveResult saved = SaveGameFiles(data);
-    if (!saved) {
-        failed(err, saved.message);
+    opened.savingWithoutBackup = choices.noBackup;
+    opened.savingInPlace = choices.inPlace;
+    SaveOptions options;
+    options.heldLock = target.lock.get();
+    const SaveResult saved = SaveGameFiles(data, opened, options);
+    tellRecovery(err, target.folder, saved.recoveryNote);
+    const QString folder = QDir::toNativeSeparators(target.folder);
+    switch (saved.outcome) {
+    case SaveResult::Outcome::Saved:
+        write(out, QStringLiteral("Wrote %1 and %2.\n")
+                       .arg(QDir::toNativeSeparators(data.playersFilePath),
+                            QDir::toNativeSeparators(data.teamsFilePath)));
+        return true;
+    case SaveResult::Outcome::ChangedOnDisk: {
+        QStringList changed;
+        for (const DiskChange& change : saved.changes)
+            changed << (change.removed
+                            ? QStringLiteral("%1 was removed").arg(change.fileName)
+                            : QStringLiteral("%1 was changed at %2")
+                                  .arg(change.fileName, change.modified.toString(Qt::ISODate)));
+        failed(err, QStringLiteral("not %1: in %2, %3 by another program after quilbo-data read "
+                                   "it; nothing was written")
+                        .arg(command, folder, changed.join(QStringLiteral(" and "))));
         return false;
     }
-    write(out, QStringLiteral("Wrote %1 and %2.\n")
-                   .arg(QDir::toNativeSeparators(data.playersFilePath),
-                        QDir::toNativeSeparators(data.teamsFilePath)));
-    return true;
+    case SaveResult::Outcome::NoBackup:
+        failed(err, QStringLiteral("not %1: the backup of the files it replaces in %2 could not be "
+                                   "made (%3); nothing was written. Give --no-backup to write "
+                                   "without one.")
+                        .arg(command, folder, saved.backupProblem));
+        return false;
+    case SaveResult::Outcome::FolderNotWritable:
+        failed(err, QStringLiteral("not %1: no new file can be made in %2, so the files cannot be "
+                                   "replaced safely; nothing was written. Give --in-place to "
+                                   "write over them (a backup goes to %3 first), at the risk that "
+                                   "a crash during that save damages them.")
+                        .arg(command, folder,
+                             QDir::toNativeSeparators(userDataFolderFor(target.folder))));
+        return false;
+    case SaveResult::Outcome::Failed:
+        break;
+    }
+    failed(err, saved.message);
+    return false;
 }
 
-int runResave(const QString& directory, const QString& destination, bool force, QIODevice& out,
-              QIODevice& err) {
-    if (!destinationUsable(destination, err))
+int runResave(const QString& directory, const QString& destination, const WriteChoices& choices,
+              QIODevice& out, QIODevice& err) {
+    const QString command = QStringLiteral("resaved");
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game)
+    writeFindingLines(out, toWrite->game.notes);
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
-    if (!bothFilesRead(*game, err))
-        return kExitNothingDone;
-
-    writeFindingLines(out, game->notes);
-    if (!writeGame(*game, destination, force, QStringLiteral("resaved"), out, err))
-        return kExitNothingDone;
-    return game->notes.isEmpty() ? kExitClean : kExitFindings;
+    return toWrite->game.notes.isEmpty() ? kExitClean : kExitFindings;
 }
 
 // check --fix: the sound mend of every finding that has one, written as resave writes.
-int runCheckFix(const QString& directory, const QString& destination, bool force, QIODevice& out,
-                QIODevice& err) {
-    if (!destinationUsable(destination, err))
-        return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game || !bothFilesRead(*game, err))
+int runCheckFix(const QString& directory, const QString& destination, const WriteChoices& choices,
+                QIODevice& out, QIODevice& err) {
+    const QString command = QStringLiteral("fixed");
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return failed(err, QStringLiteral("nothing fixed and no file written"));
+    LoadedGame& game = toWrite->game;
 
-    const GameData before = *game->data;
+    const GameData before = *game.data;
     std::vector<Mend> mends;
     for (const std::optional<Mend>& mend : soundMends(before, recordFindings(before))) {
         if (mend)
             mends.push_back(*mend);
     }
     for (const PlayerRecord& player : mendedPlayers(before, mends))
-        *game->data->players.find(player.number) = player;
-    writeLines(out, diffLines(diffGames(before, *game->data), before, *game->data));
-    const QList<Finding> remaining = game->notes + recordFindings(*game->data);
+        *game.data->players.find(player.number) = player;
+    writeLines(out, diffLines(diffGames(before, *game.data), before, *game.data));
+    const QList<Finding> remaining = game.notes + recordFindings(*game.data);
     write(out, QStringLiteral("Fixed %1 %2; %3 %4:\n")
                    .arg(mends.size())
                    .arg(mends.size() == 1 ? "finding" : "findings")
                    .arg(remaining.size())
                    .arg(remaining.size() == 1 ? "remains" : "remain"));
     writeFindingLines(out, remaining);
-    if (!writeGame(*game, destination, force, QStringLiteral("fixed"), out, err))
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
     return remaining.isEmpty() ? kExitClean : kExitFindings;
 }
@@ -270,35 +375,33 @@ constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
 
 std::optional<QByteArray> readInputFile(const QString& path, QIODevice& err) {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        failed(err, QStringLiteral("%1 could not be read: %2")
-                        .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                            : file.errorString()));
-        return std::nullopt;
-    }
-    if (file.size() > kLargestInputFile) {
+    FileRead read = readRegularFile(path, kLargestInputFile);
+    switch (read.problem) {
+    case FileRead::Problem::None:
+        return std::move(read.bytes);
+    case FileRead::Problem::TooLarge:
         failed(err, QStringLiteral("%1 is larger than %2 MB, more than any game needs")
                         .arg(shown)
                         .arg(kLargestInputFile / (1024 * 1024)));
-        return std::nullopt;
+        break;
+    case FileRead::Problem::Missing:
+    case FileRead::Problem::NotAFile:
+    case FileRead::Problem::Unreadable:
+        failed(err, QStringLiteral("%1 could not be read: %2").arg(shown, read.error));
+        break;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failed(err, QStringLiteral("%1 could not be read: %2").arg(shown, file.errorString()));
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
 
-// A file written whole or not at all; false (told) when it could not be written.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QIODevice& err) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    failed(err, QStringLiteral("%1 could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
+// An output file written beside its old one and renamed over it; false (told) when it could not
+// be written, the old one then left as it was.
+bool writeOutputFile(const QString& path, const QByteArray& bytes, QIODevice& err) {
+    if (const QString reason = writeFileReplacing(path, bytes); !reason.isEmpty()) {
+        failed(err, QStringLiteral("%1 could not be written: %2; it was left as it was")
+                        .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    return true;
 }
 
 // True (told) when the path is one of the game's two files.
@@ -314,16 +417,12 @@ bool isGameFile(const QString& path, const GameData& data, QIODevice& err) {
 constexpr qsizetype kListedErrors = 20;
 
 int runImport(const QString& directory, const QString& playersPath, const QString& teamsPath,
-              const QString& destination, bool force, QIODevice& out, QIODevice& err) {
+              const QString& destination, const WriteChoices& choices, QIODevice& out,
+              QIODevice& err) {
     if (playersPath.isEmpty() && teamsPath.isEmpty())
         return badArguments(err,
                             QStringLiteral("import needs --players FILE, --teams FILE or both"));
-    if (!destinationUsable(destination, err))
-        return kExitNothingDone;
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game || !bothFilesRead(*game, err))
-        return kExitNothingDone;
-
+    // The CSV is read before the lock is taken: the lock is held as briefly as it can be.
     std::optional<CsvFile> files[2];
     for (int i = 0; i < 2; ++i) {
         const QString& path = i == 0 ? playersPath : teamsPath;
@@ -334,6 +433,12 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
             return kExitNothingDone;
         files[i] = CsvFile{QDir::toNativeSeparators(path), std::move(*bytes)};
     }
+    const QString command = QStringLiteral("imported");
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
+        return kExitNothingDone;
+    LoadedGame* game = &toWrite->game;
+
     const ImportResult imported =
         importCsv(*game->data, files[0] ? &*files[0] : nullptr, files[1] ? &*files[1] : nullptr);
     if (!imported.ok()) {
@@ -349,6 +454,8 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
     }
 
     writeFindingLines(out, game->notes);
+    for (const ImportError& warning : imported.warnings)
+        write(out, QStringLiteral("warning: ") + importErrorLine(warning) + u'\n');
     const QList<Finding> warnings = recordFindings(*game->data);
     for (const Finding& warning : warnings)
         write(out, QStringLiteral("warning: ") + findingLine(warning) + u'\n');
@@ -359,9 +466,11 @@ int runImport(const QString& directory, const QString& playersPath, const QStrin
                    .arg(counts.playersCreated)
                    .arg(counts.teamsChanged)
                    .arg(counts.teamsCreated));
-    if (!writeGame(*game, destination, force, QStringLiteral("imported"), out, err))
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
-    return game->notes.isEmpty() && warnings.isEmpty() ? kExitClean : kExitFindings;
+    return game->notes.isEmpty() && warnings.isEmpty() && imported.warnings.isEmpty()
+               ? kExitClean
+               : kExitFindings;
 }
 
 int runDiff(const QString& first, const QString& second, bool asJson, const QString& patchPath,
@@ -378,7 +487,7 @@ int runDiff(const QString& first, const QString& second, bool asJson, const QStr
     const GamePatch diff = diffGames(*a->data, *b->data);
     if (!patchPath.isEmpty()) {
         if (isGameFile(patchPath, *a->data, err) || isGameFile(patchPath, *b->data, err) ||
-            !writeWholeFile(patchPath, patchJson(diff), err))
+            !writeOutputFile(patchPath, patchJson(diff), err))
             return kExitNothingDone;
     }
     if (asJson)
@@ -409,9 +518,8 @@ void writeRenumbered(QIODevice& out, const ApplyResult& result) {
 }
 
 int runApply(const QString& directory, const QString& patchPath, const QString& destination,
-             bool skipConflicts, bool renumber, bool force, QIODevice& out, QIODevice& err) {
-    if (!destinationUsable(destination, err))
-        return kExitNothingDone;
+             bool skipConflicts, bool renumber, const WriteChoices& choices, QIODevice& out,
+             QIODevice& err) {
     const std::optional<QByteArray> bytes = readInputFile(patchPath, err);
     if (!bytes)
         return kExitNothingDone;
@@ -419,9 +527,11 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
     if (!reading.error.isEmpty())
         return failed(err, QStringLiteral("%1: %2; nothing applied and no file written")
                                .arg(QDir::toNativeSeparators(patchPath), reading.error));
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game || !bothFilesRead(*game, err))
+    const QString command = QStringLiteral("applied");
+    std::optional<GameToWrite> toWrite = openGameToWrite(directory, destination, command, err);
+    if (!toWrite)
         return kExitNothingDone;
+    LoadedGame* game = &toWrite->game;
 
     ApplyOptions options;
     options.skipConflicts = skipConflicts;
@@ -445,14 +555,12 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
                            QStringLiteral("%1 conflicts skipped").arg(applied.conflicts.size())));
     // A game that holds the whole patch already is left as it is; a copy of it is still made.
     const bool alreadyApplied = !applied.changedAnything() && !applied.entries.isEmpty();
-    const bool inPlace =
-        destination.isEmpty() || canonicalPath(destination) == canonicalPath(directory);
-    if (alreadyApplied && inPlace) {
+    if (alreadyApplied && toWrite->target.overItsOwnFiles) {
         write(out, QStringLiteral("The patch is already applied: the game holds every change it "
                                   "makes; no file written.\n"));
         return kExitFindings;
     }
-    if (!writeGame(*game, destination, force, QStringLiteral("applied"), out, err))
+    if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
     return game->notes.isEmpty() && applied.conflicts.isEmpty() && !alreadyApplied ? kExitClean
                                                                                    : kExitFindings;
@@ -469,7 +577,8 @@ std::optional<MergePreference> preferenceNamed(const QString& name) {
 }
 
 int runMerge(const QStringList& directories, const QString& destination, const QString& prefer,
-             bool renumber, const QString& patchPath, bool force, QIODevice& out, QIODevice& err) {
+             bool renumber, const QString& patchPath, const WriteChoices& choices, QIODevice& out,
+             QIODevice& err) {
     const std::optional<MergePreference> preference = preferenceNamed(prefer);
     if (!preference)
         return badArguments(err,
@@ -477,21 +586,31 @@ int runMerge(const QStringList& directories, const QString& destination, const Q
     if (!patchPath.isEmpty() && !destination.isEmpty())
         return badArguments(err, QStringLiteral("--patch writes the merge as a patch in place of "
                                                 "the game; --to has no game to write"));
-    if (!destinationUsable(destination, err))
-        return kExitNothingDone;
-    static const char* const kNames[] = {"BASE", "MINE", "THEIRS"};
-    std::vector<LoadedGame> games;
-    for (int i = 0; i < 3; ++i) {
-        std::optional<LoadedGame> game = loadGame(directories[i], err);
-        if (!game || !bothFilesRead(*game, err))
-            return failed(err, QStringLiteral("nothing merged"));
-        for (const Finding& note : game->notes)
-            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(kNames[i]), findingLine(note)));
-        games.push_back(std::move(*game));
+    const QString command = QStringLiteral("merged");
+    // MINE is loaded under the lock of the folder the merge writes, unless only a patch is.
+    std::optional<GameToWrite> toWrite;
+    if (patchPath.isEmpty()) {
+        toWrite = openGameToWrite(directories[1], destination, command, err);
+        if (!toWrite)
+            return kExitNothingDone;
     }
-    const GameData& base = *games[0].data;
-    const GameData& mine = *games[1].data;
-    const GameData& theirs = *games[2].data;
+    static const char* const kNames[] = {"BASE", "MINE", "THEIRS"};
+    std::optional<LoadedGame> games[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i == 1 && toWrite)
+            continue;
+        games[i] = loadGame(directories[i], err);
+        if (!games[i] || !bothFilesRead(*games[i], err))
+            return failed(err, QStringLiteral("nothing merged"));
+    }
+    const LoadedGame& mineGame = toWrite ? toWrite->game : *games[1];
+    for (int i = 0; i < 3; ++i) {
+        for (const Finding& note : (i == 1 ? mineGame : *games[i]).notes)
+            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(kNames[i]), findingLine(note)));
+    }
+    const GameData& base = *games[0]->data;
+    const GameData& mine = *mineGame.data;
+    const GameData& theirs = *games[2]->data;
 
     MergeOptions options;
     options.prefer = *preference;
@@ -515,7 +634,7 @@ int runMerge(const QStringList& directories, const QString& destination, const Q
                                .arg(changes.conflicts.size())
                                .arg(changes.conflicts.size() == 1 ? "conflict" : "conflicts"));
     }
-    writeFindingLines(out, games[1].notes);
+    writeFindingLines(out, mineGame.notes);
     writeRenumbered(out, changes);
     conflictLines(out, true);
     write(out, QStringLiteral("Merged: %1 changes, %2 records created, %3 removed; %4 already in "
@@ -526,18 +645,20 @@ int runMerge(const QStringList& directories, const QString& destination, const Q
                    .arg(changes.alreadyApplied.size())
                    .arg(changes.conflicts.size())
                    .arg(changes.conflictsTaken));
+    const bool clean = mineGame.notes.isEmpty() && changes.conflicts.isEmpty();
     if (!patchPath.isEmpty()) {
         if (isGameFile(patchPath, base, err) || isGameFile(patchPath, mine, err) ||
             isGameFile(patchPath, theirs, err) ||
-            !writeWholeFile(patchPath, patchJson(diffGames(mine, *merged.merged)), err))
+            !writeOutputFile(patchPath, patchJson(diffGames(mine, *merged.merged)), err))
             return kExitNothingDone;
         write(out, QStringLiteral("Wrote %1.\n").arg(QDir::toNativeSeparators(patchPath)));
-    } else {
-        LoadedGame result{std::move(merged.merged), games[1].notes};
-        if (!writeGame(result, destination, force, QStringLiteral("merged"), out, err))
-            return kExitNothingDone;
+        return clean ? kExitClean : kExitFindings;
     }
-    return games[1].notes.isEmpty() && changes.conflicts.isEmpty() ? kExitClean : kExitFindings;
+    // The merged game goes where MINE was loaded from, with MINE's bookkeeping of its opening.
+    toWrite->game.data = std::move(merged.merged);
+    if (!writeGame(*toWrite, choices, command, out, err))
+        return kExitNothingDone;
+    return clean ? kExitClean : kExitFindings;
 }
 
 QString countText(qsizetype count, const char* one, const char* many) {
@@ -549,7 +670,7 @@ struct BatchOptions {
     QString seed;
     bool dryRun = false;
     QString patchPath;
-    bool force = false;
+    WriteChoices choices;
 };
 
 int runBatch(const QString& directory, const QString& scriptPath, const BatchOptions& options,
@@ -572,16 +693,26 @@ int runBatch(const QString& directory, const QString& scriptPath, const BatchOpt
     } else {
         seed = newBatchSeed();
     }
-    if (!destinationUsable(options.destination, err))
-        return kExitNothingDone;
     const std::optional<QByteArray> bytes = readInputFile(scriptPath, err);
     if (!bytes)
         return kExitNothingDone;
     const QString shownScript = QDir::toNativeSeparators(scriptPath);
     const BatchScriptText script = decodeBatchScript(*bytes);
-    std::optional<LoadedGame> game = loadGame(directory, err);
-    if (!game || !bothFilesRead(*game, err))
+    // A run that writes the game holds the lock from its load on; one that does not only reads.
+    const bool writesTheGame = !options.dryRun && options.patchPath.isEmpty();
+    const QString command = QStringLiteral("written");
+    std::optional<GameToWrite> toWrite;
+    std::optional<LoadedGame> onlyRead;
+    if (writesTheGame) {
+        toWrite = openGameToWrite(directory, options.destination, command, err);
+    } else {
+        onlyRead = loadGame(directory, err);
+        if (onlyRead && !bothFilesRead(*onlyRead, err))
+            onlyRead.reset();
+    }
+    if (!toWrite && !onlyRead)
         return failed(err, QStringLiteral("nothing changed and no file written"));
+    LoadedGame* game = toWrite ? &toWrite->game : &*onlyRead;
 
     const BatchProgram program = parseBatchScript(script.text);
     const BatchRun run = script.error ? BatchRun{{*script.error}, {}, {}, {}, seed}
@@ -625,14 +756,14 @@ int runBatch(const QString& directory, const QString& scriptPath, const BatchOpt
     }
     if (!options.patchPath.isEmpty()) {
         if (isGameFile(options.patchPath, *game->data, err) ||
-            !writeWholeFile(options.patchPath, patchJson(run.changes), err))
+            !writeOutputFile(options.patchPath, patchJson(run.changes), err))
             return kExitNothingDone;
         write(out, QStringLiteral("Wrote the patch %1; the game is as it was.\n")
                        .arg(QDir::toNativeSeparators(options.patchPath)));
         return done;
     }
     *game->data = result;
-    if (!writeGame(*game, options.destination, options.force, QStringLiteral("written"), out, err))
+    if (!writeGame(*toWrite, options.choices, command, out, err))
         return kExitNothingDone;
     return done;
 }
@@ -651,6 +782,10 @@ const char* const kImportHelp =
     "      semicolons; one leading apostrophe is taken off a text, as export adds it.\n"
     "  --to DEST       Write into DEST and leave DIR as it is.\n"
     "  --force         Write over DIR even when loading it left records out.\n"
+    "  --no-backup     Write even when the backup of the files it replaces cannot be made.\n"
+    "  --in-place      When no file can be made in the folder, write over the two files\n"
+    "                  themselves, after a backup in the user's data folder; a crash during\n"
+    "                  that write can damage them.\n"
     "\n"
     "Output: the errors, each with its file, line and column, on standard error; otherwise\n"
     "what the import changed, what check finds in the result (as warnings) and the files\n"
@@ -687,6 +822,10 @@ const char* const kApplyHelp =
     "                    numbers: a patch of new players fits any game.\n"
     "  --to DEST         Write into DEST and leave DIR as it is.\n"
     "  --force           Write over DIR even when loading it left records out.\n"
+    "  --no-backup       Write even when the backup of the files it replaces cannot be made.\n"
+    "  --in-place        When no file can be made in the folder, write over the two files\n"
+    "                    themselves, after a backup in the user's data folder; a crash during\n"
+    "                    that write can damage them.\n"
     "\n"
     "Output: the conflicts (record, field, expected, found), what was applied and the files\n"
     "written.\n"
@@ -716,6 +855,10 @@ const char* const kMergeHelp =
     "MINE's load; 2 nothing written (bad arguments, a file that could not be read, or\n"
     "conflicts).\n";
 
+WriteChoices writeChoices(const CommandCall& call) {
+    return {call.isSet(kForceOption), call.isSet(kNoBackupOption), call.isSet(kInPlaceOption)};
+}
+
 const char* const kBatchHelp =
     "Runs the batch script SCRIPT on the game in DIR: each block changes every player or team\n"
     "that its condition matches. Prints each change as diff prints it, the number of changes\n"
@@ -730,6 +873,9 @@ const char* const kBatchHelp =
     "  --patch FILE    Write the changes as a patch that apply takes, and leave the game as\n"
     "                  it is: applying FILE to DIR gives the files the batch would write.\n"
     "  --force         Write over DIR even when loading it left records out.\n"
+    "  --no-backup, --in-place\n"
+    "                  As for resave: write without a backup when none can be made; write\n"
+    "                  over the two files when their folder cannot be written.\n"
     "\n"
     "Exit status: 0 done; 1 done with warnings; 2 nothing written (bad arguments, a file that\n"
     "could not be read or written, or any error in the script).\n"
@@ -761,7 +907,8 @@ const std::vector<Command>& commands() {
         {.name = "check",
          .operands = {QStringLiteral("DIR")},
          .operandsText = "one directory",
-         .options = {&kJsonOption, &kFixOption, &kToOption, &kForceOption},
+         .options = {&kJsonOption, &kFixOption, &kToOption, &kForceOption, &kNoBackupOption,
+                     &kInPlaceOption},
          .summary =
              "Report every fault found in the two files, one a line, or as a JSON document.\n"
              "--fix mends each fault that has one sound mend (a statistic outside its\n"
@@ -771,17 +918,19 @@ const std::vector<Command>& commands() {
          .run =
              [](const CommandCall& call) {
                  if (!call.isSet(kFixOption)) {
-                     if (call.isSet(kToOption) || call.isSet(kForceOption))
+                     if (call.isSet(kToOption) || call.isSet(kForceOption) ||
+                         call.isSet(kNoBackupOption) || call.isSet(kInPlaceOption))
                          return badArguments(call.err,
-                                             QStringLiteral("--to and --force go with --fix"));
+                                             QStringLiteral("--to, --force, --no-backup and "
+                                                            "--in-place go with --fix"));
                      return runCheck(call.operand(0), call.isSet(kJsonOption), call.out, call.err);
                  }
                  if (call.isSet(kJsonOption))
                      return badArguments(call.err, QStringLiteral("--fix prints what it changes "
                                                                   "as lines; it does not take "
                                                                   "--json"));
-                 return runCheckFix(call.operand(0), call.value(kToOption),
-                                    call.isSet(kForceOption), call.out, call.err);
+                 return runCheckFix(call.operand(0), call.value(kToOption), writeChoices(call),
+                                    call.out, call.err);
              }},
         {.name = "export",
          .operands = {QStringLiteral("DIR")},
@@ -802,21 +951,24 @@ const std::vector<Command>& commands() {
         {.name = "resave",
          .operands = {QStringLiteral("DIR")},
          .operandsText = "one directory",
-         .options = {&kToOption, &kForceOption},
+         .options = {&kToOption, &kForceOption, &kNoBackupOption, &kInPlaceOption},
          .summary =
              "Write both files back in the game's form, into the existing directory DEST when\n"
              "given. Over DIR itself it refuses when loading left records out, unless --force,\n"
              "and first keeps the files it replaces in DIR/backups/<date> <time>/ (the newest\n"
-             "10 are kept).",
+             "10 are kept); --no-backup writes when no backup can be made, --in-place writes\n"
+             "over the files when their folder cannot be written. It writes nothing when a file\n"
+             "changed on disk while it ran, and waits for another program's save to end.",
          .run =
              [](const CommandCall& call) {
-                 return runResave(call.operand(0), call.value(kToOption), call.isSet(kForceOption),
+                 return runResave(call.operand(0), call.value(kToOption), writeChoices(call),
                                   call.out, call.err);
              }},
         {.name = "import",
          .operands = {QStringLiteral("DIR")},
          .operandsText = "one directory",
-         .options = {&kPlayersOption, &kTeamsOption, &kToOption, &kForceOption},
+         .options = {&kPlayersOption, &kTeamsOption, &kToOption, &kForceOption, &kNoBackupOption,
+                     &kInPlaceOption},
          .summary =
              "Read CSV files in export's form back into the game and write it as resave does.",
          .help = kImportHelp,
@@ -824,7 +976,7 @@ const std::vector<Command>& commands() {
              [](const CommandCall& call) {
                  return runImport(call.operand(0), call.value(kPlayersOption),
                                   call.value(kTeamsOption), call.value(kToOption),
-                                  call.isSet(kForceOption), call.out, call.err);
+                                  writeChoices(call), call.out, call.err);
              }},
         {.name = "diff",
          .operands = {QStringLiteral("A"), QStringLiteral("B")},
@@ -840,19 +992,21 @@ const std::vector<Command>& commands() {
         {.name = "apply",
          .operands = {QStringLiteral("DIR"), QStringLiteral("PATCH")},
          .operandsText = "a directory and a patch file",
-         .options = {&kToOption, &kSkipConflictsOption, &kRenumberOption, &kForceOption},
+         .options = {&kToOption, &kSkipConflictsOption, &kRenumberOption, &kForceOption,
+                     &kNoBackupOption, &kInPlaceOption},
          .summary = "Apply a patch that diff wrote, and write the game as resave does.",
          .help = kApplyHelp,
          .run =
              [](const CommandCall& call) {
                  return runApply(call.operand(0), call.operand(1), call.value(kToOption),
                                  call.isSet(kSkipConflictsOption), call.isSet(kRenumberOption),
-                                 call.isSet(kForceOption), call.out, call.err);
+                                 writeChoices(call), call.out, call.err);
              }},
         {.name = "merge",
          .operands = {QStringLiteral("BASE"), QStringLiteral("MINE"), QStringLiteral("THEIRS")},
          .operandsText = "three directories",
-         .options = {&kToOption, &kPreferOption, &kRenumberOption, &kPatchOption, &kForceOption},
+         .options = {&kToOption, &kPreferOption, &kRenumberOption, &kPatchOption, &kForceOption,
+                     &kNoBackupOption, &kInPlaceOption},
          .summary = "Bring the changes THEIRS made to BASE into MINE, and write it as resave does.",
          .help = kMergeHelp,
          .run =
@@ -860,12 +1014,13 @@ const std::vector<Command>& commands() {
                  return runMerge({call.operand(0), call.operand(1), call.operand(2)},
                                  call.value(kToOption), call.value(kPreferOption),
                                  call.isSet(kRenumberOption), call.value(kPatchOption),
-                                 call.isSet(kForceOption), call.out, call.err);
+                                 writeChoices(call), call.out, call.err);
              }},
         {.name = "batch",
          .operands = {QStringLiteral("DIR"), QStringLiteral("SCRIPT")},
          .operandsText = "a directory and a script",
-         .options = {&kToOption, &kSeedOption, &kDryRunOption, &kPatchOption, &kForceOption},
+         .options = {&kToOption, &kSeedOption, &kDryRunOption, &kPatchOption, &kForceOption,
+                     &kNoBackupOption, &kInPlaceOption},
          .summary = "Run a batch script of rules that change every player or team they match,\n"
                     "print the changes, and write the game as resave does.",
          .help = batchHelp(),
@@ -874,7 +1029,7 @@ const std::vector<Command>& commands() {
                  return runBatch(call.operand(0), call.operand(1),
                                  {call.value(kToOption), call.value(kSeedOption),
                                   call.isSet(kDryRunOption), call.value(kPatchOption),
-                                  call.isSet(kForceOption)},
+                                  writeChoices(call)},
                                  call.out, call.err);
              }},
     };

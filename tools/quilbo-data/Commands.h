@@ -24,6 +24,9 @@ inline constexpr Option kPlayersOption{"players", "FILE"};
 inline constexpr Option kTeamsOption{"teams", "FILE"};
 inline constexpr Option kToOption{"to", "DEST"};
 inline constexpr Option kForceOption{"force"};
+// The commands that write a game.
+inline constexpr Option kNoBackupOption{"no-backup"};
+inline constexpr Option kInPlaceOption{"in-place"};
 
 // What a runner is given: the operands that follow the command's name, the options as given,
 // and where results and errors go.

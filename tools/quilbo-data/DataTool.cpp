@@ -19,6 +19,7 @@ const QString kUsageStart = QStringLiteral(
 const QString kUsageEnd = QStringLiteral(
     "\n"
     "Every command first finishes or clears a save of DIR that was interrupted, and says so.\n"
+    "Commands that write hold the folder's save lock from their load to their write.\n"
     "\n"
     "Options:\n"
     "  -h, --help      Show this help.\n"

@@ -1,6 +1,6 @@
 // Writes the bundled sample game: quilbo-sample-generator DIR [--teams N] [--players N]
 #include "SampleGame.h"
-#include "files/GameFiles.h"
+#include "files/GameSave.h"
 #include "files/Settings.h"
 
 #include <QCommandLineParser>
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     quilbo::fillSampleGame(*data, options);
     data->dataDirectory = QDir(parser.positionalArguments().first()).absolutePath();
     quilbo::derivePaths(*data);
-    const quilbo::SaveResult result = quilbo::SaveGameFiles(*data);
+    const quilbo::SaveResult result = quilbo::saveNewGame(*data);
     if (!result) {
         err << result.message << '\n';
         return 1;
