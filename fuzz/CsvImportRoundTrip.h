@@ -3,6 +3,7 @@
 // The property the CSV import fuzzer checks, shared with the regression test that replays its
 // corpus and every input it ever found fault with.
 
+#include "FuzzBaseGame.h"
 #include "model/GameData.h"
 
 #include <QByteArray>
@@ -21,9 +22,6 @@ struct CsvInput {
 };
 CsvInput splitCsvInput(const QByteArray& input);
 QByteArray joinCsvInput(const QByteArray& players, const QByteArray& teams);
-
-// The game the fuzzer imports into: a small invented one, always the same.
-std::unique_ptr<GameData> csvFuzzBaseGame();
 
 // Imports the files into a copy of `base`. Empty when a refused import left the game as it was,
 // or when an accepted one exports to cells that read as the imported ones (clubName aside, which

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,20 @@ template <class WriteSeeds> void writeSeedsWhenAsked(int argc, char** argv, Writ
             std::exit(0);
         }
     }
+}
+
+// The fuzzer's bytes, not copied.
+inline QByteArray inputOf(const std::uint8_t* data, std::size_t size) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                   static_cast<qsizetype>(size));
+}
+
+// Ends the run when a property failed, with what went wrong: the fuzzer keeps the input.
+inline void abortOnFault(const char* property, const QString& fault) {
+    if (fault.isEmpty())
+        return;
+    std::fprintf(stderr, "%s fault: %s\n", property, qPrintable(fault));
+    std::abort();
 }
 
 } // namespace quilbo::fuzz

@@ -50,12 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::unique_ptr<quilbo::GameData> base = quilbo::fuzz::batchFuzzBaseGame();
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = quilbo::fuzz::batchScriptFault(*base, input);
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "batch script fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    quilbo::fuzz::abortOnFault(
+        "batch script", quilbo::fuzz::batchScriptFault(*base, quilbo::fuzz::inputOf(data, size)));
     return 0;
 }

@@ -52,7 +52,7 @@ QByteArray firstColumns(const QByteArray& csv, int count) {
 
 void writeSeeds(const QString& directory) {
     QDir().mkpath(directory);
-    const std::unique_ptr<GameData> base = fuzz::csvFuzzBaseGame();
+    const std::unique_ptr<GameData> base = fuzz::fuzzBaseGame();
     const QByteArray players = datatool::playersCsv(*base);
     const QByteArray teams = datatool::teamsCsv(*base);
     writeSeed(directory, "export", fuzz::joinCsvInput(players, teams));
@@ -94,13 +94,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::unique_ptr<GameData> base = quilbo::fuzz::csvFuzzBaseGame();
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString fault = quilbo::fuzz::csvImportFault(*base, quilbo::fuzz::splitCsvInput(input));
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "CSV import fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    static const std::unique_ptr<GameData> base = quilbo::fuzz::fuzzBaseGame();
+    const QByteArray input = quilbo::fuzz::inputOf(data, size);
+    quilbo::fuzz::abortOnFault(
+        "CSV import", quilbo::fuzz::csvImportFault(*base, quilbo::fuzz::splitCsvInput(input)));
     return 0;
 }

@@ -72,14 +72,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray input = quilbo::fuzz::inputOf(data, size);
     QString fault = quilbo::fuzz::numberReadingFault(input);
     if (fault.isEmpty())
         fault = quilbo::fuzz::roundTripFault(quilbo::fuzz::splitInput(input));
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "round trip fault: %s\n", qPrintable(fault));
-        std::abort();
-    }
+    quilbo::fuzz::abortOnFault("round trip", fault);
     return 0;
 }

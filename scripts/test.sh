@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless, one line per stage:
 # the formatting check; the build with warnings as errors and its tests; the tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, leak detection on; each fuzz target for a
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), leak detection on; each fuzz target for a
 # bounded time; the Debian package, unpacked and run, and lintian on it; the validators of the
 # files it installs.
 #
@@ -22,6 +22,8 @@ fuzz_targets=(
     "fuzz_game_files corpus game_files.dict"
     "fuzz_csv_import corpus-csv csv_import.dict"
     "fuzz_batch_script corpus-batch batch_script.dict"
+    "fuzz_patch corpus-patch patch.dict"
+    "fuzz_merge corpus-merge merge.dict"
 )
 
 # The leaks of the system libraries that the sanitizer runs know of; none of our own.
@@ -83,10 +85,17 @@ build_and_test() {
     run_ctest "$root/build"
 }
 
+# With clang, whose undefined-behaviour checks take in conversions of numbers outside their type.
 sanitizers() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # A folder configured with another compiler is configured afresh.
+    if [ -f "$root/build-asan/CMakeCache.txt" ] &&
+        ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-14$' "$root/build-asan/CMakeCache.txt"; then
+        rm -rf "$root/build-asan"
+    fi
     cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILBO_SANITIZE=ON \
+        -DCMAKE_CXX_COMPILER=clang++-14 \
         -DQUILBO_WERROR=ON -DQUILBO_TESTS=ON -DQUILBO_BENCH=OFF -DQUILBO_WIDGETS=ON -DQUILBO_FUZZ=OFF
     cmake --build "$root/build-asan" -j "$jobs"
     run_ctest "$root/build-asan"

@@ -1519,6 +1519,478 @@ Reload all the same?</source>
         <source> The game in use was kept.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Compare With Game…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Patch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Changes as Patch…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::ApplyPatchWindow</name>
+    <message>
+        <source>Apply Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes of %1 to the game in the editor. Apply takes those that fit and the conflicts you settle for the patch; Undo takes them all back. Nothing is written until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the created players and teams &amp;new numbers after the game&apos;s last ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be applied: %2. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply patch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives the selected rows the other game&apos;s values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here: the game in the editor (%1), unsaved changes among them. There: the game in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No differences: the two games hold the same records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take theirs from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::DifferenceModel</name>
+    <message>
+        <source>whole record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squad members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squad slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::MergeModWindow</name>
+    <message>
+        <source>Merge Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brings the changes that their game made to the base into the game in the editor (mine). Where both changed a field otherwise, choose whose value to keep. Merge takes it all as one step, which Undo takes back; nothing is written until you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give their created players and teams &amp;new numbers after mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;heir game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;ase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: Their Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game as it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge mod from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::ModGames</name>
+    <message>
+        <source>The game in %1 could not be read. %2 Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patches (*.quilbo-patch *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::PatchPreview</name>
+    <message>
+        <source>All changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes taken from theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes that apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the &amp;Patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settles the selected conflicts; Space on a conflict does the same for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theirs has no change from the base.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patch changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of theirs: %2 taken, %3 already in mine, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 apply, %3 already applied, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the conflicts take theirs; the others keep mine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the conflicts take the patch&apos;s value; the others keep the game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 created record gets a new number after the game&apos;s last ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 created records get new numbers after the game&apos;s last ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mine holds every change of theirs already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game holds every change of the patch already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::PatchPreviewModel</name>
+    <message>
+        <source>Taken from theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps mine (theirs cannot be taken)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: the game&apos;s stays (the patch&apos;s cannot be taken)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: keeps the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: takes theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: takes the patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patch&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quilbo::mods::SavePatchWindow</name>
+    <message>
+        <source>Save Changes as Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes of the game in the editor, unsaved ones among them, saved as a patch that File &gt; Apply Patch and quilbo-data apply take; applied to the game they start from, it gives this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game as it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes &amp;from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes: the game is as it was then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a file of the game; a patch is not written over it. No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quilbo::newplayer::NewPlayerWindow</name>

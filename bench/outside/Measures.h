@@ -37,6 +37,10 @@ inline constexpr auto kMeasures = std::to_array<Measure>({
     {"About, first opening", "key alt+h; key a", "about", kOneFrameMs, 1.5},
     {"Batch Edit, first opening", "key alt+t; key b", "batch-edit", kOneFrameMs, 1.5},
     {"Help Contents, first opening", "key alt+h; key c", "help-contents", kOneFrameMs, 1.5},
+    // The other three windows of mods open after the desktop's file or folder dialog;
+    // bench_merge times them in the process.
+    {"Save Changes as Patch, first opening", "key alt+f; key s", "save-changes-as-patch",
+     kOneFrameMs, 1.5},
     // A window of a whole table of the game: its goal is 100 ms, beside a plain Qt table.
     {"All Players, first opening (Ctrl+T)", "key ctrl+t", "all-players", 100, 1.5},
     {"All Teams, first opening (Ctrl+Shift+T)", "key ctrl+shift+t", "all-teams", 100, 1.5},

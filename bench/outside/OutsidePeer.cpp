@@ -7,8 +7,8 @@
 // its main window is shown, so that its opening only builds and shows. Peers, by name:
 //   find-player, find-player-keystroke, check-game, restore-backup, finder, finder-search,
 //   new-player, help, options, about, undo (the line edit's own undo of what was typed),
-//   help-contents, batch-edit, all-players, all-teams, save (the floor of a crash-safe save of the
-//   pair, then the editor's message)
+//   help-contents, batch-edit, all-players, all-teams, save-changes-as-patch, save (the floor of a
+//   crash-safe save of the pair, then the editor's message)
 #include "exchange/GameCheck.h"
 #include "files/Backups.h"
 #include "files/GameDirectory.h"
@@ -311,6 +311,24 @@ QDialog* checkGamePeer(QWidget* owner, const PeerData& data) {
         QSize(metrics.averageCharWidth() * 130, metrics.height() * 24));
 }
 
+// Save Changes as Patch on a game as it was opened: no change to list, the origins to choose from.
+QDialog* saveChangesAsPatchPeer(QWidget* owner, const PeerData& data) {
+    const QFontMetrics metrics = owner->fontMetrics();
+    QDialog* dialog =
+        listAndButtons(owner,
+                       {QStringLiteral("Record"), QStringLiteral("Field"), QStringLiteral("Before"),
+                        QStringLiteral("Now")},
+                       {}, QStringLiteral("No changes: the game is as it was then."),
+                       {QStringLiteral("&Save\u2026"), QStringLiteral("Cancel")},
+                       QSize(metrics.averageCharWidth() * 120, metrics.height() * 28));
+    auto* origins = new QComboBox(dialog);
+    origins->addItem(QStringLiteral("The game as it was opened"));
+    for (const QStringList& backup : data.backups)
+        origins->addItem(QStringLiteral("Backup of %1").arg(backup.value(0)));
+    static_cast<QVBoxLayout*>(dialog->layout())->insertWidget(0, origins);
+    return dialog;
+}
+
 QDialog* restoreBackupPeer(QWidget* owner, const PeerData& data) {
     return listAndButtons(
         owner, {QStringLiteral("Saved"), QStringLiteral("Players"), QStringLiteral("Teams")},
@@ -526,6 +544,8 @@ const std::vector<Peer>& peers() {
          [](QWidget* o, const PeerData&) { open(batchEditPeer(o), false); }},
         {"help-contents", "helpContents",
          [](QWidget* o, const PeerData&) { open(helpContentsPeer(o), false); }},
+        {"save-changes-as-patch", "saveChangesAsPatch",
+         [](QWidget* o, const PeerData& d) { open(saveChangesAsPatchPeer(o, d), true); }},
         {"all-players", "allPlayers",
          [](QWidget* o, const PeerData& d) {
              open(tablePeer(o, d.playerCaptions, d.playerCells), false);

@@ -8,6 +8,10 @@
 #include "info/AboutWindow.h"
 #include "info/HelpContentsWindow.h"
 #include "main/MainWindow.h"
+#include "mods/ApplyPatchWindow.h"
+#include "mods/CompareWindow.h"
+#include "mods/MergeModWindow.h"
+#include "mods/SavePatchWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/GameOpening.h"
 #include "settings/OptionsWindow.h"
@@ -160,6 +164,7 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
         info::AboutWindow about(&mainWindow);
         about.exec();
     });
+    connectModWindows();
     const GameData& data = editor.data();
     QObject::connect(mainWindow.menus().findPlayer, &QAction::triggered, &mainWindow,
                      [&mainWindow, &data] { findPlayerWindow(mainWindow, data).showForSearch(); });
@@ -199,6 +204,42 @@ EditorWindows::EditorWindows(GameEditor& editor, const SettingsFile& settings,
 
 bool EditorWindows::openBatchEditOnPlayers(const QList<int>& players) {
     return batchEditWindow(mainWindow_, editor_, userSettings_).openOnPlayers(players);
+}
+
+void EditorWindows::connectModWindows() {
+    // Every opening replaces the game; the records it loaded are kept as they were.
+    openedRecords_ = std::make_unique<GameData>(editor_.data());
+    QObject::connect(&editor_, &GameEditor::gameReplaced, &mainWindow_,
+                     [this] { openedRecords_ = std::make_unique<GameData>(editor_.data()); });
+
+    const mainwindow::MenuActions& menus = mainWindow_.menus();
+    // What was typed in the last tenth of a second is in the records before a window reads them.
+    QObject::connect(menus.compareWithGame, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        QString folder;
+        std::unique_ptr<GameData> there =
+            mods::CompareWindow::chooseGame(&mainWindow_, editor_.data(), folder);
+        if (!there)
+            return;
+        mods::CompareWindow& compare = ownedWindow<mods::CompareWindow>(mainWindow_, [this] {
+            auto* window = new mods::CompareWindow(editor_, recordJumps(mainWindow_), &mainWindow_);
+            mainWindow_.addHistoryKeysTo(*window);
+            return window;
+        });
+        compare.compareWith(folder, std::move(there));
+    });
+    QObject::connect(menus.mergeMod, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::MergeModWindow::openFromMenu(&mainWindow_, editor_, *openedRecords_);
+    });
+    QObject::connect(menus.applyPatch, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::ApplyPatchWindow::openFromMenu(&mainWindow_, editor_);
+    });
+    QObject::connect(menus.saveChangesAsPatch, &QAction::triggered, &mainWindow_, [this] {
+        mainWindow_.writeBackEdits();
+        mods::SavePatchWindow::openFromMenu(&mainWindow_, editor_.data(), *openedRecords_);
+    });
 }
 
 void EditorWindows::markGameFolderOpen() {

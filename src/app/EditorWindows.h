@@ -40,6 +40,9 @@ public:
 
     RecentGames& recentGames() { return recentGames_; }
 
+    // The records as the latest opening loaded them (start-up, Options, Recent Games, a restored
+    // backup), for the windows that compare with the game as it was opened.
+    const GameData& openedRecords() const { return *openedRecords_; }
     // Tells the editors that open the folder of the game in use that this one has it open (a
     // presence file there, which blocks nobody), and tells the user when another editor has it
     // open already. Again each time the game of another folder is shown; after start-up once the
@@ -52,6 +55,7 @@ public:
 
 private:
     void fillRecentGamesMenu();
+    void connectModWindows();
     void chooseGameToOpen();
     // As the Options window's OK opens a folder, asking first about unsaved changes.
     void openGameFolder(const QString& folder);
@@ -61,6 +65,7 @@ private:
     QSettings& userSettings_;
     mainwindow::MainWindow& mainWindow_;
     RecentGames recentGames_;
+    std::unique_ptr<GameData> openedRecords_;
     QString presenceFolder_;
     std::unique_ptr<EditorPresence> presence_;
 };

@@ -5,6 +5,7 @@
 #include "model/Fields.h"
 #include "ui/DialogButtons.h"
 #include "ui/Feedback.h"
+#include "ui/ListControls.h"
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
@@ -132,16 +133,9 @@ CheckGameWindow::CheckGameWindow(GameEditor& editor, Jumps jumps, QWidget* owner
     findingList_->setObjectName(QStringLiteral("findings"));
     findingList_->setAccessibleName(tr("Findings"));
     findingList_->setModel(findings_);
-    findingList_->setRootIsDecorated(false);
-    findingList_->setItemsExpandable(false);
-    findingList_->setUniformRowHeights(true);
-    findingList_->setAllColumnsShowFocus(true);
-    findingList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    findingList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    findingList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::setUpRecordTable(*findingList_, QAbstractItemView::ExtendedSelection);
     const QFontMetrics metrics = findingList_->fontMetrics();
     QHeaderView* header = findingList_->header();
-    header->setSectionsMovable(false);
     header->resizeSection(FindingModel::FileColumn,
                           metrics.horizontalAdvance(QStringLiteral("players.dat, line 00000")));
     header->resizeSection(FindingModel::RecordColumn, metrics.horizontalAdvance(QStringLiteral(

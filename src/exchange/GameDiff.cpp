@@ -40,43 +40,18 @@ QString slotList(const Squad& squad) {
     return slots.isEmpty() ? QStringLiteral("none") : slots;
 }
 
-// The text of a club value: its number and the team's name in that game.
-QString clubText(const GameData& data, i16 club) {
-    return numberedName(club, teamName(data, club));
+// A value as diff shows it, the field's kind known: a club with its team's name in `data`.
+QString valueShown(const GameData& data, bool club, const CodeList* codes,
+                   const FieldValue& value) {
+    if (!club)
+        return valueText(value, codes);
+    const i16 team = std::get<i16>(value);
+    return numberedName(team, teamName(data, team));
 }
 
-// The lines of one change after `label` ("player 12 (Marlow Pencroft): "), added to `lines`.
-void addChangeLines(const FieldChange& change, const QString& label, const GameData& a,
-                    const GameData& b, QStringList& lines) {
-    if (!change.isSquad()) {
-        const bool club = isClub(change);
-        const CodeList* codes = club ? nullptr : codesOf(change);
-        const QString before =
-            club ? clubText(a, std::get<i16>(change.oldValue)) : valueText(change.oldValue, codes);
-        const QString after =
-            club ? clubText(b, std::get<i16>(change.newValue)) : valueText(change.newValue, codes);
-        // Built piece by piece: a batch may print thousands of these.
-        QString line;
-        line.reserve(label.size() + change.field.size() + before.size() + after.size() + 5);
-        line.append(label).append(change.field).append(u' ').append(before);
-        line.append(QLatin1String(" -> ")).append(after);
-        lines.append(std::move(line));
-        return;
-    }
-    const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
-    const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
-    if (!added.isEmpty() || !removed.isEmpty()) {
-        QStringList members;
-        for (int player : added)
-            members.append(u'+' + memberLabel(b, player));
-        for (int player : removed)
-            members.append(u'-' + memberLabel(a, player));
-        lines.append(label + QStringLiteral("squad ") + members.join(u' '));
-    }
-    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad)
-        lines.append(label + QStringLiteral("squad slots %1 -> %2")
-                                 .arg(slotList(change.oldSquad), slotList(change.newSquad)));
-}
+// The rows of one change, labelled `label`, added to `rows`.
+void addChangeRows(const FieldChange& change, int index, const QString& label, const GameData& a,
+                   const GameData& b, QList<DiffRow>& rows);
 
 // The key of a field of the table as a text, made once for all the changes that name it.
 template <class Field, std::size_t size>
@@ -157,7 +132,50 @@ QJsonObject changeEntry(const FieldChange& change, const GameData& a, const Game
     return entry;
 }
 
+void addChangeRows(const FieldChange& change, int index, const QString& label, const GameData& a,
+                   const GameData& b, QList<DiffRow>& rows) {
+    DiffRow row;
+    row.record = change.record;
+    row.number = change.number;
+    row.label = label;
+    row.field = change.field;
+    row.index = index;
+    if (!change.isSquad()) {
+        // The field is looked up once for both values: a batch may show thousands of changes.
+        const bool club = isClub(change);
+        const CodeList* codes = club ? nullptr : codesOf(change);
+        row.before = valueShown(a, club, codes, change.oldValue);
+        row.after = valueShown(b, club, codes, change.newValue);
+        rows.append(std::move(row));
+        return;
+    }
+    const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
+    const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
+    if (!added.isEmpty() || !removed.isEmpty()) {
+        DiffRow members = row;
+        members.kind = DiffRow::Kind::SquadMembers;
+        for (int player : added)
+            members.added.append(memberLabel(b, player));
+        for (int player : removed)
+            members.removed.append(memberLabel(a, player));
+        rows.append(std::move(members));
+    }
+    if (squadWithMembers(change.oldSquad, removed, added) != change.newSquad) {
+        row.kind = DiffRow::Kind::SquadSlots;
+        row.before = slotList(change.oldSquad);
+        row.after = slotList(change.newSquad);
+        rows.append(std::move(row));
+    }
+}
+
 } // namespace
+
+QString shownValue(const GameData& data, RecordKind kind, const QString& field,
+                   const FieldValue& value) {
+    const FieldChange change{kind, 0, field, value, value, {}, {}};
+    const bool club = isClub(change);
+    return valueShown(data, club, club ? nullptr : codesOf(change), value);
+}
 
 GamePatch diffGames(const GameData& a, const GameData& b) {
     GamePatch diff;
@@ -196,59 +214,80 @@ GamePatch diffGames(const GameData& a, const GameData& b) {
     return diff;
 }
 
-QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
-    // Each record's lines in one list, in the order they are made; the entries put the records
-    // in order, players first, each in number order.
-    struct Entry {
-        RecordKind kind;
-        int number;
-        qsizetype first; // of the record's lines in `made`
-        qsizetype count;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(diff.changes.size());
-    QStringList made;
-    made.reserve(qsizetype(diff.changes.size()));
-    const auto add = [&](RecordKind kind, int number, const QString& line) {
-        entries.push_back({kind, number, made.size(), 1});
-        made.append(line);
-    };
-    for (const PlayerRecord& player : diff.createdPlayers)
-        add(RecordKind::Player, player.number,
-            playerLabel(b, player.number) + QStringLiteral(": only in B"));
-    for (const PlayerRecord& player : diff.removedPlayers)
-        add(RecordKind::Player, player.number,
-            playerLabel(a, player.number) + QStringLiteral(": only in A"));
-    for (const TeamRecord& team : diff.createdTeams)
-        add(RecordKind::Team, team.number,
-            teamLabel(b, team.number) + QStringLiteral(": only in B"));
-    for (const TeamRecord& team : diff.removedTeams)
-        add(RecordKind::Team, team.number,
-            teamLabel(a, team.number) + QStringLiteral(": only in A"));
-    QString label; // of the record of the change before, which the next change often shares
-    for (const FieldChange& change : diff.changes) {
-        const bool sameRecord = !entries.empty() && entries.back().kind == change.record &&
-                                entries.back().number == change.number &&
-                                entries.back().first + entries.back().count == made.size() &&
-                                !label.isEmpty();
-        if (!sameRecord) {
-            label = labelIn(change.record, change.number, b, a) + QStringLiteral(": ");
-            entries.push_back({change.record, change.number, made.size(), 0});
+QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData& b) {
+    QList<DiffRow> rows;
+    rows.reserve(qsizetype(diff.changes.size()) + 8);
+    const auto addRecords = [&](const auto& records, RecordKind kind, DiffRow::Kind only) {
+        const GameData& holder = only == DiffRow::Kind::OnlyInB ? b : a;
+        for (int index = 0; index < int(records.size()); ++index) {
+            DiffRow row;
+            row.kind = only;
+            row.record = kind;
+            row.number = records[std::size_t(index)].number;
+            row.label = recordLabel(holder, kind, row.number);
+            row.index = index;
+            rows.append(std::move(row));
         }
-        const qsizetype before = made.size();
-        addChangeLines(change, label, a, b, made);
-        entries.back().count += made.size() - before;
-    }
-    const auto inOrder = [](const Entry& left, const Entry& right) {
-        return std::pair(left.kind, left.number) < std::pair(right.kind, right.number);
     };
-    if (std::is_sorted(entries.begin(), entries.end(), inOrder))
-        return made; // only changes, or records made in order: nothing to move
-    std::stable_sort(entries.begin(), entries.end(), inOrder);
+    addRecords(diff.createdPlayers, RecordKind::Player, DiffRow::Kind::OnlyInB);
+    addRecords(diff.removedPlayers, RecordKind::Player, DiffRow::Kind::OnlyInA);
+    addRecords(diff.createdTeams, RecordKind::Team, DiffRow::Kind::OnlyInB);
+    addRecords(diff.removedTeams, RecordKind::Team, DiffRow::Kind::OnlyInA);
+    // A record's label is made once for all its changes, which come one after another.
+    QString label;
+    const FieldChange* labelled = nullptr;
+    for (int index = 0; index < int(diff.changes.size()); ++index) {
+        const FieldChange& change = diff.changes[std::size_t(index)];
+        if (!labelled || labelled->record != change.record || labelled->number != change.number)
+            label = labelIn(change.record, change.number, b, a);
+        labelled = &change;
+        addChangeRows(change, index, label, a, b, rows);
+    }
+    const auto inOrder = [](const DiffRow& left, const DiffRow& right) {
+        return std::pair(left.record, left.number) < std::pair(right.record, right.number);
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), inOrder))
+        std::stable_sort(rows.begin(), rows.end(), inOrder);
+    return rows;
+}
+
+QString diffLine(const DiffRow& row) {
+    // Built piece by piece: a batch may print thousands of these.
+    QString line;
+    line.reserve(row.label.size() + row.field.size() + row.before.size() + row.after.size() + 20);
+    line.append(row.label).append(QLatin1String(": "));
+    switch (row.kind) {
+    case DiffRow::Kind::Field:
+        line.append(row.field).append(u' ').append(row.before);
+        line.append(QLatin1String(" -> ")).append(row.after);
+        break;
+    case DiffRow::Kind::SquadMembers:
+        line.append(QLatin1String("squad"));
+        for (const QString& member : row.added)
+            line.append(QLatin1String(" +")).append(member);
+        for (const QString& member : row.removed)
+            line.append(QLatin1String(" -")).append(member);
+        break;
+    case DiffRow::Kind::SquadSlots:
+        line.append(QLatin1String("squad slots ")).append(row.before);
+        line.append(QLatin1String(" -> ")).append(row.after);
+        break;
+    case DiffRow::Kind::OnlyInA:
+        line.append(QLatin1String("only in A"));
+        break;
+    case DiffRow::Kind::OnlyInB:
+        line.append(QLatin1String("only in B"));
+        break;
+    }
+    return line;
+}
+
+QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b) {
+    const QList<DiffRow> rows = diffRows(diff, a, b);
     QStringList lines;
-    lines.reserve(made.size());
-    for (const Entry& entry : entries)
-        lines += made.mid(entry.first, entry.count);
+    lines.reserve(rows.size());
+    for (const DiffRow& row : rows)
+        lines.append(diffLine(row));
     return lines;
 }
 

@@ -1,19 +1,25 @@
 #include "exchange/GamePatch.h"
 
 #include "exchange/RecordLabels.h"
+#include "files/RegularFile.h"
+#include "model/GameEditor.h"
 #include "model/SquadOperations.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace quilbo::datatool {
 namespace {
@@ -92,21 +98,126 @@ int heldTeams(int teamCounter) {
     return std::clamp(teamCounter - 2, 0, TeamTable::kSize);
 }
 
+// "line 3, column 5" of the byte at `offset`, counting as a text editor does.
+QString placeText(const QByteArray& json, qsizetype offset) {
+    const QByteArray before = json.first(std::clamp<qsizetype>(offset, 0, json.size()));
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+// A JSON value that is a whole number of 16 bits; checked before it is converted, since a
+// conversion of a number outside the type is undefined.
+std::optional<i16> wholeNumber16(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < -32768 || number > 32767)
+        return std::nullopt;
+    return static_cast<i16>(number);
+}
+
+struct RepeatedKey {
+    QString key;
+    qsizetype offset = 0; // of the repeated key's opening quotation mark
+};
+
+// The text of the JSON string that opens at `at` (its quotation mark), its escapes read; `at`
+// ends past the closing mark. The document is known to be sound JSON.
+QString jsonString(const QByteArray& json, qsizetype& at) {
+    QString text;
+    qsizetype run = ++at;
+    const auto flush = [&](qsizetype end) {
+        text += QString::fromUtf8(json.sliced(run, end - run));
+    };
+    while (at < json.size() && json[at] != '"') {
+        if (json[at] != '\\') {
+            ++at;
+            continue;
+        }
+        flush(at);
+        const char escaped = at + 1 < json.size() ? json[at + 1] : '\0';
+        at += 2;
+        switch (escaped) {
+        case 'b':
+            text += u'\b';
+            break;
+        case 'f':
+            text += u'\f';
+            break;
+        case 'n':
+            text += u'\n';
+            break;
+        case 'r':
+            text += u'\r';
+            break;
+        case 't':
+            text += u'\t';
+            break;
+        case 'u': {
+            bool ok = false;
+            const ushort unit = json.mid(at, 4).toUShort(&ok, 16);
+            text += QChar(ok ? unit : ushort(0xFFFD));
+            at += 4;
+            break;
+        }
+        default:
+            text += QLatin1Char(escaped);
+            break;
+        }
+        run = at;
+    }
+    flush(std::min(at, json.size()));
+    ++at;
+    return text;
+}
+
+// The first key that an object of the document holds twice; the document is known to be sound
+// JSON. No recursion: the nesting is kept in a list.
+std::optional<RepeatedKey> firstRepeatedKey(const QByteArray& json) {
+    struct Level {
+        bool isObject = false;
+        bool expectingKey = false;
+        std::set<QString> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype at = 0; at < json.size();) {
+        const char c = json[at];
+        if (c == '"') {
+            const qsizetype opening = at;
+            const QString text = jsonString(json, at);
+            if (!levels.empty() && levels.back().isObject && levels.back().expectingKey) {
+                levels.back().expectingKey = false;
+                if (!levels.back().keys.insert(text).second)
+                    return RepeatedKey{text, opening};
+            }
+            continue;
+        }
+        if (c == '{' || c == '[')
+            levels.push_back({c == '{', c == '{', {}});
+        else if ((c == '}' || c == ']') && !levels.empty())
+            levels.pop_back();
+        else if (c == ',' && !levels.empty() && levels.back().isObject)
+            levels.back().expectingKey = true;
+        ++at;
+    }
+    return std::nullopt;
+}
+
 class PatchParser {
 public:
     PatchReading read(const QByteArray& json) {
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-        if (parseError.error != QJsonParseError::NoError) {
-            const QByteArray before =
-                json.first(std::clamp<qsizetype>(parseError.offset, 0, json.size()));
-            const qsizetype line = before.count('\n') + 1;
-            const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
-            return failed(QStringLiteral("line %1, column %2: the file is not JSON (%3)")
-                              .arg(line)
-                              .arg(column)
-                              .arg(parseError.errorString()));
-        }
+        if (parseError.error != QJsonParseError::NoError)
+            return failed(QStringLiteral("%1: the file is not JSON (%2)")
+                              .arg(placeText(json, parseError.offset), parseError.errorString()));
+        // The JSON reader keeps the last of two equal keys; a patch that says two things of one
+        // field is refused instead.
+        if (const std::optional<RepeatedKey> repeated = firstRepeatedKey(json))
+            return failed(QStringLiteral("%1: \"%2\" is given twice in one object; a patch "
+                                         "names each key once")
+                              .arg(placeText(json, repeated->offset), repeated->key));
         if (!document.isObject())
             return failed(QStringLiteral("the file is no patch: it holds no JSON object"));
         const QJsonObject top = document.object();
@@ -250,10 +361,10 @@ private:
         Squad squad{};
         bool sound = object.value(key).isArray() && slots.size() == kSquadSlots;
         for (qsizetype i = 0; sound && i < slots.size(); ++i) {
-            const double number = slots[i].toDouble();
-            sound = slots[i].isDouble() && number == std::floor(number) && number >= -32768 &&
-                    number <= 32767;
-            squad[std::size_t(i)] = static_cast<i16>(number);
+            const std::optional<i16> number = wholeNumber16(slots[i]);
+            sound = number.has_value();
+            if (sound)
+                squad[std::size_t(i)] = *number;
         }
         if (sound)
             return squad;
@@ -270,10 +381,11 @@ private:
         QList<int> numbers;
         bool sound = value.isArray();
         for (const QJsonValue& entry : value.toArray()) {
-            const double number = entry.toDouble();
-            sound = sound && entry.isDouble() && number == std::floor(number) && number >= -32768 &&
-                    number <= 32767;
-            numbers.append(int(number));
+            const std::optional<i16> number = wholeNumber16(entry);
+            sound = sound && number.has_value();
+            if (!sound)
+                break;
+            numbers.append(*number);
         }
         if (sound)
             return numbers;
@@ -465,6 +577,12 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Applying
 
+using Outcome = PatchEntry::Outcome;
+
+QString noRecordText(RecordKind kind, int number) {
+    return QStringLiteral("no ") + recordLabel(kind, number);
+}
+
 QString slotsText(const Squad& squad) {
     const QString slots = filledSlotsText(squad);
     return slots.isEmpty() ? QStringLiteral("an empty squad") : QStringLiteral("slots ") + slots;
@@ -504,8 +622,12 @@ struct Players {
     using Record = PlayerRecord;
     static constexpr RecordKind kKind = RecordKind::Player;
     static constexpr std::span<const PlayerField> kFields{kPlayerFields};
+    static constexpr int kLast = PlayerTable::kHighestNumber;
     static int held(const GameData& data) { return data.highestPlayerNumber; }
     static Record& at(GameData& data, int number) { return *data.players.find(number); }
+    static const Record& at(const GameData& data, int number) { return *data.players.find(number); }
+    static QString label(const GameData& data, int number) { return playerLabel(data, number); }
+    static QString name(const Record& record) { return playerName(record); }
     static bool holdsBlank(const GameData& data, int number) { return holdsNoPlayer(data, number); }
     static Record blank(int) { return {}; } // as the loader leaves a gap
     static void setHeld(GameData& data, int count) {
@@ -517,8 +639,12 @@ struct Teams {
     using Record = TeamRecord;
     static constexpr RecordKind kKind = RecordKind::Team;
     static constexpr std::span<const TeamField> kFields{kTeamFields};
+    static constexpr int kLast = TeamTable::kSize;
     static int held(const GameData& data) { return data.loadedTeamCount(); }
     static Record& at(GameData& data, int number) { return *data.teams.find(number); }
+    static const Record& at(const GameData& data, int number) { return *data.teams.find(number); }
+    static QString label(const GameData& data, int number) { return teamLabel(data, number); }
+    static QString name(const Record& record) { return record.name; }
     static bool holdsBlank(const GameData& data, int number) {
         return sameFields(blank(number), *data.teams.find(number));
     }
@@ -532,118 +658,423 @@ struct Teams {
     }
 };
 
+bool isClubChange(const FieldChange& change) {
+    return change.record == RecordKind::Player && !change.isSquad() &&
+           comparedPlayerField(change.field)->kind == FieldKind::Club;
+}
+
+// The patch's created records under the numbers they get in the game: after the game's last ones,
+// unless the game holds the very record under its own number. The squads and clubs of the patch
+// that name them follow; the patch's old values describe the game it was made from and stay.
+class Renumberer {
+public:
+    Renumberer(const GameData& game, ApplyResult& result) : game_(game), result_(result) {}
+
+    void renumber(GamePatch& patch) {
+        number<Players>(patch.createdPlayers, players_);
+        number<Teams>(patch.createdTeams, teams_);
+        for (PlayerRecord& player : patch.createdPlayers)
+            player.club = mapped(teams_, player.club);
+        for (TeamRecord& team : patch.createdTeams) {
+            for (i16& slot : team.squad)
+                slot = mapped(players_, slot);
+        }
+        for (FieldChange& change : patch.changes) {
+            if (change.isSquad()) {
+                for (i16& slot : change.newSquad) {
+                    if (!holds(change.oldSquad, slot))
+                        slot = mapped(players_, slot);
+                }
+            } else if (isClubChange(change) && change.newValue != change.oldValue) {
+                change.newValue = mapped(teams_, std::get<i16>(change.newValue));
+            }
+        }
+    }
+
+private:
+    static i16 mapped(const std::map<int, int>& numbers, i16 number) {
+        const auto found = numbers.find(number);
+        return found == numbers.end() ? number : static_cast<i16>(found->second);
+    }
+
+    template <class Table>
+    void number(std::vector<typename Table::Record>& records, std::map<int, int>& numbers) {
+        const int held = Table::held(game_);
+        int next = held + 1;
+        for (auto& record : records) {
+            const int from = record.number;
+            const bool heldAlready = from <= held && sameFields(record, Table::at(game_, from));
+            const int to = heldAlready ? from : next++;
+            numbers[from] = to;
+            if (to != from)
+                result_.renumbered.append(
+                    {Table::kKind, from, to, recordLabel(Table::kKind, from, Table::name(record))});
+            record.number = static_cast<i16>(std::min(to, 32767));
+        }
+    }
+
+    const GameData& game_;
+    ApplyResult& result_;
+    std::map<int, int> players_; // the patch's number -> the game's
+    std::map<int, int> teams_;
+};
+
 class PatchApplier {
 public:
-    PatchApplier(GameData& work, ApplyResult& result) : work_(work), result_(result) {}
+    // `original` is the game as it was before the patch, which names the records in the entries;
+    // `work` is a copy of it that the patch changes.
+    PatchApplier(const GameData& original, GameData& work, const ApplyOptions& options,
+                 ApplyResult& result)
+        : original_(original), work_(work), options_(options), result_(result) {}
 
-    void apply(const GamePatch& patch) {
+    void apply(GamePatch patch) {
+        if (options_.renumber)
+            Renumberer(work_, result_).renumber(patch);
+        // Which created records stay conflicts is known before anything changes: the changes that
+        // name them depend on it.
+        decideCreated<Players>(patch.createdPlayers, createdPlayers_);
+        decideCreated<Teams>(patch.createdTeams, createdTeams_);
+        settleCreatedReferences();
+        // The players' changes first: whether a player joins a squad follows his club's.
+        std::stable_partition(
+            patch.changes.begin(), patch.changes.end(),
+            [](const FieldChange& change) { return change.record == RecordKind::Player; });
         for (const FieldChange& change : patch.changes)
             applyChange(change);
         remove<Players>(patch.removedPlayers);
         remove<Teams>(patch.removedTeams);
-        create<Players>(patch.createdPlayers);
-        create<Teams>(patch.createdTeams);
+        create<Players>(createdPlayers_);
+        create<Teams>(createdTeams_);
+        takeOutOfOtherSquads();
+
+        for (const auto* created : {&createdPlayers_, &createdTeams_}) {
+            for (const Created& decision : *created)
+                entries_.append(decision.entry);
+        }
+        entries_ += memberships_;
+        for (const PatchEntry& entry : entries_) {
+            if (entry.outcome == Outcome::Conflict || entry.outcome == Outcome::Taken)
+                result_.conflicts.append(entry);
+            if (entry.outcome == Outcome::AlreadyApplied)
+                result_.alreadyApplied.append(entry);
+            if (entry.outcome == Outcome::Taken)
+                ++result_.conflictsTaken;
+        }
+        result_.entries = std::move(entries_);
     }
 
 private:
-    void conflict(RecordKind kind, int number, const QString& label, const QString& what,
-                  const QString& expected, const QString& found) {
-        result_.conflicts.append({kind, number, label, what, expected, found});
+    struct Created {
+        PatchEntry entry;
+        std::variant<PlayerRecord, TeamRecord> record;
+    };
+    // A player that a squad change or a created team put into a squad.
+    struct Addition {
+        int team = 0;
+        int player = 0;
+    };
+    // What the patch does to a player's club, for the squads he joins.
+    struct ClubChange {
+        ChangeKey key;
+        Outcome outcome = Outcome::Applied;
+    };
+
+    // A conflict becomes Taken when asked for and when it can be.
+    void settle(PatchEntry& entry) {
+        entry.outcome = Outcome::Conflict;
+        if (entry.takeable && (options_.takeEveryConflict || options_.taken.count(entry.key) > 0))
+            entry.outcome = Outcome::Taken;
+    }
+    static bool changes(const PatchEntry& entry) {
+        return entry.outcome == Outcome::Applied || entry.outcome == Outcome::Taken;
+    }
+
+    template <class Table>
+    void decideCreated(const std::vector<typename Table::Record>& records,
+                       std::vector<Created>& decisions) {
+        for (const auto& record : records) {
+            const int number = record.number;
+            const int held = Table::held(work_);
+            const QString label = recordLabel(Table::kKind, number, Table::name(record));
+            PatchEntry entry;
+            entry.key = {Table::kKind, number, QStringLiteral("create")};
+            entry.what = entry.key.what;
+            entry.label = label;
+            entry.expected = noRecordText(Table::kKind, number);
+            entry.incoming = label;
+            if (number > Table::kLast) {
+                entry.found = QStringLiteral("no room: the game holds %1 %2s, as many as it can")
+                                  .arg(held)
+                                  .arg(recordKindName(Table::kKind));
+                entry.takeable = false;
+                settle(entry);
+            } else if (number <= held && sameFields(record, Table::at(work_, number))) {
+                entry.outcome = Outcome::AlreadyApplied;
+                entry.found = Table::label(original_, number);
+            } else if (number <= held && !Table::holdsBlank(work_, number)) {
+                entry.label = entry.found = Table::label(original_, number);
+                settle(entry);
+            } else {
+                entry.found = entry.expected;
+            }
+            decisions.push_back({std::move(entry), record});
+        }
+    }
+
+    // The created records that stay conflicts, each with the key of its own conflict.
+    std::map<int, ChangeKey> keptOut(const std::vector<Created>& decisions) const {
+        std::map<int, ChangeKey> numbers;
+        for (const Created& decision : decisions) {
+            if (decision.entry.outcome == Outcome::Conflict)
+                numbers[decision.entry.key.number] = decision.entry.key;
+        }
+        return numbers;
+    }
+
+    // Makes the entry a conflict that follows another: the record it names stays out.
+    static void dependOn(PatchEntry& entry, const ChangeKey& key, const QString& named) {
+        entry.outcome = Outcome::Conflict;
+        entry.key = key;
+        entry.takeable = true;
+        entry.expected = QStringLiteral("%1 as the patch creates it").arg(named);
+        entry.found = QStringLiteral("%1 not created (a conflict)").arg(named);
+    }
+
+    // A created record that names another created record staying out stays out too, until no more
+    // follow.
+    void settleCreatedReferences() {
+        for (bool followed = true; followed;) {
+            followed = false;
+            const std::map<int, ChangeKey> players = keptOut(createdPlayers_);
+            const std::map<int, ChangeKey> teams = keptOut(createdTeams_);
+            for (Created& decision : createdPlayers_) {
+                const PlayerRecord& player = std::get<PlayerRecord>(decision.record);
+                const auto team = teams.find(player.club);
+                if (changes(decision.entry) && team != teams.end()) {
+                    dependOn(decision.entry, team->second,
+                             recordLabel(RecordKind::Team, player.club));
+                    followed = true;
+                }
+            }
+            for (Created& decision : createdTeams_) {
+                const TeamRecord& team = std::get<TeamRecord>(decision.record);
+                for (i16 member : team.squad) {
+                    const auto player = players.find(member);
+                    if (changes(decision.entry) && player != players.end()) {
+                        dependOn(decision.entry, player->second,
+                                 recordLabel(RecordKind::Player, member));
+                        followed = true;
+                    }
+                }
+            }
+        }
+        skippedPlayers_ = keptOut(createdPlayers_);
+        skippedTeams_ = keptOut(createdTeams_);
+        for (const Created& decision : createdPlayers_)
+            clubChanges_[decision.entry.key.number] = {decision.entry.key, decision.entry.outcome};
+    }
+
+    PatchEntry entryOf(const FieldChange& change) const {
+        PatchEntry entry;
+        entry.key = {change.record, change.number, change.field};
+        entry.what = change.field;
+        entry.label = recordLabel(original_, change.record, change.number);
+        if (change.isSquad()) {
+            entry.expected = slotsText(change.oldSquad);
+            entry.incoming = slotsText(change.newSquad);
+        } else {
+            const CodeList* codes = change.record == RecordKind::Player
+                                        ? comparedPlayerField(change.field)->codes
+                                        : comparedTeamField(change.field)->codes;
+            entry.expected = valueText(change.oldValue, codes);
+            entry.incoming = valueText(change.newValue, codes);
+            entry.expectedValue = change.oldValue;
+            entry.incomingValue = change.newValue;
+        }
+        return entry;
     }
 
     void applyChange(const FieldChange& change) {
+        PatchEntry entry = entryOf(change);
         const bool isPlayer = change.record == RecordKind::Player;
+        // A change that names a created record staying out would name another record of that
+        // number, or none.
+        if (change.isSquad()) {
+            for (int player : membersAdded(change.oldSquad, change.newSquad)) {
+                if (const auto skipped = skippedPlayers_.find(player);
+                    skipped != skippedPlayers_.end()) {
+                    dependOn(entry, skipped->second, recordLabel(RecordKind::Player, player));
+                    entries_.append(entry);
+                    patchSquads_[change.number] = change.newSquad;
+                    return;
+                }
+            }
+        } else if (isClubChange(change)) {
+            const i16 club = std::get<i16>(change.newValue);
+            if (const auto skipped = skippedTeams_.find(club); skipped != skippedTeams_.end()) {
+                dependOn(entry, skipped->second, recordLabel(RecordKind::Team, club));
+                entries_.append(entry);
+                clubChanges_[change.number] = {entry.key, entry.outcome};
+                return;
+            }
+        }
         const int held = isPlayer ? Players::held(work_) : Teams::held(work_);
-        const QString label = recordLabel(work_, change.record, change.number);
         if (change.number > held) {
-            const QString expected =
-                change.isSquad() ? slotsText(change.oldSquad) : valueText(change.oldValue);
-            conflict(change.record, change.number, label, change.field, expected,
-                     QStringLiteral("no ") + recordLabel(change.record, change.number));
-            return;
+            entry.found = noRecordText(change.record, change.number);
+            entry.takeable = false;
+            settle(entry);
+        } else if (change.isSquad()) {
+            applySquadChange(change, entry);
+        } else if (isPlayer) {
+            applyFieldChange(change, entry, Players::at(work_, change.number),
+                             *comparedPlayerField(change.field));
+        } else {
+            applyFieldChange(change, entry, Teams::at(work_, change.number),
+                             *comparedTeamField(change.field));
         }
         if (change.isSquad())
-            return applySquadChange(change, label);
-        if (isPlayer)
-            applyFieldChange(change, label, Players::at(work_, change.number),
-                             *comparedPlayerField(change.field));
-        else
-            applyFieldChange(change, label, Teams::at(work_, change.number),
-                             *comparedTeamField(change.field));
+            patchSquads_[change.number] = change.newSquad;
+        if (isClubChange(change))
+            clubChanges_[change.number] = {entry.key, entry.outcome};
+        if (entry.outcome == Outcome::Applied)
+            ++result_.changesApplied;
+        entries_.append(entry);
     }
 
     template <class Record, class Field>
-    void applyFieldChange(const FieldChange& change, const QString& label, Record& record,
+    void applyFieldChange(const FieldChange& change, PatchEntry& entry, Record& record,
                           const Field& field) {
         const FieldValue found = valueOf(record, field);
-        if (found != change.oldValue) {
-            conflict(change.record, change.number, label, change.field,
-                     valueText(change.oldValue, field.codes), valueText(found, field.codes));
+        entry.found = valueText(found, field.codes);
+        entry.foundValue = found;
+        if (found == change.newValue) {
+            entry.outcome = Outcome::AlreadyApplied;
             return;
+        }
+        if (found != change.oldValue) {
+            settle(entry);
+            if (entry.outcome == Outcome::Conflict)
+                return;
         }
         setValue(record, field, change.newValue);
         record.number = static_cast<i16>(change.number);
-        ++result_.changesApplied;
     }
 
-    void applySquadChange(const FieldChange& change, const QString& label) {
+    void applySquadChange(const FieldChange& change, PatchEntry& entry) {
         Squad& squad = Teams::at(work_, change.number).squad;
-        if (squad == change.oldSquad) {
-            squad = change.newSquad;
-            ++result_.changesApplied;
+        const Squad before = squad;
+        entry.found = slotsText(squad);
+        if (squad == change.newSquad) {
+            entry.outcome = Outcome::AlreadyApplied;
             return;
         }
         const QList<int> added = membersAdded(change.oldSquad, change.newSquad);
         const QList<int> removed = membersAdded(change.newSquad, change.oldSquad);
-        const auto squadConflict = [&](const QString& expected, const QString& found) {
-            conflict(RecordKind::Team, change.number, label, kSquadKey, expected, found);
-        };
-        if (added.isEmpty() && removed.isEmpty())
-            return squadConflict(slotsText(change.oldSquad), slotsText(squad));
-        const qsizetype conflictsBefore = result_.conflicts.size();
-        for (int player : removed) {
-            if (!holds(squad, player))
-                squadConflict(QStringLiteral("member %1").arg(memberLabel(work_, player)),
-                              QStringLiteral("no such member"));
-        }
+        // A player joins a squad only with the change of his club: while that stays a conflict
+        // he is held back, and the same choice settles both.
+        QList<int> heldBack;
         for (int player : added) {
-            if (holds(squad, player))
-                squadConflict(QStringLiteral("no member %1").arg(memberLabel(work_, player)),
-                              QStringLiteral("that member"));
+            const auto club = clubChanges_.find(player);
+            if (club != clubChanges_.end() && club->second.outcome == Outcome::Conflict &&
+                !holds(squad, player))
+                heldBack.append(player);
         }
-        if (result_.conflicts.size() > conflictsBefore)
-            return;
-        const std::optional<Squad> merged = squadWithMembers(squad, removed, added);
-        if (!merged)
-            return squadConflict(
-                QStringLiteral("room for %1 more %2")
-                    .arg(added.size())
-                    .arg(added.size() == 1 ? "member" : "members"),
-                QStringLiteral("%1 of %2 slots filled").arg(memberCount(squad)).arg(kSquadSlots));
+        const auto holdBack = [&] {
+            for (int player : heldBack)
+                memberships_.append(heldBackEntry(change.number, player));
+        };
+        // Members alone cannot say a change of the slots' order or gaps: it needs the squad as the
+        // patch found it.
+        const bool explainedByMembers =
+            squadWithMembers(change.oldSquad, removed, added) == change.newSquad;
+        std::optional<Squad> merged;
+        if (squad == change.oldSquad && heldBack.isEmpty()) {
+            merged = change.newSquad;
+        } else if (explainedByMembers) {
+            // Member by member: what the squad has done already of the change stays done.
+            QList<int> toRemove;
+            QList<int> toAdd;
+            for (int player : removed) {
+                if (holds(squad, player))
+                    toRemove.append(player);
+            }
+            for (int player : added) {
+                if (!holds(squad, player) && !heldBack.contains(player))
+                    toAdd.append(player);
+            }
+            if (toRemove.isEmpty() && toAdd.isEmpty()) {
+                entry.outcome = Outcome::AlreadyApplied;
+                holdBack();
+                return;
+            }
+            merged = squadWithMembers(squad, toRemove, toAdd);
+            if (!merged) {
+                entry.expected = QStringLiteral("room for %1 more %2")
+                                     .arg(toAdd.size())
+                                     .arg(toAdd.size() == 1 ? "member" : "members");
+                entry.found = QStringLiteral("%1 of %2 slots filled")
+                                  .arg(memberCount(squad))
+                                  .arg(kSquadSlots);
+            }
+        }
+        if (!merged) {
+            settle(entry);
+            if (entry.outcome == Outcome::Conflict)
+                return;
+            merged = change.newSquad;
+            for (int player : heldBack)
+                removeSlotClosingGap(*merged, slotOf(*merged, player));
+        }
         squad = *merged;
-        ++result_.changesApplied;
+        holdBack();
+        for (int player : membersAdded(before, squad))
+            additions_.push_back({change.number, player});
+    }
+
+    PatchEntry heldBackEntry(int team, int player) const {
+        const QString member = memberLabel(original_, player);
+        PatchEntry entry;
+        entry.key = clubChanges_.at(player).key;
+        entry.outcome = Outcome::Conflict;
+        entry.what = kSquadKey;
+        entry.label = Teams::label(original_, team);
+        entry.expected = QStringLiteral("member %1, whose club the patch changes").arg(member);
+        entry.found = QStringLiteral("his club a conflict");
+        entry.incoming = QStringLiteral("member %1").arg(member);
+        return entry;
     }
 
     template <class Table> void remove(const std::vector<typename Table::Record>& records) {
         std::set<int> removed;
         for (const auto& record : records) {
             const int number = record.number;
-            const QString label = recordLabel(work_, Table::kKind, number);
+            PatchEntry entry;
+            entry.key = {Table::kKind, number, QStringLiteral("remove")};
+            entry.what = entry.key.what;
+            entry.label = Table::label(original_, number);
+            entry.incoming = noRecordText(Table::kKind, number);
             if (number > Table::held(work_)) {
-                conflict(Table::kKind, number, label, QStringLiteral("remove"),
-                         recordLabel(Table::kKind, number),
-                         QStringLiteral("no ") + recordLabel(Table::kKind, number));
+                entry.outcome = Outcome::AlreadyApplied;
+                entry.expected = recordLabel(Table::kKind, number, Table::name(record));
+                entry.found = entry.incoming;
+                entries_.append(entry);
                 continue;
             }
             typename Table::Record& found = Table::at(work_, number);
             if (!sameFields(record, found)) {
-                const auto [expected, actual] = firstDifference(record, found, Table::kFields);
-                conflict(Table::kKind, number, label, QStringLiteral("remove"), expected, actual);
-                continue;
+                std::tie(entry.expected, entry.found) =
+                    firstDifference(record, found, Table::kFields);
+                settle(entry);
+            } else {
+                entry.expected = entry.found = entry.label;
             }
+            entries_.append(entry);
+            if (!changes(entry))
+                continue;
             found = Table::blank(number);
             removed.insert(number);
-            ++result_.recordsRemoved;
+            if (entry.outcome == Outcome::Applied)
+                ++result_.recordsRemoved;
         }
         // The table ends earlier when its last records went.
         int held = Table::held(work_);
@@ -652,26 +1083,58 @@ private:
         Table::setHeld(work_, held);
     }
 
-    template <class Table> void create(const std::vector<typename Table::Record>& records) {
-        for (const auto& record : records) {
+    template <class Table> void create(const std::vector<Created>& decisions) {
+        for (const Created& decision : decisions) {
+            if (!changes(decision.entry))
+                continue;
+            const auto& record = std::get<typename Table::Record>(decision.record);
             const int number = record.number;
             const int held = Table::held(work_);
-            if (number <= held && !Table::holdsBlank(work_, number)) {
-                const QString label = recordLabel(work_, Table::kKind, number);
-                conflict(Table::kKind, number, label, QStringLiteral("create"),
-                         QStringLiteral("no ") + recordLabel(Table::kKind, number), label);
-                continue;
-            }
             for (int between = held + 1; between < number; ++between)
                 Table::at(work_, between) = Table::blank(between);
             Table::at(work_, number) = record;
             Table::setHeld(work_, std::max(held, number));
-            ++result_.recordsCreated;
+            if (decision.entry.outcome == Outcome::Applied)
+                ++result_.recordsCreated;
+            if constexpr (std::is_same_v<typename Table::Record, TeamRecord>) {
+                for (int player : membersAdded(Squad{}, record.squad))
+                    additions_.push_back({number, player});
+                patchSquads_[number] = record.squad;
+            }
         }
     }
 
+    // A player whose club the patch sets, settling a conflict for it, leaves the squads that the
+    // game holds him in and the patch does not.
+    void takeOutOfOtherSquads() {
+        for (const Addition& addition : additions_) {
+            const auto club = clubChanges_.find(addition.player);
+            if (club == clubChanges_.end() || club->second.outcome != Outcome::Taken)
+                continue;
+            for (int team : squadsHolding(work_, addition.player)) {
+                const auto meant = patchSquads_.find(team);
+                if (team == addition.team ||
+                    (meant != patchSquads_.end() && holds(meant->second, addition.player)))
+                    continue;
+                Squad& other = Teams::at(work_, team).squad;
+                removeSlotClosingGap(other, slotOf(other, addition.player));
+            }
+        }
+    }
+
+    const GameData& original_;
     GameData& work_;
+    const ApplyOptions& options_;
     ApplyResult& result_;
+    QList<PatchEntry> entries_; // the changes' and the removed records' entries, in patch order
+    std::vector<Created> createdPlayers_;
+    std::vector<Created> createdTeams_;
+    std::map<int, ChangeKey> skippedPlayers_; // created records staying out, by number
+    std::map<int, ChangeKey> skippedTeams_;
+    std::vector<Addition> additions_;
+    std::map<int, Squad> patchSquads_;      // the squads as the patch means them, by team
+    std::map<int, ClubChange> clubChanges_; // the changes of clubs, by player
+    QList<PatchEntry> memberships_;
 };
 
 } // namespace
@@ -761,17 +1224,53 @@ PatchReading readPatch(const QByteArray& json) {
     return PatchParser().read(json);
 }
 
+PatchReading readPatchFile(const QString& path) {
+    // A full game's patch is well under a megabyte.
+    constexpr qint64 kLargestPatch = 64 * 1024 * 1024;
+    FileRead read = readRegularFile(path, kLargestPatch);
+    if (read.problem == FileRead::Problem::TooLarge)
+        return {{},
+                QStringLiteral("it is larger than %1 MB, more than any patch of a game needs")
+                    .arg(kLargestPatch / (1024 * 1024))};
+    if (!read.ok())
+        return {{}, read.error};
+    return readPatch(read.bytes);
+}
+
+QString writePatchFile(const QString& path, const GamePatch& patch) {
+    return writeFileReplacing(path, patchJson(patch));
+}
+
+bool namesGameFile(const QString& path, std::initializer_list<const GameData*> games) {
+    const auto canonical = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? info.absoluteFilePath() : resolved;
+    };
+    const QString target = canonical(path);
+    for (const GameData* game : games) {
+        if (target == canonical(game->playersFilePath) || target == canonical(game->teamsFilePath))
+            return true;
+    }
+    return false;
+}
+
 QString conflictLine(const Conflict& conflict) {
     return QStringLiteral("%1: %2: expected %3, found %4")
         .arg(conflict.label, conflict.what, conflict.expected, conflict.found);
 }
 
-ApplyResult applyPatch(GameData& data, const GamePatch& patch, bool skipConflicts) {
+QString alreadyAppliedLine(const PatchEntry& entry) {
+    return QStringLiteral("%1: %2: holds %3").arg(entry.label, entry.what, entry.incoming);
+}
+
+ApplyResult applyPatch(GameData& data, const GamePatch& patch, const ApplyOptions& options) {
     ApplyResult result;
     auto work = std::make_unique<GameData>(data);
-    PatchApplier(*work, result).apply(patch);
-    if (!result.conflicts.isEmpty() && !skipConflicts) {
+    PatchApplier(data, *work, options, result).apply(patch);
+    if (result.conflictsLeft() && !options.skipConflicts) {
         result.changesApplied = result.recordsCreated = result.recordsRemoved = 0;
+        result.conflictsTaken = 0;
         return result;
     }
     data = std::move(*work);

@@ -152,6 +152,10 @@ struct MenuActions {
     QAction* openGame = nullptr;
     QAction* restoreBackup = nullptr;
     QMenu* recentGames = nullptr; // the last game folders opened, filled by the program
+    QAction* compareWithGame = nullptr;
+    QAction* mergeMod = nullptr;
+    QAction* applyPatch = nullptr;
+    QAction* saveChangesAsPatch = nullptr;
     QAction* save = nullptr;
     QAction* exit = nullptr;
     QAction* quit = nullptr; // as Exit, under the desktop's name and key
@@ -196,6 +200,17 @@ inline constexpr auto kFileMenuItems = std::to_array<MenuEntry>({
      "", &MenuActions::restoreBackup},
     {"recentGames", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "Recent &Games"), "",
      nullptr, &MenuActions::recentGames},
+    kSeparator,
+    {"compareWithGame",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Compare With Game\u2026"), "",
+     &MenuActions::compareWithGame},
+    {"mergeMod", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Merge Mod\u2026"), "",
+     &MenuActions::mergeMod},
+    {"applyPatch", QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Apply Patch\u2026"), "",
+     &MenuActions::applyPatch},
+    {"saveChangesAsPatch",
+     QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Save Changes as Patch\u2026"), "",
+     &MenuActions::saveChangesAsPatch},
     kSeparator,
     {"updf",
      QT_TRANSLATE_NOOP("quilbo::mainwindow::MainWindow", "&Update Player && Team data file"),

@@ -15,19 +15,8 @@
 #include <QVBoxLayout>
 
 namespace quilbo::settings {
-namespace {
 
-// "18/12/2026, 20:21:49", and " (2)" for a second backup within the same second.
-QString whenMade(const BackupFolder& backup) {
-    const QDateTime time = backup.time();
-    QString text = QLocale().toString(time.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                   time.time().toString(QStringLiteral("HH:mm:ss"));
-    if (backup.sequence > 1)
-        text += QStringLiteral(" (%1)").arg(backup.sequence);
-    return text;
-}
-
-} // namespace
+using ui::whenMade;
 
 RestoreBackupWindow::RestoreBackupWindow(GameEditor& editor, ui::MainWindowReset& mainWindow,
                                          QWidget* owner)

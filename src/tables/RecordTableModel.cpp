@@ -611,7 +611,8 @@ template <class Record> void RecordRows<Record>::fold(int number) {
 
 template <class Record> void RecordRows<Record>::foldAgain(const Edit* edit) {
     constexpr int kLastNumber = kIsPlayer<Record> ? PlayerTable::kHighestNumber : TeamTable::kSize;
-    const auto foldTeamName = [this](int team) {
+    // A default capture: for teams the body is empty, and clang warns of an explicit `this` unused.
+    const auto foldTeamName = [&](int team) {
         if constexpr (kIsPlayer<Record>)
             foldedTeamNames_[std::size_t(team)] = searchFolded(game().teams.find(team)->name);
     };

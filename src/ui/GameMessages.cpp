@@ -3,6 +3,7 @@
 #include "Feedback.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace quilbo::ui {
 
@@ -16,6 +17,15 @@ void showLoadWarning(QWidget* parent, const LoadWarning& warning) {
                     .buttons = QMessageBox::Ok,
                     .defaultButton = QMessageBox::Ok,
                     .details = warning.details});
+}
+
+QString whenMade(const BackupFolder& backup) {
+    const QDateTime time = backup.time();
+    QString text = QLocale().toString(time.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                   time.time().toString(QStringLiteral("HH:mm:ss"));
+    if (backup.sequence > 1)
+        text += QStringLiteral(" (%1)").arg(backup.sequence);
+    return text;
 }
 
 } // namespace quilbo::ui

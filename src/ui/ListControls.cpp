@@ -1,5 +1,7 @@
 #include "ListControls.h"
 
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWheelEvent>
 
 namespace quilbo::ui {
@@ -62,6 +64,26 @@ void DropDown::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void setUpRecordTable(QTreeView& view, QAbstractItemView::SelectionMode selection) {
+    view.setRootIsDecorated(false);
+    view.setItemsExpandable(false);
+    view.setUniformRowHeights(true);
+    view.setAllColumnsShowFocus(true);
+    view.setSelectionMode(selection);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.header()->setSectionsMovable(false);
+}
+
+void fitColumns(QTreeView& view, std::initializer_list<int> columns, int widestCharacters) {
+    const int widest = view.fontMetrics().averageCharWidth() * widestCharacters;
+    for (int column : columns) {
+        view.resizeColumnToContents(column);
+        if (view.columnWidth(column) > widest)
+            view.setColumnWidth(column, widest);
+    }
 }
 
 } // namespace quilbo::ui

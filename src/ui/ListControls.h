@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <initializer_list>
+
+class QTreeView;
 
 namespace quilbo::ui {
 
@@ -39,5 +43,12 @@ private:
     mutable bool fontChangePending_ = false;
     bool popupShown_ = false;
 };
+
+// A table of records in a tree view: flat rows selected whole, the focus drawn across the row,
+// nothing edited in place, the columns in their order.
+void setUpRecordTable(QTreeView& view, QAbstractItemView::SelectionMode selection);
+// Fits the columns to their contents, none wider than `widestCharacters` average characters, so
+// that the last column stays in view; a cut value shows whole in its tooltip.
+void fitColumns(QTreeView& view, std::initializer_list<int> columns, int widestCharacters);
 
 } // namespace quilbo::ui

@@ -5,6 +5,7 @@
 #include "SampleGame.h"
 #include "batch/BatchEditWindow.h"
 #include "check/CheckGameWindow.h"
+#include "exchange/GameDiff.h"
 #include "files/GameSave.h"
 #include "files/Settings.h"
 #include "finder/FindPlayerWindow.h"
@@ -13,6 +14,10 @@
 #include "info/HelpContentsWindow.h"
 #include "info/HelpWindow.h"
 #include "main/MainWindow.h"
+#include "mods/ApplyPatchWindow.h"
+#include "mods/CompareWindow.h"
+#include "mods/MergeModWindow.h"
+#include "mods/SavePatchWindow.h"
 #include "newplayer/NewPlayerWindow.h"
 #include "settings/OptionsWindow.h"
 #include "settings/RestoreBackupWindow.h"
@@ -149,6 +154,7 @@ private:
     std::unique_ptr<SettingsFile> settings_;
     std::unique_ptr<QSettings> userSettings_;
     std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<GameData> current_; // the game that Save Changes as Patch compares
 
     struct OpenedWindow {
         std::unique_ptr<QWidget> owned; // empty for the main window
@@ -233,6 +239,31 @@ private:
                  return owning(std::make_unique<settings::RestoreBackupWindow>(
                      *t.game_->editor, *t.main_, t.main_.get()));
              }},
+            {"Compare",
+             [](Test& t) {
+                 auto compare = std::make_unique<mods::CompareWindow>(
+                     *t.game_->editor, ui::RecordJumps{}, t.main_.get());
+                 compare->compareWith(t.folder_.path(), t.otherGame());
+                 return owning(std::move(compare));
+             }},
+            {"Apply Patch",
+             [](Test& t) {
+                 return owning(std::make_unique<mods::ApplyPatchWindow>(
+                     *t.game_->editor, t.folder_.filePath(QStringLiteral("other.quilbo-patch")),
+                     datatool::diffGames(*t.game_->data, *t.otherGame()), t.main_.get()));
+             }},
+            {"Merge Mod",
+             [](Test& t) {
+                 return owning(std::make_unique<mods::MergeModWindow>(
+                     *t.game_->editor, *t.game_->data, t.folder_.path(), t.otherGame(),
+                     t.main_.get()));
+             }},
+            {"Save Changes as Patch",
+             [](Test& t) {
+                 t.current_ = t.otherGame();
+                 return owning(std::make_unique<mods::SavePatchWindow>(*t.current_, *t.game_->data,
+                                                                       t.main_.get()));
+             }},
             {"All Players",
              [](Test& t) {
                  return owning(std::make_unique<tables::AllPlayersWindow>(
@@ -245,6 +276,14 @@ private:
              }},
         };
         return table;
+    }
+
+    // Another modder's game: the test's game with a player and a team changed.
+    std::unique_ptr<GameData> otherGame() {
+        auto other = std::make_unique<GameData>(*game_->data);
+        other->players.find(1)->batSkill = 7;
+        other->teams.find(2)->name = QStringLiteral("Renamed");
+        return other;
     }
 
     // The window named in the test row, shown.

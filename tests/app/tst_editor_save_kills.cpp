@@ -82,9 +82,11 @@ void EditorSaveKills::killedEditorSavesLeaveAWholePair() {
             ++mixed;
             qWarning() << "mixed after kill" << kill << surname << teamName;
         }
+        // A kill before the first save made its backup leaves no backups folder yet.
+        QStringList entries = entriesOf(dir.path());
+        entries.removeOne(kBackupsFolderName);
         const bool leftover =
-            entriesOf(dir.path()) !=
-                QStringList{kBackupsFolderName, kPlayersFileName, kTeamsFileName} ||
+            entries != QStringList{kPlayersFileName, kTeamsFileName} ||
             entriesOf(dir.filePath(kBackupsFolderName)).size() != listBackups(dir.path()).size();
         if (leftover) {
             ++leftovers;

@@ -213,7 +213,11 @@ private Q_SLOTS:
     }
     void openingAnotherGame() {
         QFETCH(QString, way);
-        const auto [first, second] = writeTwoGames();
+        // Named variables, not a structured binding: the lambda below captures them, which
+        // clang 14 (the sanitizer build's compiler) does not take of a binding.
+        const std::pair<QString, QString> games = writeTwoGames();
+        const QString& first = games.first;
+        const QString& second = games.second;
         open(first);
         auto* teamName = ui::control<QLineEdit>(window->clientArea(), "Text1(8)");
         test::typeOver(ui::control<QLineEdit>(window->clientArea(), "Text1(10)"),

@@ -31,7 +31,7 @@ void CsvFuzzRegressions::importRoundTripHolds_data() {
 
 void CsvFuzzRegressions::importRoundTripHolds() {
     QFETCH(QByteArray, input);
-    static const std::unique_ptr<GameData> base = fuzz::csvFuzzBaseGame();
+    static const std::unique_ptr<GameData> base = fuzz::fuzzBaseGame();
     const QString fault = fuzz::csvImportFault(*base, fuzz::splitCsvInput(input));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

@@ -4,6 +4,7 @@
 #include "ToolRun.h"
 #include "exchange/GamePatch.h"
 #include "model/SquadOperations.h"
+#include "support/MergeFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +19,6 @@ using namespace quilbo::test;
 
 namespace {
 
-using Edit = std::function<void(GameData&)>;
-
 // Three players and two teams: 1 José Smith, Jr. (China, team 1), 2 Ann O"Brien (Namibia 13,
 // team 1), 3 Zoë Œlund (Namibia 29, team 2); team 1 Lions, North (Australia), team 2 The
 // "Tigers" (Bangladesh).
@@ -28,16 +27,7 @@ std::unique_ptr<GameData> cleanGame() {
 }
 
 void addPlayer(GameData& data, int number, const QString& forename, const QString& surname) {
-    PlayerRecord& player = *data.players.find(number);
-    player = PlayerRecord{};
-    player.number = static_cast<i16>(number);
-    player.forename = forename;
-    player.surname = surname;
-    player.nationality = 2;
-    player.batPosition = 1;
-    player.bowlType = 1;
-    player.fieldSkill = 20;
-    player.fieldingPosition = 1;
+    *data.players.find(number) = namedPlayer(number, forename, surname);
     data.highestPlayerNumber = std::max<i16>(data.highestPlayerNumber, static_cast<i16>(number));
 }
 
@@ -78,7 +68,7 @@ void editAllOver(GameData& data) {
 struct Pair {
     const char* name;
     std::function<std::unique_ptr<GameData>()> base;
-    Edit edit;
+    GameEdit edit;
     QStringList lines; // the text diff; not checked when empty
 };
 
@@ -163,7 +153,7 @@ QString dirIn(const QTemporaryDir& dir, const char* name) {
 }
 
 // A and B saved into the temporary directory: B is A with the edit.
-bool savePair(const QTemporaryDir& dir, const GameData& a, const Edit& edit) {
+bool savePair(const QTemporaryDir& dir, const GameData& a, const GameEdit& edit) {
     auto b = std::make_unique<GameData>(a);
     edit(*b);
     return saveGameTo(dirIn(dir, "A"), a) && saveGameTo(dirIn(dir, "B"), *b);
@@ -181,6 +171,27 @@ Patch writePatch(const QTemporaryDir& dir, const QString& from, const QString& t
     const ToolRun run = runTool({"diff", from, to, "--patch", patch.path});
     patch.written = run.exitCode == 1 && QFile::exists(patch.path);
     return patch;
+}
+
+// The patch from the clean game A to B, A with `toB`, beside the game C it is applied to: A with
+// `toC`, in the folder C.
+struct PatchAndTarget {
+    Patch patch;
+    QString target;
+    GameFiles before; // C's files as saved
+};
+PatchAndTarget patchAndTarget(const QTemporaryDir& dir, const GameEdit& toB, const GameEdit& toC) {
+    const std::unique_ptr<GameData> a = cleanGame();
+    PatchAndTarget made;
+    if (!savePair(dir, *a, toB))
+        return made;
+    made.target = dirIn(dir, "C");
+    if (!saveGameTo(made.target, *edited(*a, toC)))
+        return made;
+    made.before = gameFilesIn(made.target);
+    made.patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
+                            dir.filePath(QStringLiteral("B")), "p.json");
+    return made;
 }
 
 QJsonObject jsonObject(const QByteArray& bytes) {
@@ -203,6 +214,10 @@ private Q_SLOTS:
     void conflictsAreListedAndNothingWritten_data();
     void conflictsAreListedAndNothingWritten();
     void skipConflictsAppliesTheRest();
+    void alreadyAppliedIsListedAndNotWritten_data();
+    void alreadyAppliedIsListedAndNotWritten();
+    void skippedCreatedPlayerTakesHisSquadPlaceAlong();
+    void renumberedTransferPack();
     void squadChangesFitSquadsThatChangedElsewhere();
     void independentPatchesInEitherOrder();
     void malformedPatchIsRefused_data();
@@ -387,8 +402,8 @@ namespace {
 
 struct ConflictCase {
     const char* name;
-    Edit toB;     // the patch's change, from A to B
-    Edit toC;     // what the game the patch is applied to did meanwhile
+    GameEdit toB; // the patch's change, from A to B
+    GameEdit toC; // what the game the patch is applied to did meanwhile
     QString line; // the conflict reported
 };
 
@@ -417,21 +432,6 @@ const std::vector<ConflictCase>& conflictCases() {
         {"a removed record changed meanwhile", removeLast,
          [](GameData& c) { c.players.find(3)->batSkill = 31; },
          "player 3 (Zoë Œlund): remove: expected batSkill 30, found batSkill 31"},
-        {"a removed member no longer in the squad",
-         [](GameData& b) { b.teams.find(1)->squad = {1}; },
-         [](GameData& c) {
-             c.teams.find(1)->squad = {1, 3};
-         },
-         "team 1 (Lions, North): squad: expected member 2 (Ann O\"Brien), found no such member"},
-        {"an added member in the squad already",
-         [](GameData& b) {
-             b.teams.find(2)->squad = {3, 1};
-         },
-         [](GameData& c) {
-             c.teams.find(2)->squad = {1, 3, 2};
-         },
-         "team 2 (The \"Tigers\"): squad: expected no member 1 (José Smith, Jr.), found that "
-         "member"},
         {"no room in the squad",
          [](GameData& b) {
              b.teams.find(2)->squad = {3, 1};
@@ -466,15 +466,7 @@ void GameDiffAndPatches::conflictsAreListedAndNothingWritten() {
     QFETCH(int, index);
     const ConflictCase& conflict = conflictCases()[std::size_t(index)];
     QTemporaryDir dir;
-    const std::unique_ptr<GameData> a = cleanGame();
-    QVERIFY(savePair(dir, *a, conflict.toB));
-    auto c = std::make_unique<GameData>(*a);
-    conflict.toC(*c);
-    const QString target = dirIn(dir, "C");
-    QVERIFY(saveGameTo(target, *c));
-    const GameFiles before = gameFilesIn(target);
-    const Patch patch = writePatch(dir, dir.filePath(QStringLiteral("A")),
-                                   dir.filePath(QStringLiteral("B")), "p.json");
+    const auto [patch, target, before] = patchAndTarget(dir, conflict.toB, conflict.toC);
     QVERIFY(patch.written);
 
     const ToolRun run = runTool({"apply", target, patch.path});
@@ -519,10 +511,124 @@ void GameDiffAndPatches::skipConflictsAppliesTheRest() {
     QCOMPARE(result->teamCounter, 5);
 }
 
+void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a field") << 0
+                             << QStringList{"already applied: player 2 (Ann O\"Brien): batSkill: "
+                                            "holds 45"};
+    QTest::newRow("a removed member no longer in the squad")
+        << 1 << QStringList{"already applied: team 1 (Lions, North): squad: holds slots 1"};
+    QTest::newRow("an added member in the squad already")
+        << 2 << QStringList{"already applied: team 2 (The \"Tigers\"): squad: holds slots 3, 1"};
+}
+
+void GameDiffAndPatches::alreadyAppliedIsListedAndNotWritten() {
+    QFETCH(int, index);
+    QFETCH(QStringList, lines);
+    // The patch's change, and the game that made it otherwise meanwhile.
+    const std::vector<std::pair<GameEdit, GameEdit>> cases = {
+        {[](GameData& b) { b.players.find(2)->batSkill = 45; },
+         [](GameData& c) { c.players.find(2)->batSkill = 45; }},
+        {[](GameData& b) { b.teams.find(1)->squad = {1}; },
+         [](GameData& c) {
+             c.teams.find(1)->squad = {1, 3};
+         }},
+        {[](GameData& b) {
+             b.teams.find(2)->squad = {3, 1};
+         },
+         [](GameData& c) {
+             c.teams.find(2)->squad = {1, 3, 2};
+         }},
+    };
+    QTemporaryDir dir;
+    const auto [patch, target, before] =
+        patchAndTarget(dir, cases[std::size_t(index)].first, cases[std::size_t(index)].second);
+    QVERIFY(patch.written);
+
+    const ToolRun run = runTool({"apply", target, patch.path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.outLines(),
+             lines + QStringList({"Applied: 0 changes, 0 records created, 0 removed; 1 already "
+                                  "applied; 0 conflicts skipped.",
+                                  "The patch is already applied: the game holds every change it "
+                                  "makes; no file written."}));
+    QCOMPARE(gameFilesIn(target), before);
+    // Into another folder the game is written all the same.
+    const QString copy = dirIn(dir, "D");
+    QCOMPARE(runTool({"apply", target, patch.path, "--to", copy}).exitCode, 1);
+    QCOMPARE(gameFilesIn(copy).players, before.players);
+}
+
+void GameDiffAndPatches::skippedCreatedPlayerTakesHisSquadPlaceAlong() {
+    // The patch creates player 4 in team 2; the game has a player 4 of its own.
+    QTemporaryDir dir;
+    const auto [patch, target, before] = patchAndTarget(
+        dir,
+        [](GameData& b) {
+            addPlayer(b, 4, QStringLiteral("New"), QStringLiteral("Four"));
+            b.players.find(4)->club = 2;
+            b.teams.find(2)->squad = {3, 4};
+            b.players.find(1)->batSkill = 1;
+        },
+        [](GameData& c) { addPlayer(c, 4, QStringLiteral("Other"), QStringLiteral("Four")); });
+    QVERIFY(patch.written);
+
+    const ToolRun run = runTool({"apply", target, patch.path, "--skip-conflicts"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.outLines().mid(0, 3),
+             (QStringList{"skipped: team 2 (The \"Tigers\"): squad: expected player 4 as the "
+                          "patch creates it, found player 4 not created (a conflict)",
+                          "skipped: player 4 (Other Four): create: expected no player 4, found "
+                          "player 4 (Other Four)",
+                          "Applied: 1 changes, 0 records created, 0 removed; 2 conflicts "
+                          "skipped."}));
+    const std::unique_ptr<GameData> result = loadGameFrom(target);
+    // The game's own player 4 joins no squad.
+    QCOMPARE(result->teams.find(2)->squad, (Squad{3}));
+    QCOMPARE(result->players.find(1)->batSkill, 1);
+    QCOMPARE(result->players.find(4)->forename, QStringLiteral("Other"));
+}
+
+void GameDiffAndPatches::renumberedTransferPack() {
+    // Two new players, one in team 1, made on the clean game; the target game has two more.
+    QTemporaryDir dir;
+    const auto [pack, target, before] = patchAndTarget(
+        dir,
+        [](GameData& b) {
+            addPlayer(b, 4, QStringLiteral("Ivo"), QStringLiteral("Surcroft"));
+            addPlayer(b, 5, QStringLiteral("Una"), QStringLiteral("Free"));
+            b.players.find(4)->club = 1;
+            b.teams.find(1)->squad = {1, 2, 4};
+        },
+        [](GameData& c) {
+            addPlayer(c, 4, QStringLiteral("Own"), QStringLiteral("Four"));
+            addPlayer(c, 5, QStringLiteral("Own"), QStringLiteral("Five"));
+        });
+    QVERIFY(pack.written);
+
+    QCOMPARE(runTool({"apply", target, pack.path}).exitCode, 2);
+    const ToolRun run = runTool({"apply", target, pack.path, "--renumber"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.outLines().mid(0, 3),
+             (QStringList{"renumbered: player 4 (Ivo Surcroft) -> 6",
+                          "renumbered: player 5 (Una Free) -> 7",
+                          "Applied: 1 changes, 2 records created, 0 removed; 0 conflicts "
+                          "skipped."}));
+    const std::unique_ptr<GameData> result = loadGameFrom(target);
+    QCOMPARE(result->highestPlayerNumber, 7);
+    QCOMPARE(result->players.find(6)->surname, QStringLiteral("Surcroft"));
+    QCOMPARE(result->players.find(6)->club, 1);
+    QCOMPARE(result->teams.find(1)->squad, (Squad{1, 2, 6}));
+    QCOMPARE(result->players.find(4)->surname, QStringLiteral("Four"));
+    QCOMPARE(runTool({"check", target}).out, QByteArray());
+}
+
 void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {
-    // A's team 1 holds 1 and 2; B moves 3 in and 2 out; meanwhile C took 1 out and put 9 in.
+    // A's team 1 holds 1 and 2; B moves 4 in and 2 out; meanwhile C took 1 out and put 9 in.
     GamePatch patch;
-    patch.changes.push_back({RecordKind::Team, 1, QStringLiteral("squad"), {}, {}, {1, 2}, {1, 3}});
+    patch.changes.push_back({RecordKind::Team, 1, QStringLiteral("squad"), {}, {}, {1, 2}, {1, 4}});
     patch.highestPlayerNumberBefore = patch.highestPlayerNumberAfter = 9;
     patch.teamCounterBefore = patch.teamCounterAfter = 4;
     auto c = cleanGame();
@@ -533,8 +639,8 @@ void GameDiffAndPatches::squadChangesFitSquadsThatChangedElsewhere() {
     const ApplyResult result = applyPatch(*c, patch, false);
     QVERIFY(result.conflicts.isEmpty());
     QVERIFY(result.applied);
-    // 2 leaves, closing its slot; 3 comes into the first empty slot.
-    QCOMPARE(c->teams.find(1)->squad, (Squad{9, 3, 5}));
+    // 2 leaves, closing its slot; 4 comes into the first empty slot.
+    QCOMPARE(c->teams.find(1)->squad, (Squad{9, 4, 5}));
 }
 
 void GameDiffAndPatches::independentPatchesInEitherOrder() {
@@ -660,6 +766,26 @@ void GameDiffAndPatches::malformedPatchIsRefused_data() {
                       squadOf2 + R"(, "new": )" + squadOf1 + "}")
         << "\"changes\", entry 1 (team 1, squad): \"added\" and \"removed\" must list the members "
            "that \"new\" has and \"old\" lacks, and the other way round";
+    QTest::newRow("a key given twice")
+        << head + empty + "\"changes\": [],\n  \"vers\\u0069on\": 1}"
+        << "line 4, column 3: \"version\" is given twice in one object; a patch names each key "
+           "once";
+    QTest::newRow("a key given twice in a change")
+        << withChange(R"({"record": "player", "number": 1, "field": "batSkill", "old": 60,
+                          "new": 2, "new": 3})")
+        << "line 4, column 37: \"new\" is given twice in one object";
+    QTest::newRow("a slot far beyond 16 bits")
+        << withChange(R"({"record": "team", "number": 1, "field": "squad", "added": [],
+                          "removed": [], "old": [1e300,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],
+                          "new": )" +
+                      squadOf1 + "}")
+        << "\"changes\", entry 1 (team 1, squad): \"old\" must list the 20 squad slots as whole "
+           "numbers from -32768 to 32767";
+    QTest::newRow("a member far beyond 16 bits")
+        << withChange(R"({"record": "team", "number": 1, "field": "squad", "added": [-1e20],
+                          "removed": [2], "old": )" +
+                      squadOf2 + R"(, "new": )" + squadOf1 + "}")
+        << "\"changes\", entry 1 (team 1, squad): \"added\" must list whole numbers";
     QTest::newRow("a created record within the old counter")
         << head + R"("removed": [], "changes": [], "created": [{"record": "player", "number": 3,
             "fields": {}}]})"

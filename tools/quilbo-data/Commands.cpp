@@ -7,6 +7,7 @@
 #include "exchange/FieldValues.h"
 #include "exchange/GameCheck.h"
 #include "exchange/GameDiff.h"
+#include "exchange/GameMerge.h"
 #include "exchange/GamePatch.h"
 #include "files/FolderLocks.h"
 #include "files/GameDirectory.h"
@@ -367,7 +368,7 @@ int runCheckFix(const QString& directory, const QString& destination, const Writ
 }
 
 // ---------------------------------------------------------------------------------------------
-// import, diff, apply and batch
+// import, diff, apply, merge and batch
 
 // Input files are read whole; a full game's CSV or patch is well under a megabyte.
 constexpr qint64 kLargestInputFile = 64 * 1024 * 1024;
@@ -405,15 +406,11 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QIODevice& er
 
 // True (told) when the path is one of the game's two files.
 bool isGameFile(const QString& path, const GameData& data, QIODevice& err) {
-    for (const QString& gameFile : {data.playersFilePath, data.teamsFilePath}) {
-        if (canonicalPath(path) == canonicalPath(gameFile)) {
-            badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with a "
-                                             "patch")
-                                  .arg(QDir::toNativeSeparators(path)));
-            return true;
-        }
-    }
-    return false;
+    if (!namesGameFile(path, {&data}))
+        return false;
+    badArguments(err, QStringLiteral("%1 is a game file; it is not overwritten with a patch")
+                          .arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 // At most this many errors are listed, then how many more there are.
@@ -501,8 +498,28 @@ int runDiff(const QString& first, const QString& second, bool asJson, const QStr
     return diff.isEmpty() ? kExitClean : kExitFindings;
 }
 
+// "Applied: 2 changes, 1 records created, 0 removed; 1 conflicts skipped.", with the changes the
+// game held already when there were any.
+QString appliedLine(const char* done, const ApplyResult& result, const QString& conflicts) {
+    QString line = QStringLiteral("%1: %2 changes, %3 records created, %4 removed; ")
+                       .arg(QLatin1String(done))
+                       .arg(result.changesApplied)
+                       .arg(result.recordsCreated)
+                       .arg(result.recordsRemoved);
+    if (!result.alreadyApplied.isEmpty())
+        line += QStringLiteral("%1 already applied; ").arg(result.alreadyApplied.size());
+    return line + conflicts + QStringLiteral(".\n");
+}
+
+void writeRenumbered(QIODevice& out, const ApplyResult& result) {
+    for (const Renumbering& renumbered : result.renumbered)
+        write(out,
+              QStringLiteral("renumbered: %1 -> %2\n").arg(renumbered.label).arg(renumbered.to));
+}
+
 int runApply(const QString& directory, const QString& patchPath, const QString& destination,
-             bool skipConflicts, const WriteChoices& choices, QIODevice& out, QIODevice& err) {
+             bool skipConflicts, bool renumber, const WriteChoices& choices, QIODevice& out,
+             QIODevice& err) {
     const std::optional<QByteArray> bytes = readInputFile(patchPath, err);
     if (!bytes)
         return kExitNothingDone;
@@ -516,7 +533,10 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
         return kExitNothingDone;
     LoadedGame* game = &toWrite->game;
 
-    const ApplyResult applied = applyPatch(*game->data, reading.patch, skipConflicts);
+    ApplyOptions options;
+    options.skipConflicts = skipConflicts;
+    options.renumber = renumber;
+    const ApplyResult applied = applyPatch(*game->data, reading.patch, options);
     if (!applied.applied) {
         for (const Conflict& conflict : applied.conflicts)
             write(err, QStringLiteral("conflict: ") + conflictLine(conflict) + u'\n');
@@ -526,17 +546,119 @@ int runApply(const QString& directory, const QString& patchPath, const QString& 
                                .arg(applied.conflicts.size() == 1 ? "conflict" : "conflicts"));
     }
     writeFindingLines(out, game->notes);
+    writeRenumbered(out, applied);
+    for (const PatchEntry& entry : applied.alreadyApplied)
+        write(out, QStringLiteral("already applied: ") + alreadyAppliedLine(entry) + u'\n');
     for (const Conflict& conflict : applied.conflicts)
         write(out, QStringLiteral("skipped: ") + conflictLine(conflict) + u'\n');
-    write(out, QStringLiteral("Applied: %1 changes, %2 records created, %3 removed; %4 "
-                              "conflicts skipped.\n")
-                   .arg(applied.changesApplied)
-                   .arg(applied.recordsCreated)
-                   .arg(applied.recordsRemoved)
-                   .arg(applied.conflicts.size()));
+    write(out, appliedLine("Applied", applied,
+                           QStringLiteral("%1 conflicts skipped").arg(applied.conflicts.size())));
+    // A game that holds the whole patch already is left as it is; a copy of it is still made.
+    const bool alreadyApplied = !applied.changedAnything() && !applied.entries.isEmpty();
+    if (alreadyApplied && toWrite->target.overItsOwnFiles) {
+        write(out, QStringLiteral("The patch is already applied: the game holds every change it "
+                                  "makes; no file written.\n"));
+        return kExitFindings;
+    }
     if (!writeGame(*toWrite, choices, command, out, err))
         return kExitNothingDone;
-    return game->notes.isEmpty() && applied.conflicts.isEmpty() ? kExitClean : kExitFindings;
+    return game->notes.isEmpty() && applied.conflicts.isEmpty() && !alreadyApplied ? kExitClean
+                                                                                   : kExitFindings;
+}
+
+std::optional<MergePreference> preferenceNamed(const QString& name) {
+    if (name.isEmpty())
+        return MergePreference::None;
+    if (name == QLatin1String("mine"))
+        return MergePreference::Mine;
+    if (name == QLatin1String("theirs"))
+        return MergePreference::Theirs;
+    return std::nullopt;
+}
+
+int runMerge(const QStringList& directories, const QString& destination, const QString& prefer,
+             bool renumber, const QString& patchPath, const WriteChoices& choices, QIODevice& out,
+             QIODevice& err) {
+    const std::optional<MergePreference> preference = preferenceNamed(prefer);
+    if (!preference)
+        return badArguments(err,
+                            QStringLiteral("--prefer takes mine or theirs, not '%1'").arg(prefer));
+    if (!patchPath.isEmpty() && !destination.isEmpty())
+        return badArguments(err, QStringLiteral("--patch writes the merge as a patch in place of "
+                                                "the game; --to has no game to write"));
+    const QString command = QStringLiteral("merged");
+    // MINE is loaded under the lock of the folder the merge writes, unless only a patch is.
+    std::optional<GameToWrite> toWrite;
+    if (patchPath.isEmpty()) {
+        toWrite = openGameToWrite(directories[1], destination, command, err);
+        if (!toWrite)
+            return kExitNothingDone;
+    }
+    static const char* const kNames[] = {"BASE", "MINE", "THEIRS"};
+    std::optional<LoadedGame> games[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i == 1 && toWrite)
+            continue;
+        games[i] = loadGame(directories[i], err);
+        if (!games[i] || !bothFilesRead(*games[i], err))
+            return failed(err, QStringLiteral("nothing merged"));
+    }
+    const LoadedGame& mineGame = toWrite ? toWrite->game : *games[1];
+    for (int i = 0; i < 3; ++i) {
+        for (const Finding& note : (i == 1 ? mineGame : *games[i]).notes)
+            write(err, QStringLiteral("%1: %2\n").arg(QLatin1String(kNames[i]), findingLine(note)));
+    }
+    const GameData& base = *games[0]->data;
+    const GameData& mine = *mineGame.data;
+    const GameData& theirs = *games[2]->data;
+
+    MergeOptions options;
+    options.prefer = *preference;
+    options.renumber = renumber;
+    MergeResult merged = mergeGames(base, mine, theirs, options);
+    const ApplyResult& changes = merged.changes;
+    const auto conflictLines = [&](QIODevice& device, bool settled) {
+        for (const Conflict& conflict : changes.conflicts) {
+            const QString settling = !settled ? QString()
+                                     : conflict.outcome == PatchEntry::Outcome::Taken
+                                         ? QStringLiteral(" (theirs taken)")
+                                         : QStringLiteral(" (mine kept)");
+            write(device, QStringLiteral("conflict%1: %2\n")
+                              .arg(settling, mergeConflictLine(conflict, base, mine, theirs)));
+        }
+    };
+    if (!merged.settled) {
+        conflictLines(err, false);
+        return failed(err, QStringLiteral("nothing merged and no file written: %1 %2 (listed "
+                                          "above); --prefer mine or --prefer theirs settles them")
+                               .arg(changes.conflicts.size())
+                               .arg(changes.conflicts.size() == 1 ? "conflict" : "conflicts"));
+    }
+    writeFindingLines(out, mineGame.notes);
+    writeRenumbered(out, changes);
+    conflictLines(out, true);
+    write(out, QStringLiteral("Merged: %1 changes, %2 records created, %3 removed; %4 already in "
+                              "MINE; %5 conflicts, %6 settled for theirs.\n")
+                   .arg(changes.changesApplied)
+                   .arg(changes.recordsCreated)
+                   .arg(changes.recordsRemoved)
+                   .arg(changes.alreadyApplied.size())
+                   .arg(changes.conflicts.size())
+                   .arg(changes.conflictsTaken));
+    const bool clean = mineGame.notes.isEmpty() && changes.conflicts.isEmpty();
+    if (!patchPath.isEmpty()) {
+        if (isGameFile(patchPath, base, err) || isGameFile(patchPath, mine, err) ||
+            isGameFile(patchPath, theirs, err) ||
+            !writeOutputFile(patchPath, patchJson(diffGames(mine, *merged.merged)), err))
+            return kExitNothingDone;
+        write(out, QStringLiteral("Wrote %1.\n").arg(QDir::toNativeSeparators(patchPath)));
+        return clean ? kExitClean : kExitFindings;
+    }
+    // The merged game goes where MINE was loaded from, with MINE's bookkeeping of its opening.
+    toWrite->game.data = std::move(merged.merged);
+    if (!writeGame(*toWrite, choices, command, out, err))
+        return kExitNothingDone;
+    return clean ? kExitClean : kExitFindings;
 }
 
 QString countText(qsizetype count, const char* one, const char* many) {
@@ -690,10 +812,14 @@ const char* const kApplyHelp =
     "Applies the patch file PATCH, written by 'quilbo-data diff A B --patch PATCH', to the\n"
     "game in DIR, and writes the game over DIR, or into the existing directory DEST, as resave\n"
     "does. A change whose old value the game no longer holds is a conflict, as is a created\n"
-    "record whose number the game already uses; all conflicts are listed and nothing is\n"
-    "written.\n"
+    "record whose number the game already uses, and a change that names a created record\n"
+    "staying a conflict; all conflicts are listed and nothing is written. A change whose new\n"
+    "value the game holds already is listed as already applied.\n"
     "\n"
     "  --skip-conflicts  Apply the changes that fit and list the others.\n"
+    "  --renumber        Give the created players and teams the next free numbers after the\n"
+    "                    game's last ones, and the squads and clubs that name them the new\n"
+    "                    numbers: a patch of new players fits any game.\n"
     "  --to DEST         Write into DEST and leave DIR as it is.\n"
     "  --force           Write over DIR even when loading it left records out.\n"
     "  --no-backup       Write even when the backup of the files it replaces cannot be made.\n"
@@ -703,9 +829,31 @@ const char* const kApplyHelp =
     "\n"
     "Output: the conflicts (record, field, expected, found), what was applied and the files\n"
     "written.\n"
-    "Exit status: 0 applied; 1 applied with conflicts skipped, or with findings of the load;\n"
-    "2 nothing written (bad arguments, a file that could not be read, a patch that is not\n"
-    "sound, or conflicts).\n";
+    "Exit status: 0 applied; 1 applied with conflicts skipped, with findings of the load, or\n"
+    "already applied (nothing written over DIR); 2 nothing written (bad arguments, a file that\n"
+    "could not be read, a patch that is not sound, or conflicts).\n";
+
+const char* const kMergeHelp =
+    "Brings the changes that the game in THEIRS made to the game in BASE into the game in\n"
+    "MINE, and writes it over MINE, or into the existing directory DEST, as resave does. A\n"
+    "field that one side changed takes that side's value, one that both changed alike takes\n"
+    "it, one that both changed otherwise is a conflict. Squads merge member by member; a\n"
+    "record THEIRS created is taken where MINE holds no record of that number, and one THEIRS\n"
+    "removed goes where MINE holds it as BASE did. With any conflict nothing is written.\n"
+    "\n"
+    "  --prefer mine|theirs  Settle every conflict for one side (the conflicts are still\n"
+    "                        listed).\n"
+    "  --renumber            Give the players and teams THEIRS created the next free numbers\n"
+    "                        after MINE's, and the squads and clubs that name them the new ones.\n"
+    "  --patch FILE          Write the merge's changes to MINE as a patch, in place of the game.\n"
+    "  --to DEST             Write into DEST and leave MINE as it is.\n"
+    "  --force               Write over MINE even when loading it left records out.\n"
+    "\n"
+    "Output: the conflicts, one a line (record, field, base, mine, theirs), what was merged and\n"
+    "the files written.\n"
+    "Exit status: 0 merged; 1 merged with conflicts settled by --prefer, or with findings of\n"
+    "MINE's load; 2 nothing written (bad arguments, a file that could not be read, or\n"
+    "conflicts).\n";
 
 WriteChoices writeChoices(const CommandCall& call) {
     return {call.isSet(kForceOption), call.isSet(kNoBackupOption), call.isSet(kInPlaceOption)};
@@ -746,6 +894,8 @@ const char* batchHelp() {
 constexpr Option kRawOption{"raw"};
 constexpr Option kPatchOption{"patch", "FILE"};
 constexpr Option kSkipConflictsOption{"skip-conflicts"};
+constexpr Option kRenumberOption{"renumber"};
+constexpr Option kPreferOption{"prefer", "mine|theirs"};
 constexpr Option kFixOption{"fix"};
 constexpr Option kSeedOption{"seed", "N"};
 constexpr Option kDryRunOption{"dry-run"};
@@ -842,15 +992,29 @@ const std::vector<Command>& commands() {
         {.name = "apply",
          .operands = {QStringLiteral("DIR"), QStringLiteral("PATCH")},
          .operandsText = "a directory and a patch file",
-         .options = {&kToOption, &kSkipConflictsOption, &kForceOption, &kNoBackupOption,
-                     &kInPlaceOption},
+         .options = {&kToOption, &kSkipConflictsOption, &kRenumberOption, &kForceOption,
+                     &kNoBackupOption, &kInPlaceOption},
          .summary = "Apply a patch that diff wrote, and write the game as resave does.",
          .help = kApplyHelp,
          .run =
              [](const CommandCall& call) {
                  return runApply(call.operand(0), call.operand(1), call.value(kToOption),
-                                 call.isSet(kSkipConflictsOption), writeChoices(call), call.out,
-                                 call.err);
+                                 call.isSet(kSkipConflictsOption), call.isSet(kRenumberOption),
+                                 writeChoices(call), call.out, call.err);
+             }},
+        {.name = "merge",
+         .operands = {QStringLiteral("BASE"), QStringLiteral("MINE"), QStringLiteral("THEIRS")},
+         .operandsText = "three directories",
+         .options = {&kToOption, &kPreferOption, &kRenumberOption, &kPatchOption, &kForceOption,
+                     &kNoBackupOption, &kInPlaceOption},
+         .summary = "Bring the changes THEIRS made to BASE into MINE, and write it as resave does.",
+         .help = kMergeHelp,
+         .run =
+             [](const CommandCall& call) {
+                 return runMerge({call.operand(0), call.operand(1), call.operand(2)},
+                                 call.value(kToOption), call.value(kPreferOption),
+                                 call.isSet(kRenumberOption), call.value(kPatchOption),
+                                 writeChoices(call), call.out, call.err);
              }},
         {.name = "batch",
          .operands = {QStringLiteral("DIR"), QStringLiteral("SCRIPT")},

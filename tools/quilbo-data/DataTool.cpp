@@ -12,7 +12,7 @@ namespace {
 const QString kUsageStart = QStringLiteral(
     "Usage: quilbo-data COMMAND DIR [OPTIONS]\n"
     "Works on players.dat and teams.dat of the QUILBO game directory DIR, reading them\n"
-    "exactly as the editor does: check, export, import, resave, diff, apply, batch.\n"
+    "as the editor does: check, export, import, resave, diff, apply, merge, batch.\n"
     "\n"
     "Commands:\n");
 
