@@ -127,8 +127,6 @@ LockFile::Attempt LockFile::tryLock() {
             if (error == EWOULDBLOCK)
                 return Attempt::Held;
             // No such locks here (some network file systems): QLockFile's protocol instead.
-            fallback_ = std::make_unique<QLockFile>(path_);
-            fallback_->setStaleLockTime(0);
             return tryFallback();
         }
         struct stat named {};
@@ -157,13 +155,16 @@ LockFile::Attempt LockFile::tryLock() {
     }
     return Attempt::Held;
 #else
-    fallback_ = std::make_unique<QLockFile>(path_);
-    fallback_->setStaleLockTime(0);
     return tryFallback();
 #endif
 }
 
 LockFile::Attempt LockFile::tryFallback() {
+    if (!fallback_) {
+        fallback_ = std::make_unique<QLockFile>(path_);
+        // Stale only when its owner is gone: a save may take long on a slow disk.
+        fallback_->setStaleLockTime(0);
+    }
     if (fallback_->tryLock(0))
         return Attempt::Taken;
     switch (fallback_->error()) {

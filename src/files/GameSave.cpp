@@ -164,6 +164,22 @@ template <class Work> auto onSaveThread(Work work) -> std::future<decltype(work(
     return result;
 }
 
+// Runs a step of a save through the seam: nullopt when the seam stopped the save there, otherwise
+// the reason it failed (empty when it worked).
+template <class Action>
+std::optional<QString> runThroughSeam(const SaveOptions& options, SaveStep step,
+                                      const Action& action) {
+    switch (seamAt(options, step)) {
+    case StepSeam::Stop:
+        return std::nullopt;
+    case StepSeam::Fail:
+        return refusedBySeam();
+    case StepSeam::Run:
+        break;
+    }
+    return action();
+}
+
 // One save, step by step: each step is a member that returns a result when the save ends there,
 // having undone what it did so far as far as it can.
 class SaveRun {
@@ -198,18 +214,8 @@ public:
     SaveResult saveInPlace();
 
 private:
-    // Runs a step through the seam: nullopt when the seam stopped the save there, otherwise the
-    // reason it failed (empty when it worked).
     template <class Action> std::optional<QString> run(SaveStep step, const Action& action) {
-        switch (seamAt(options_, step)) {
-        case StepSeam::Stop:
-            return std::nullopt;
-        case StepSeam::Fail:
-            return refusedBySeam();
-        case StepSeam::Run:
-            break;
-        }
-        return action();
+        return runThroughSeam(options_, step, action);
     }
     // One step of the save: runs it through the seam; when it fails, undoes what the save did so
     // far (failed()) and ends it with `failure(reason)`; a stopped save ends as it stands.
@@ -606,16 +612,8 @@ struct TidyUp {
 enum class Tidied { Done, LeftToRecovery, Stopped };
 
 Tidied tidy(TidyUp& rest) {
-    const auto runStep = [&](SaveStep step, const auto& action) -> std::optional<QString> {
-        switch (seamAt(rest.seams, step)) {
-        case StepSeam::Stop:
-            return std::nullopt;
-        case StepSeam::Fail:
-            return refusedBySeam();
-        case StepSeam::Run:
-            break;
-        }
-        return action();
+    const auto runStep = [&](SaveStep step, const auto& action) {
+        return runThroughSeam(rest.seams, step, action);
     };
     const std::optional<QString> removed = runStep(SaveStep::RemoveOldPlayers, [&] {
         return rest.oldPlayers.isEmpty() ? QString() : filesystem::removeFile(rest.oldPlayers);
