@@ -653,7 +653,11 @@ SaveResult SaveRun::tidyUp() {
     rest->seams.atStep = options_.atStep;
     if (options_.tidyUpAfterReturning && rest->lock) {
         const std::lock_guard guard(tidyingMutex);
-        tidying = onSaveThread([rest = std::move(rest)] { tidy(*rest); });
+        // The lock goes with the work, before the waiting ones are told that it is done.
+        tidying = onSaveThread([rest = std::move(rest)] {
+            tidy(*rest);
+            rest->lock.reset();
+        });
         return result;
     }
     return tidy(*rest) == Tidied::Stopped ? stopped() : result;
