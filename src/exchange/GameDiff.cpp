@@ -24,15 +24,14 @@ QString labelIn(RecordKind kind, int number, const GameData& preferred, const Ga
     return recordLabel(kind, number, nameIn(kind, number, preferred, other));
 }
 
-const CodeList* codesOf(const FieldChange& change) {
-    if (change.record == RecordKind::Player)
-        return comparedPlayerField(change.field)->codes;
-    return comparedTeamField(change.field)->codes;
-}
-
-bool isClub(const FieldChange& change) {
-    return change.record == RecordKind::Player &&
-           comparedPlayerField(change.field)->kind == FieldKind::Club;
+// Whether the changed field is a player's club, and otherwise its code list, if any; one look
+// at the field table.
+std::pair<bool, const CodeList*> kindOf(const FieldChange& change) {
+    if (change.record == RecordKind::Team)
+        return {false, comparedTeamField(change.field)->codes};
+    const PlayerField* field = comparedPlayerField(change.field);
+    const bool club = field->kind == FieldKind::Club;
+    return {club, club ? nullptr : field->codes};
 }
 
 QString slotList(const Squad& squad) {
@@ -122,10 +121,11 @@ QJsonObject changeEntry(const FieldChange& change, const GameData& a, const Game
     }
     entry.insert(QStringLiteral("old"), jsonValue(change.oldValue));
     entry.insert(QStringLiteral("new"), jsonValue(change.newValue));
-    if (isClub(change)) {
+    const auto [club, codes] = kindOf(change);
+    if (club) {
         entry.insert(QStringLiteral("oldText"), teamName(a, std::get<i16>(change.oldValue)));
         entry.insert(QStringLiteral("newText"), teamName(b, std::get<i16>(change.newValue)));
-    } else if (const CodeList* codes = codesOf(change)) {
+    } else if (codes) {
         entry.insert(QStringLiteral("oldText"), codes->textOf(std::get<i16>(change.oldValue)));
         entry.insert(QStringLiteral("newText"), codes->textOf(std::get<i16>(change.newValue)));
     }
@@ -142,8 +142,7 @@ void addChangeRows(const FieldChange& change, int index, const QString& label, c
     row.index = index;
     if (!change.isSquad()) {
         // The field is looked up once for both values: a batch may show thousands of changes.
-        const bool club = isClub(change);
-        const CodeList* codes = club ? nullptr : codesOf(change);
+        const auto [club, codes] = kindOf(change);
         row.before = valueShown(a, club, codes, change.oldValue);
         row.after = valueShown(b, club, codes, change.newValue);
         rows.append(std::move(row));
@@ -173,8 +172,8 @@ void addChangeRows(const FieldChange& change, int index, const QString& label, c
 QString shownValue(const GameData& data, RecordKind kind, const QString& field,
                    const FieldValue& value) {
     const FieldChange change{kind, 0, field, value, value, {}, {}};
-    const bool club = isClub(change);
-    return valueShown(data, club, club ? nullptr : codesOf(change), value);
+    const auto [club, codes] = kindOf(change);
+    return valueShown(data, club, codes, value);
 }
 
 GamePatch diffGames(const GameData& a, const GameData& b) {
@@ -251,10 +250,10 @@ QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData
     return rows;
 }
 
-QString diffLine(const DiffRow& row) {
-    // Built piece by piece: a batch may print thousands of these.
-    QString line;
-    line.reserve(row.label.size() + row.field.size() + row.before.size() + row.after.size() + 20);
+namespace {
+
+// The line of diffLine(), appended to `line`.
+void appendDiffLine(QString& line, const DiffRow& row) {
     line.append(row.label).append(QLatin1String(": "));
     switch (row.kind) {
     case DiffRow::Kind::Field:
@@ -279,6 +278,19 @@ QString diffLine(const DiffRow& row) {
         line.append(QLatin1String("only in B"));
         break;
     }
+}
+
+// What a row's line takes at most beside its members' names.
+qsizetype lineSizeOf(const DiffRow& row) {
+    return row.label.size() + row.field.size() + row.before.size() + row.after.size() + 20;
+}
+
+} // namespace
+
+QString diffLine(const DiffRow& row) {
+    QString line;
+    line.reserve(lineSizeOf(row));
+    appendDiffLine(line, row);
     return line;
 }
 
@@ -289,6 +301,21 @@ QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& 
     for (const DiffRow& row : rows)
         lines.append(diffLine(row));
     return lines;
+}
+
+QString diffText(const GamePatch& diff, const GameData& a, const GameData& b) {
+    // One text for all the lines, sized beforehand: a batch may print thousands.
+    const QList<DiffRow> rows = diffRows(diff, a, b);
+    qsizetype size = 0;
+    for (const DiffRow& row : rows)
+        size += lineSizeOf(row);
+    QString text;
+    text.reserve(size);
+    for (const DiffRow& row : rows) {
+        appendDiffLine(text, row);
+        text.append(u'\n');
+    }
+    return text;
 }
 
 QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,

@@ -52,6 +52,8 @@ QString diffLine(const DiffRow& row);
 // and "squad slots 17, 0, 230 -> 230, 17" when the slots changed in a way that the members
 // added and removed do not tell.
 QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& b);
+// The same lines as one text, each ended by a line feed; empty when the games are the same.
+QString diffText(const GamePatch& diff, const GameData& a, const GameData& b);
 
 // The same differences as a JSON document, with the records' names and the two directories.
 QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,

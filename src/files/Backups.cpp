@@ -120,6 +120,8 @@ QDateTime BackupFolder::time() const {
 }
 
 QList<BackupFolder> listBackups(const QString& gameDirectory) {
+    // A save still pruning its backups finishes first.
+    finishTidyingUp();
     QList<BackupFolder> backups;
     for (const QString& folder : backupsFoldersOf(gameDirectory))
         backups += backupsIn(folder);

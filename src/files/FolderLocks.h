@@ -1,12 +1,16 @@
 #pragma once
 
-// The two files that tell who works on a game folder, both QLockFiles: the save lock, held only
-// while a program saves or finishes an interrupted save there, so that one writer at a time
-// changes the folder; and the presence file of each editor that has the folder open, which blocks
-// nobody and only lets a second editor say so. Either one whose owner is gone counts for nothing.
+// The two files that tell who works on a game folder: the save lock, held only while a program
+// saves or finishes an interrupted save there, so that one writer at a time changes the folder;
+// and the presence file of each editor that has the folder open, which blocks nobody and only
+// lets a second editor say so. Either one whose owner is gone counts for nothing.
+//
+// Both are lock files as QLockFile writes them (the holder's process, program and host), held
+// through flock(2) on the file, which QLockFile takes as well: the system lets the lock go when
+// its holder ends, however it ends, so taking one needs neither a look at a process nor a sync of
+// the file. Where the file system has no such locks, QLockFile's own protocol holds them.
 
 #include <QList>
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -24,6 +28,8 @@ struct LockHolder {
     QString host;
     QString described() const;
 };
+
+class LockFile;
 
 class SaveLock {
 public:
@@ -45,9 +51,9 @@ public:
     bool inGameFolder() const { return inGameFolder_; }
 
 private:
-    SaveLock(QString gameFolder, std::unique_ptr<QLockFile> file, bool inGameFolder);
+    SaveLock(QString gameFolder, std::unique_ptr<LockFile> file, bool inGameFolder);
     QString gameFolder_;
-    std::unique_ptr<QLockFile> file_;
+    std::unique_ptr<LockFile> file_;
     bool inGameFolder_;
 };
 
@@ -61,7 +67,7 @@ public:
     EditorPresence& operator=(const EditorPresence&) = delete;
 
 private:
-    std::unique_ptr<QLockFile> file_;
+    std::unique_ptr<LockFile> file_;
 };
 
 // The other editors that have the folder open now; presence files whose owner is gone are

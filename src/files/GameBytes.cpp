@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 #include "model/Fields.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -23,19 +24,17 @@ public:
 
     // Each write works on a local cursor: stores through a char pointer could change a member,
     // so a member cursor would be reloaded after every byte.
-    // Most numbers of a game are below 100: those are written without the general conversion.
+    // Most numbers of a game are below 100: their lines are stored whole, four bytes at once
+    // (each number has room for kNumberLine bytes), without the general conversion.
     void number(int value) {
         char* at = at_;
-        if (value >= 0 && value < 10) {
-            *at++ = char('0' + value);
-        } else if (value >= 10 && value < 100) {
-            at[0] = char('0' + value / 10);
-            at[1] = char('0' + value % 10);
-            at += 2;
-        } else {
-            at = std::to_chars(at, at + kNumberLine, value).ptr;
+        if (value >= 0 && value < 100) {
+            const ShortLine& line = kShortLines[std::size_t(value)];
+            std::memcpy(at, line.bytes, sizeof line.bytes);
+            at_ = at + line.size;
+            return;
         }
-        at_ = lineEnd(at);
+        at_ = lineEnd(std::to_chars(at, at + kNumberLine, value).ptr);
     }
     void constant(std::string_view text) {
         std::memcpy(at_, text.data(), text.size());
@@ -45,8 +44,14 @@ public:
     // name is kept: the "#" marker always stands between it and the line end, so it reads back.
     bool text(const QString& text) {
         char* at = at_;
-        if (!encodeWindows1252To(text, at) || std::memchr(at, '\n', std::size_t(text.size())))
-            return false;
+        const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = from[i];
+            if (c < 0x80 && c != u'\n')
+                at[i] = char(c);
+            else if (c == u'\n' || !encodeWindows1252To(QStringView(from + i, 1), at + i))
+                return false;
+        }
         at += text.size();
         *at = '#';
         at_ = lineEnd(at + 1);
@@ -64,6 +69,26 @@ public:
     }
 
 private:
+    // The line of a number below 100 with its line end, in four bytes.
+    struct ShortLine {
+        char bytes[4];
+        qsizetype size;
+    };
+    static constexpr std::array<ShortLine, 100> kShortLines = [] {
+        std::array<ShortLine, 100> lines{};
+        for (int value = 0; value < 100; ++value) {
+            ShortLine& line = lines[std::size_t(value)];
+            int at = 0;
+            if (value >= 10)
+                line.bytes[at++] = char('0' + value / 10);
+            line.bytes[at++] = char('0' + value % 10);
+            line.bytes[at++] = '\r';
+            line.bytes[at++] = '\n';
+            line.size = at;
+        }
+        return lines;
+    }();
+
     static char* lineEnd(char* at) {
         std::memcpy(at, "\r\n", 2);
         return at + 2;

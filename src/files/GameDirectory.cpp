@@ -3,6 +3,7 @@
 #include "Backups.h"
 #include "FileSystem.h"
 #include "GameLoad.h"
+#include "GameSave.h"
 #include "RegularFile.h"
 #include "SaveJournal.h"
 #include "Settings.h"
@@ -204,6 +205,7 @@ Recovery recoverInterruptedSave(const QString& directory, const SaveLock* heldLo
 
 std::unique_ptr<GameData> openGameDirectory(const QString& directory, OpenedGame& opened,
                                             const SaveLock* heldLock) {
+    finishTidyingUp();
     opened = OpenedGame{};
     opened.backupBeforeNextSave = true;
     Recovery recovery = recoverInterruptedSave(directory, heldLock);

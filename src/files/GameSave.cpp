@@ -18,6 +18,11 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace quilbo {
 namespace {
@@ -104,6 +109,77 @@ struct GameFile {
     bool made = false; // the new file exists
 };
 
+// The one thread that tidies up after the saves: made at the first save, it then waits for the
+// next, since making a thread for each would cost the user as much as the tidying up saves.
+class SaveThread {
+public:
+    static SaveThread& instance() {
+        static SaveThread thread;
+        return thread;
+    }
+    void post(std::function<void()> work) {
+        {
+            const std::lock_guard guard(mutex_);
+            queue_.push_back(std::move(work));
+        }
+        wake_.notify_one();
+    }
+    ~SaveThread() {
+        {
+            const std::lock_guard guard(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    SaveThread() : thread_([this] { run(); }) {}
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// Runs `work` on the save's thread; the future holds its result.
+template <class Work> auto onSaveThread(Work work) -> std::future<decltype(work())> {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+    auto result = task->get_future();
+    SaveThread::instance().post([task] { (*task)(); });
+    return result;
+}
+
+// Runs a step of a save through the seam: nullopt when the seam stopped the save there, otherwise
+// the reason it failed (empty when it worked).
+template <class Action>
+std::optional<QString> runThroughSeam(const SaveOptions& options, SaveStep step,
+                                      const Action& action) {
+    switch (seamAt(options, step)) {
+    case StepSeam::Stop:
+        return std::nullopt;
+    case StepSeam::Fail:
+        return refusedBySeam();
+    case StepSeam::Run:
+        break;
+    }
+    return action();
+}
+
 // One save, step by step: each step is a member that returns a result when the save ends there,
 // having undone what it did so far as far as it can.
 class SaveRun {
@@ -138,18 +214,8 @@ public:
     SaveResult saveInPlace();
 
 private:
-    // Runs a step through the seam: nullopt when the seam stopped the save there, otherwise the
-    // reason it failed (empty when it worked).
     template <class Action> std::optional<QString> run(SaveStep step, const Action& action) {
-        switch (seamAt(options_, step)) {
-        case StepSeam::Stop:
-            return std::nullopt;
-        case StepSeam::Fail:
-            return refusedBySeam();
-        case StepSeam::Run:
-            break;
-        }
-        return action();
+        return runThroughSeam(options_, step, action);
     }
     // One step of the save: runs it through the seam; when it fails, undoes what the save did so
     // far (failed()) and ends it with `failure(reason)`; a stopped save ends as it stands.
@@ -532,33 +598,69 @@ std::optional<SaveResult> SaveRun::syncFolders() {
         });
 }
 
+// What is left of a save once the new pair is in place and on the disk: the second name of the
+// old players.dat, the backups beyond the newest kept, then the marker, while the save still
+// holds the folder's lock. An interruption leaves the marker to say what is left to tidy.
+struct TidyUp {
+    QString oldPlayers; // empty when the old players.dat has no second name
+    std::optional<backups::Plan> backup;
+    QString marker;
+    std::unique_ptr<SaveLock> lock; // the save's own; none when the caller holds one
+    SaveOptions seams;              // only atStep
+};
+
+enum class Tidied { Done, LeftToRecovery, Stopped };
+
+Tidied tidy(TidyUp& rest) {
+    const auto runStep = [&](SaveStep step, const auto& action) {
+        return runThroughSeam(rest.seams, step, action);
+    };
+    const std::optional<QString> removed = runStep(SaveStep::RemoveOldPlayers, [&] {
+        return rest.oldPlayers.isEmpty() ? QString() : filesystem::removeFile(rest.oldPlayers);
+    });
+    if (!removed)
+        return Tidied::Stopped;
+    if (!removed->isEmpty())
+        return Tidied::LeftToRecovery;
+    // A backup left half removed is for the marker to name: it stays then.
+    bool stoppedThere = false;
+    if (rest.backup && !backups::prune(*rest.backup, rest.seams, stoppedThere))
+        return stoppedThere ? Tidied::Stopped : Tidied::LeftToRecovery;
+    const std::optional<QString> ended =
+        runStep(SaveStep::EndSave, [&] { return filesystem::removeFile(rest.marker); });
+    if (!ended)
+        return Tidied::Stopped;
+    return ended->isEmpty() ? Tidied::Done : Tidied::LeftToRecovery;
+}
+
+// The tidying up that a save left to run after it returned; one at a time.
+std::mutex tidyingMutex;
+std::future<void> tidying;
+
 SaveResult SaveRun::tidyUp() {
-    // From here on the new pair is in place; what follows only tidies up, and the marker goes
-    // last, so that an interruption leaves it to say what is left to tidy.
     SaveResult result;
     result.ok = true;
     result.outcome = SaveResult::Outcome::Saved;
     result.originalsUnchanged = false;
     result.recoveryNote = recoveryNote_;
     knowWritten();
-    const std::optional<QString> removed = run(SaveStep::RemoveOldPlayers, [this] {
-        return oldPlayersKept_ ? filesystem::removeFile(journal_.files[0].oldPath) : QString();
-    });
-    if (!removed)
-        return stopped();
-    if (!removed->isEmpty())
+    auto rest = std::make_unique<TidyUp>();
+    if (oldPlayersKept_)
+        rest->oldPlayers = journal_.files[0].oldPath;
+    rest->backup = backup_;
+    rest->marker = journalPath();
+    rest->lock = std::move(ownLock_);
+    rest->seams.atStep = options_.atStep;
+    if (options_.tidyUpAfterReturning && rest->lock) {
+        const std::lock_guard guard(tidyingMutex);
+        // The lock goes with the work, before the waiting ones are told that it is done.
+        tidying = onSaveThread([rest = std::move(rest)] {
+            tidy(*rest);
+            rest->lock.reset();
+        });
         return result;
-    oldPlayersKept_ = false;
-    // A backup left half removed is for the marker to name: it stays then.
-    bool stoppedThere = false;
-    if (backup_ && !backups::prune(*backup_, options_, stoppedThere))
-        return stoppedThere ? stopped() : result;
-    const std::optional<QString> ended =
-        run(SaveStep::EndSave, [this] { return filesystem::removeFile(journalPath()); });
-    if (!ended)
-        return stopped();
-    begun_ = !ended->isEmpty();
-    return result;
+    }
+    return tidy(*rest) == Tidied::Stopped ? stopped() : result;
 }
 
 QString SaveRun::uncommit() {
@@ -653,7 +755,14 @@ SaveResult SaveRun::saveInPlace() {
 
 } // namespace
 
+void finishTidyingUp() {
+    const std::lock_guard guard(tidyingMutex);
+    if (tidying.valid())
+        tidying.get();
+}
+
 SaveResult SaveGameFiles(const GameData& data, OpenedGame& opened, const SaveOptions& options) {
+    finishTidyingUp();
     SaveRun save(data, opened, options);
     for (const SaveRun::Step step : kChecks) {
         if (std::optional<SaveResult> refused = (save.*step)())

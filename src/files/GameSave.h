@@ -74,6 +74,11 @@ struct SaveOptions {
     const SaveLock* heldLock = nullptr;
     // How long to wait for another program's save.
     int lockWaitMs = kLockWaitMs;
+    // For a caller that tells the user first: what is left once the new pair is in place and on
+    // the disk (the old players.dat's second name, the backups beyond the newest kept, the
+    // marker) is done on a thread of its own after the save has returned, still holding the
+    // folder's lock; finishTidyingUp() waits for it. Only with the save's own lock.
+    bool tidyUpAfterReturning = false;
 };
 inline StepSeam seamAt(const SaveOptions& options, SaveStep step) {
     return options.atStep ? options.atStep(step) : StepSeam::Run;
@@ -93,6 +98,10 @@ inline QString refusedBySeam() {
 // by the next opening or save. `opened` then knows the files as written. A folder that cannot be
 // written is saved over in place only when opened.savingInPlace.
 SaveResult SaveGameFiles(const GameData& data, OpenedGame& opened, const SaveOptions& options = {});
+
+// Waits for the tidying up that a save left to run after it returned (tidyUpAfterReturning). Every
+// save and every opening of a game waits for it first, and so does the list of backups.
+void finishTidyingUp();
 
 // The save of a game that was not opened from its folder (one made in memory): no backup, no
 // look for changes on disk.

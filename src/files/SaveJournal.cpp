@@ -12,7 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace quilbo {
 namespace {
@@ -21,8 +21,9 @@ const QString kFormat = QStringLiteral("quilbo-save");
 constexpr int kVersion = 1;
 
 bool isToken(QStringView text) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{16}$"));
-    return pattern.match(text).hasMatch();
+    return text.size() == 16 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
 } // namespace
@@ -123,10 +124,14 @@ std::optional<SaveJournal> SaveJournal::read(const QByteArray& bytes, const QStr
 
 QList<FoundJournal> journalsIn(const QString& gameFolder) {
     QList<FoundJournal> found;
-    QDirIterator entries(gameFolder, {kJournalPrefix + u'*'},
-                         QDir::Files | QDir::Hidden | QDir::System);
+    // Every save looks here first: the names are compared as they come, since a name filter
+    // would be compiled into a pattern on every look.
+    QDirIterator entries(gameFolder, QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
-        const QString path = entries.next();
+        entries.next();
+        if (!entries.fileName().startsWith(kJournalPrefix))
+            continue;
+        const QString path = entries.filePath();
         QString name = entries.fileName().sliced(kJournalPrefix.size());
         const bool committed = name.endsWith(kCommittedSuffix);
         if (committed)

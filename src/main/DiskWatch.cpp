@@ -61,7 +61,14 @@ void DiskWatch::watchSoon() {
 void DiskWatch::watchAgain() {
     hideNotice();
     told_.clear();
-    watchFiles();
+    // The watcher of the same files stays: closing one waits for the system, often for
+    // milliseconds. A file that the save replaced drops out of it and is watched again when the
+    // watch next looks.
+    if (!watcher_) {
+        watchFiles();
+        return;
+    }
+    settle_.start();
 }
 
 void DiskWatch::watchFiles() {

@@ -29,7 +29,7 @@ public:
     DiskWatch(QMainWindow& window, const GameData& data, OpenedGame& opened);
     ~DiskWatch() override;
 
-    // The files of the game now in use, as the opening knows them (after an opening, a save).
+    // The files of the game now in use, as the opening knows them after a save.
     void watchAgain();
     // The same once the event loop runs: after an opening, so that the window is painted first.
     void watchSoon();

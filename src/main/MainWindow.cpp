@@ -197,6 +197,8 @@ void MainWindow::findControls() {
 MainWindow::~MainWindow() {
     // The history goes before the controls: nothing it signals may reach this window any more.
     disconnect(&history_.stack(), nullptr, this, nullptr);
+    // The last save tidies up before the program ends, so that its next opening finds nothing.
+    finishTidyingUp();
 }
 
 void MainWindow::buildMenus() {
@@ -653,6 +655,8 @@ bool MainWindow::saveGameFiles() {
 }
 
 bool MainWindow::save(SaveOptions options) {
+    // The user is told as soon as the new pair is on the disk; the save tidies up meanwhile.
+    options.tidyUpAfterReturning = true;
     // What was typed in the last tenth of a second is part of the save.
     writeBackEdits();
     if (!mayDropWhatWasNotRead())

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void folderThatCannotBeWritten();
     void gameTooLargeToOpenIsNotWritten();
     void anotherWriterIsWaitedFor();
+    void tidyingUpAfterReturning();
 };
 
 void SafeSave::eachStepFailingOrStopped_data() {
@@ -653,6 +654,45 @@ void SafeSave::anotherWriterIsWaitedFor() {
         QByteArray::number(pid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n";
     QVERIFY(writeAll(folder.file(kSaveLockName), lock));
     QVERIFY(edited.save(options).ok);
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+    // Left empty by a program killed as it made it.
+    QVERIFY(writeAll(folder.file(kSaveLockName), {}));
+    QVERIFY(edited.save(options).ok);
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+#ifdef Q_OS_UNIX
+    // A link in its place is never written through: nothing is saved, and what it leads to stays.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    QVERIFY(writeAll(victim, "not a lock"));
+    QVERIFY(QFile::link(victim, folder.file(kSaveLockName)));
+    const SaveResult refused = edited.save(options);
+    QVERIFY(!refused.ok && refused.originalsUnchanged);
+    QVERIFY2(refused.message.contains(QStringLiteral("could not be made")),
+             qPrintable(refused.message));
+    QCOMPARE(readAll(victim), QByteArray("not a lock"));
+#endif
+}
+
+// The editor's save returns once the new pair is on the disk; what is left is done meanwhile, and
+// whatever comes next waits for it: the next opening finds nothing left to finish.
+void SafeSave::tidyingUpAfterReturning() {
+    GameFolder folder;
+    Edited edited(folder.dir.path());
+    edited.opened.backupBeforeNextSave = true;
+    SaveOptions options;
+    options.tidyUpAfterReturning = true;
+    QVERIFY(edited.save(options).ok);
+    QCOMPARE(folder.players(), playersFileBytes(*edited.game).bytes);
+    OpenedGame reopenedGame;
+    std::unique_ptr<GameData> reopened = openGameDirectory(folder.dir.path(), reopenedGame);
+    QVERIFY2(reopened->loadReport.recoveryNote.isEmpty(),
+             qPrintable(reopened->loadReport.recoveryNote));
+    QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
+    QCOMPARE(listBackups(folder.dir.path()).size(), kBackupsKept);
+    // A later save, its tidying up waited for by the one after it.
+    QVERIFY(edited.save(options).ok);
+    QVERIFY(edited.save(options).ok);
+    finishTidyingUp();
     QCOMPARE(entriesOf(folder.dir.path()), kJustTheGame);
 }
 

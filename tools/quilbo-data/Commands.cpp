@@ -354,7 +354,7 @@ int runCheckFix(const QString& directory, const QString& destination, const Writ
     }
     for (const PlayerRecord& player : mendedPlayers(before, mends))
         *game.data->players.find(player.number) = player;
-    writeLines(out, diffLines(diffGames(before, *game.data), before, *game.data));
+    write(out, diffText(diffGames(before, *game.data), before, *game.data));
     const QList<Finding> remaining = game.notes + recordFindings(*game.data);
     write(out, QStringLiteral("Fixed %1 %2; %3 %4:\n")
                    .arg(mends.size())
@@ -494,7 +494,7 @@ int runDiff(const QString& first, const QString& second, bool asJson, const QStr
         out.write(
             diffJson(diff, *a->data, *b->data, a->data->dataDirectory, b->data->dataDirectory));
     else
-        writeLines(out, diffLines(diff, *a->data, *b->data));
+        write(out, diffText(diff, *a->data, *b->data));
     return diff.isEmpty() ? kExitClean : kExitFindings;
 }
 
@@ -731,7 +731,7 @@ int runBatch(const QString& directory, const QString& scriptPath, const BatchOpt
 
     writeFindingLines(out, game->notes);
     const GameData& result = *run.result;
-    writeLines(out, diffLines(run.changes, *game->data, result));
+    write(out, diffText(run.changes, *game->data, result));
     write(out, QStringLiteral("%1 in %2.\n")
                    .arg(countText(qsizetype(run.changes.changes.size()), "change", "changes"),
                         countText(run.changedRecordCount(), "record", "records")));
