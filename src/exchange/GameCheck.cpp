@@ -90,10 +90,12 @@ void addClubFindings(const GameData& data, const SquadIndex& squads, int number,
                 .arg(joinedTeamLabels(data, holders))));
 
     const bool clubIsTeam = club >= 1 && club <= data.loadedTeamCount();
-    const QString clubText =
-        club == 0    ? QStringLiteral("club is 0 (no club)")
-        : clubIsTeam ? QStringLiteral("club names %1").arg(teamLabel(data, club))
-                     : QStringLiteral("club is %1, which is no team of teams.dat").arg(club);
+    // Made only for a finding: a check of a whole game finds few.
+    const auto clubText = [&] {
+        return club == 0    ? QStringLiteral("club is 0 (no club)")
+               : clubIsTeam ? QStringLiteral("club names %1").arg(teamLabel(data, club))
+                            : QStringLiteral("club is %1, which is no team of teams.dat").arg(club);
+    };
     bool heldElsewhere = false;
     for (int team : holders) {
         if (team == club)
@@ -101,14 +103,14 @@ void addClubFindings(const GameData& data, const SquadIndex& squads, int number,
         heldElsewhere = true;
         findings.append(
             clubFinding("squad-club-differs", QStringLiteral("is held by the squad of %1, but %2")
-                                                  .arg(teamLabel(data, team), clubText)));
+                                                  .arg(teamLabel(data, team), clubText())));
     }
     if (club != 0 && !holders.contains(club) && !heldElsewhere)
         findings.append(clubFinding(
             "club-squad-lacks-player",
             clubIsTeam
-                ? clubText + QStringLiteral(", but that team's squad does not hold the player")
-                : clubText));
+                ? clubText() + QStringLiteral(", but that team's squad does not hold the player")
+                : clubText()));
 }
 
 void addStatisticAndCodeFindings(const GameData& data, int number, QList<Finding>& findings) {

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
+#include <string>
 #include <type_traits>
 
 namespace quilbo::datatool {
@@ -46,6 +48,97 @@ QString valueShown(const GameData& data, bool club, const CodeList* codes,
         return valueText(value, codes);
     const i16 team = std::get<i16>(value);
     return numberedName(team, teamName(data, team));
+}
+
+// A text made of many short pieces, as a batch's thousands of lines are: appended without the
+// checks that each QString::append() makes.
+class PieceText {
+public:
+    void reserve(std::size_t size) { chars_.reserve(size); }
+    std::size_t size() const { return chars_.size(); }
+    void resize(std::size_t size) { chars_.resize(size); }
+    QString toString() const { return QString::fromUtf16(chars_.data(), qsizetype(chars_.size())); }
+
+    PieceText& operator<<(QStringView text) {
+        chars_.append(text.utf16(), std::size_t(text.size()));
+        return *this;
+    }
+    PieceText& operator<<(const PieceText& text) {
+        chars_.append(text.chars_);
+        return *this;
+    }
+    PieceText& operator<<(char16_t c) {
+        chars_.push_back(c);
+        return *this;
+    }
+    // Only for literals of ASCII characters.
+    PieceText& operator<<(const char* ascii) {
+        for (; *ascii; ++ascii)
+            chars_.push_back(char16_t(*ascii));
+        return *this;
+    }
+    // The number in decimal, as QString::number() writes it.
+    PieceText& operator<<(int number) {
+        std::array<char16_t, 12> digits{};
+        std::size_t first = digits.size();
+        unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
+        do {
+            digits[--first] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (number < 0)
+            digits[--first] = u'-';
+        chars_.append(digits.data() + first, digits.size() - first);
+        return *this;
+    }
+
+private:
+    std::u16string chars_;
+};
+
+// The label that labelIn() gives, written into `label`.
+void writeLabelIn(PieceText& label, RecordKind kind, int number, const GameData& preferred,
+                  const GameData& other) {
+    const auto writeName = [kind, number, &label](const GameData& data) {
+        if (kind == RecordKind::Team) {
+            const QString name = teamName(data, number);
+            label << name;
+            return !name.isEmpty();
+        }
+        if (holdsNoPlayer(data, number))
+            return false;
+        const PlayerRecord& player = *data.players.find(number);
+        label << player.forename;
+        if (!player.forename.isEmpty() && !player.surname.isEmpty())
+            label << u' ';
+        label << player.surname;
+        return !player.forename.isEmpty() || !player.surname.isEmpty();
+    };
+    label << (kind == RecordKind::Player ? "player " : "team ") << number;
+    const std::size_t unnamed = label.size();
+    label << " (";
+    if (writeName(preferred) || writeName(other))
+        label << u')';
+    else
+        label.resize(unnamed);
+}
+
+// The value as valueShown() gives it, written into `text`.
+void writeValueShown(PieceText& text, const GameData& data, bool club, const CodeList* codes,
+                     const FieldValue& value) {
+    if (const QString* quoted = std::get_if<QString>(&value)) {
+        text << quotedText(*quoted);
+        return;
+    }
+    const int number = std::get<i16>(value);
+    text << number;
+    if (club) {
+        const QString name = teamName(data, number);
+        if (!name.isEmpty())
+            text << " (" << name << u')';
+    } else if (codes && codes->hasCode(number)) {
+        text << " (" << codes->textOf(number) << u')';
+    }
 }
 
 // The rows of one change, labelled `label`, added to `rows`.
@@ -213,9 +306,12 @@ GamePatch diffGames(const GameData& a, const GameData& b) {
     return diff;
 }
 
-QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData& b) {
-    QList<DiffRow> rows;
-    rows.reserve(qsizetype(diff.changes.size()) + 8);
+namespace {
+
+// The rows of the records that only one of the games holds, created players first, then removed
+// players, created teams and removed teams, each in the order of the diff.
+void addOnlyRows(const GamePatch& diff, const GameData& a, const GameData& b,
+                 QList<DiffRow>& rows) {
     const auto addRecords = [&](const auto& records, RecordKind kind, DiffRow::Kind only) {
         const GameData& holder = only == DiffRow::Kind::OnlyInB ? b : a;
         for (int index = 0; index < int(records.size()); ++index) {
@@ -232,21 +328,42 @@ QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData
     addRecords(diff.removedPlayers, RecordKind::Player, DiffRow::Kind::OnlyInA);
     addRecords(diff.createdTeams, RecordKind::Team, DiffRow::Kind::OnlyInB);
     addRecords(diff.removedTeams, RecordKind::Team, DiffRow::Kind::OnlyInA);
+}
+
+std::pair<RecordKind, int> placeOf(const DiffRow& row) {
+    return {row.record, row.number};
+}
+std::pair<RecordKind, int> placeOf(const FieldChange& change) {
+    return {change.record, change.number};
+}
+
+// Rows and changes in the order diff lists them: by kind of record, then number; of one record,
+// in the order they were added.
+void sortByPlace(QList<DiffRow>& rows) {
+    const auto inOrder = [](const DiffRow& left, const DiffRow& right) {
+        return placeOf(left) < placeOf(right);
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), inOrder))
+        std::stable_sort(rows.begin(), rows.end(), inOrder);
+}
+
+} // namespace
+
+QList<DiffRow> diffRows(const GamePatch& diff, const GameData& a, const GameData& b) {
+    QList<DiffRow> rows;
+    rows.reserve(qsizetype(diff.changes.size()) + 8);
+    addOnlyRows(diff, a, b, rows);
     // A record's label is made once for all its changes, which come one after another.
     QString label;
     const FieldChange* labelled = nullptr;
     for (int index = 0; index < int(diff.changes.size()); ++index) {
         const FieldChange& change = diff.changes[std::size_t(index)];
-        if (!labelled || labelled->record != change.record || labelled->number != change.number)
+        if (!labelled || placeOf(*labelled) != placeOf(change))
             label = labelIn(change.record, change.number, b, a);
         labelled = &change;
         addChangeRows(change, index, label, a, b, rows);
     }
-    const auto inOrder = [](const DiffRow& left, const DiffRow& right) {
-        return std::pair(left.record, left.number) < std::pair(right.record, right.number);
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), inOrder))
-        std::stable_sort(rows.begin(), rows.end(), inOrder);
+    sortByPlace(rows);
     return rows;
 }
 
@@ -304,18 +421,55 @@ QStringList diffLines(const GamePatch& diff, const GameData& a, const GameData& 
 }
 
 QString diffText(const GamePatch& diff, const GameData& a, const GameData& b) {
-    // One text for all the lines, sized beforehand: a batch may print thousands.
-    const QList<DiffRow> rows = diffRows(diff, a, b);
-    qsizetype size = 0;
-    for (const DiffRow& row : rows)
-        size += lineSizeOf(row);
-    QString text;
-    text.reserve(size);
-    for (const DiffRow& row : rows) {
-        appendDiffLine(text, row);
-        text.append(u'\n');
+    const auto inOrder = [](const FieldChange& left, const FieldChange& right) {
+        return placeOf(left) < placeOf(right);
+    };
+    if (!std::is_sorted(diff.changes.begin(), diff.changes.end(), inOrder)) {
+        QString text;
+        for (const DiffRow& row : diffRows(diff, a, b)) {
+            appendDiffLine(text, row);
+            text.append(u'\n');
+        }
+        return text;
     }
-    return text;
+    // A batch may print thousands of lines: a changed field goes straight into the text, without
+    // a row or a text of each value; the rest goes through rows, as diffRows() makes them.
+    QList<DiffRow> onlyRows;
+    addOnlyRows(diff, a, b, onlyRows);
+    sortByPlace(onlyRows);
+    PieceText text;
+    text.reserve(diff.changes.size() * 64 + std::size_t(onlyRows.size()) * 48);
+    qsizetype nextOnly = 0;
+    const auto writeRow = [&text](const DiffRow& row) { text << diffLine(row) << u'\n'; };
+    PieceText label;
+    const FieldChange* labelled = nullptr;
+    QList<DiffRow> squadRows;
+    for (int index = 0; index < int(diff.changes.size()); ++index) {
+        const FieldChange& change = diff.changes[std::size_t(index)];
+        while (nextOnly < onlyRows.size() && placeOf(onlyRows[nextOnly]) <= placeOf(change))
+            writeRow(onlyRows[nextOnly++]);
+        if (!labelled || placeOf(*labelled) != placeOf(change)) {
+            label.resize(0);
+            writeLabelIn(label, change.record, change.number, b, a);
+        }
+        labelled = &change;
+        if (change.isSquad()) {
+            squadRows.clear();
+            addChangeRows(change, index, label.toString(), a, b, squadRows);
+            for (const DiffRow& row : squadRows)
+                writeRow(row);
+            continue;
+        }
+        const auto [club, codes] = kindOf(change);
+        text << label << ": " << change.field << u' ';
+        writeValueShown(text, a, club, codes, change.oldValue);
+        text << " -> ";
+        writeValueShown(text, b, club, codes, change.newValue);
+        text << u'\n';
+    }
+    while (nextOnly < onlyRows.size())
+        writeRow(onlyRows[nextOnly++]);
+    return text.toString();
 }
 
 QByteArray diffJson(const GamePatch& diff, const GameData& a, const GameData& b,

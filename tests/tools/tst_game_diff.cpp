@@ -2,6 +2,7 @@
 // the test's process on games saved with the program's own save.
 #include "FixtureCopy.h"
 #include "ToolRun.h"
+#include "exchange/GameDiff.h"
 #include "exchange/GamePatch.h"
 #include "model/SquadOperations.h"
 #include "support/MergeFixture.h"
@@ -243,6 +244,10 @@ void GameDiffAndPatches::diffAndPatchOfPairs() {
     QCOMPARE(diff.err, QByteArray());
     if (!cases.lines.isEmpty())
         QCOMPARE(diff.outLines(), cases.lines);
+    // The text the command prints is made apart from the rows the windows list: the two agree.
+    const auto gameA = loadGameFrom(a);
+    const auto gameB = loadGameFrom(b);
+    QCOMPARE(diff.outLines(), diffLines(diffGames(*gameA, *gameB), *gameA, *gameB));
 
     // The patch from A to B, applied to A, gives B's files.
     const Patch patch = writePatch(dir, a, b, "a-to-b.json");
